@@ -1,0 +1,54 @@
+// kestrane-cli: the program's services without a window, for scripts and batch work. It works
+// on the program folder it is started in, like the program.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/RecordsCommand.h"
+#include "core/platform/Date.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: kestrane-cli [--today YYYY-MM-DD] COMMAND [arguments]\n"
+    "commands:\n"
+    "  records FILE   print every record of a record file as one JSON object per line\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    kestrane::Date today{};
+    bool todayPinned = false;
+    std::vector<std::string> rest;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--today") {
+            if (i + 1 >= args.size() || !kestrane::Date::parseIso(args[i + 1], today)) {
+                std::cerr << "--today needs a date such as 2010-03-01\n" << kUsage;
+                return 2;
+            }
+            todayPinned = true;
+            ++i;
+        } else if (args[i] == "--help" || args[i] == "-h") {
+            std::cout << kUsage;
+            return 0;
+        } else {
+            rest.push_back(args[i]);
+        }
+    }
+    (void)todayPinned;
+    if (rest.empty()) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    const std::string& command = rest[0];
+    if (command == "records") {
+        if (rest.size() != 2) {
+            std::cerr << "usage: kestrane-cli records FILE\n";
+            return 2;
+        }
+        return kestrane::cli::printRecords(rest[1], std::cout, std::cerr);
+    }
+    std::cerr << "unknown command: " << command << "\n" << kUsage;
+    return 2;
+}

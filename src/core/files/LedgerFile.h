@@ -1,0 +1,65 @@
+#pragma once
+// The ledger History.dat: one line per posting in posting order, and the archive history.old.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/files/DataFile.h"
+#include "core/platform/ShortDateForm.h"
+#include "core/records/HistoryRecord.h"
+
+namespace kestrane {
+
+namespace ledger {
+// Descriptions that readers recognise after trimming.
+inline const std::string Receipt = "Receipt";
+inline const std::string LateFee = "Late Fee";
+inline const std::string BillProcessed = "..    Bill Processed";
+inline const std::string BalanceForward = "Prev. Balance B/Fwd.";
+
+// Above this many lines, opening the ledger screen and every sort warn.
+constexpr int WarningLines = 880;
+inline const std::string SizeWarning =
+    "The Size of the Ledger is approaching Maximum. You should Archive a batch of early entries.";
+}  // namespace ledger
+
+// What one line does to the balance owed: charges + tax - receipts, each stored single taken
+// through its decimal text.
+double lineEffect(const HistoryRecord& line);
+// The reference as readers show it: "0" shows blank.
+std::string shownRef(const HistoryRecord& line);
+// The date of a line read back in the short date form; nothing when the text is not a date.
+std::optional<Date> lineDate(const HistoryRecord& line, const ShortDateForm& form);
+
+struct LedgerPosting {
+    std::string propId;
+    std::string tenantId;
+    Date date;
+    std::string description;
+    double charges = 0;
+    double tax = 0;
+    double receipts = 0;
+    std::string ref;
+    std::string filler;
+};
+// A line as a writer stores it: trimmed texts, the date in the short date form, amounts as
+// singles.
+HistoryRecord makeLedgerLine(const LedgerPosting& posting, const ShortDateForm& form);
+
+// The balance of every property over `lines`, in one pass in file order, rounded to cents
+// after each line as the ledger's running balance is.
+std::map<std::string, double> balancesByProperty(const std::vector<HistoryRecord>& lines);
+
+class LedgerFile : public DataFile<HistoryRecord> {
+public:
+    explicit LedgerFile(DataStore& store) : DataFile(store, channel::Ledger, "History.dat", "TmpHistory.dat") {}
+    bool nearCapacity() { return count() > ledger::WarningLines; }
+};
+
+class ArchiveFile : public DataFile<HistoryRecord> {
+public:
+    explicit ArchiveFile(DataStore& store) : DataFile(store, channel::Archive, "history.old", "history.old.tmp") {}
+};
+
+}  // namespace kestrane

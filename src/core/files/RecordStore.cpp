@@ -1,0 +1,121 @@
+#include "core/files/RecordStore.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "core/platform/FileSystem.h"
+
+namespace kestrane {
+
+std::int64_t recordCount(std::uintmax_t length, std::size_t recordLength) {
+    const std::uintmax_t q = length / recordLength;
+    const std::uintmax_t r = length % recordLength;
+    std::uintmax_t n = q;
+    if (2 * r > recordLength || (2 * r == recordLength && q % 2 == 1)) ++n;
+    return static_cast<std::int64_t>(n);
+}
+
+CapacityError::CapacityError(const std::filesystem::path& file)
+    : FileError(err::Overflow,
+                file.filename().string() + " already holds " + std::to_string(kMaxRecords) +
+                    " records, the most it can hold. Nothing was written. Archive or remove old records first.",
+                file) {}
+
+void RecordStore::open(const std::filesystem::path& path, bool create) {
+    path_ = path;
+    channels_.open(channel_, path, create);
+}
+
+int RecordStore::fd() const {
+    int f = channels_.descriptor(channel_);
+    if (f < 0) throw FileError(err::BadFileNameOrNumber, path_);
+    return f;
+}
+
+int RecordStore::count() const {
+    std::uintmax_t size = 0;
+    int f = channels_.descriptor(channel_);
+    if (f >= 0) {
+        struct stat st{};
+        if (::fstat(f, &st) != 0) throwErrno(errno, path_);
+        size = static_cast<std::uintmax_t>(st.st_size);
+    } else {
+        size = fsys::lengthOrZero(path_);
+    }
+    return static_cast<int>(recordCount(size, length_));
+}
+
+std::string RecordStore::read(int n) const {
+    if (n < 1) throw FileError(err::BadRecordNumber, path_);
+    const int f = fd();
+    std::string out(length_, '\0');
+    const off_t at = static_cast<off_t>(n - 1) * static_cast<off_t>(length_);
+    std::size_t done = 0;
+    while (done < length_) {
+        ssize_t got = ::pread(f, out.data() + done, length_ - done, at + static_cast<off_t>(done));
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            throwErrno(errno, path_);
+        }
+        if (got == 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    if (done == 0) throw FileError(err::InputPastEndOfFile, path_);
+    return out;
+}
+
+void RecordStore::write(int n, std::string_view bytes) {
+    if (n < 1) throw FileError(err::BadRecordNumber, path_);
+    const int f = fd();
+    std::string record(bytes.substr(0, length_));
+    record.resize(length_, '\0');
+    const off_t at = static_cast<off_t>(n - 1) * static_cast<off_t>(length_);
+    std::size_t done = 0;
+    while (done < length_) {
+        ssize_t put = ::pwrite(f, record.data() + done, length_ - done, at + static_cast<off_t>(done));
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            throwErrno(errno, path_);
+        }
+        done += static_cast<std::size_t>(put);
+    }
+}
+
+int RecordStore::append(std::string_view bytes) {
+    const int n = count();
+    if (n >= kMaxRecords) throw CapacityError(path_);
+    write(n + 1, bytes);
+    return n + 1;
+}
+
+std::vector<std::string> RecordStore::readAll() const {
+    const int n = count();
+    std::vector<std::string> records;
+    records.reserve(static_cast<std::size_t>(n));
+    for (int i = 1; i <= n; ++i) records.push_back(read(i));
+    return records;
+}
+
+void RecordStore::rewrite(const std::vector<std::string>& records, const std::filesystem::path& temp) {
+    if (static_cast<int>(records.size()) > kMaxRecords) throw CapacityError(path_);
+    std::string bytes;
+    bytes.reserve(records.size() * length_);
+    for (const auto& r : records) {
+        std::string record = r.substr(0, length_);
+        record.resize(length_, '\0');
+        bytes += record;
+    }
+    const bool wasOpen = isOpen();
+    channels_.close(channel_);
+    try {
+        fsys::replaceFile(path_, temp, bytes);
+    } catch (...) {
+        if (wasOpen) open(path_, false);
+        throw;
+    }
+    open(path_, false);
+}
+
+}  // namespace kestrane

@@ -1,0 +1,68 @@
+#pragma once
+// A file of fixed-length records without header, addressed by record number from 1.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/files/Channels.h"
+#include "core/platform/FileError.h"
+
+namespace kestrane {
+
+// The most records a file holds: counts and record numbers are 16-bit.
+constexpr int kMaxRecords = 32767;
+
+// Record count of a file of `length` bytes: the quotient rounded to the nearest whole
+// number, halves to the even number.
+std::int64_t recordCount(std::uintmax_t length, std::size_t recordLength);
+
+class RecordStore {
+public:
+    RecordStore(Channels& channels, int channel, std::size_t recordLength)
+        : channels_(channels), channel_(channel), length_(recordLength) {}
+
+    // Closes the channel and opens `path` on it; a missing file is created empty when `create`
+    // is set, otherwise FileError 53.
+    void open(const std::filesystem::path& path, bool create = true);
+    void close() { channels_.close(channel_); }
+    bool isOpen() const { return channels_.isOpen(channel_); }
+    const std::filesystem::path& path() const { return path_; }
+    std::size_t recordLength() const { return length_; }
+
+    // Counted afresh from the file length. A file that is not open counts from its length on
+    // disk, a missing one 0.
+    int count() const;
+
+    // The bytes of record n; a partial last record is read as far as it goes and filled with
+    // NULs. FileError 63 for n < 1, 62 for a record wholly past the end.
+    std::string read(int n) const;
+    // Writes record n; writing past the end extends the file.
+    void write(int n, std::string_view bytes);
+    // Writes record count + 1 and returns its number. A file already holding the most records
+    // a file can hold is refused with CapacityError and nothing is written.
+    int append(std::string_view bytes);
+    std::vector<std::string> readAll() const;
+
+    // Replaces the whole file by `records`: they are written to `temp` beside the file, flushed
+    // and renamed over it, then the file is opened again on its channel. On failure the old
+    // file is whole and FileError is thrown.
+    void rewrite(const std::vector<std::string>& records, const std::filesystem::path& temp);
+
+private:
+    int fd() const;
+
+    Channels& channels_;
+    int channel_;
+    std::size_t length_;
+    std::filesystem::path path_;
+};
+
+// An append refused because the file is full (error 6, with a message for the person).
+class CapacityError : public FileError {
+public:
+    explicit CapacityError(const std::filesystem::path& file);
+};
+
+}  // namespace kestrane

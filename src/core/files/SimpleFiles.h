@@ -1,0 +1,39 @@
+#pragma once
+// The record files whose operations are the common ones.
+#include "core/files/DataFile.h"
+#include "core/records/ExpenseRecord.h"
+#include "core/records/LandlordRecord.h"
+#include "core/records/SupplierRecord.h"
+
+namespace kestrane {
+
+// landlord.dat: the configuration, record 1 only.
+class LandlordFile : public DataFile<LandlordRecord> {
+public:
+    explicit LandlordFile(DataStore& store) : DataFile(store, channel::Landlord, "landlord.dat", "landlord.tmp") {}
+    LandlordRecord read() {
+        openIfClosed();
+        return DataFile::read(1);
+    }
+    void write(const LandlordRecord& record) {
+        openIfClosed();
+        DataFile::write(1, record);
+    }
+};
+
+// expenses.dat.
+class ExpenseFile : public DataFile<ExpenseRecord> {
+public:
+    explicit ExpenseFile(DataStore& store) : DataFile(store, channel::Expenses, "expenses.dat", "TmpExpenses.dat") {}
+};
+
+// Supplier.dat.
+class SupplierFile : public DataFile<SupplierRecord> {
+public:
+    explicit SupplierFile(DataStore& store) : DataFile(store, channel::Supplier, "Supplier.dat", "Supplier.tmp") {}
+    int findByName(const std::string& name) {
+        return findFirst([&](const SupplierRecord& r) { return sameTrimmed(r.SupplierName, name); });
+    }
+};
+
+}  // namespace kestrane

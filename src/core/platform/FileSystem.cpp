@@ -1,0 +1,193 @@
+#include "core/platform/FileSystem.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+
+#include "core/platform/FileError.h"
+
+namespace kestrane::fsys {
+
+namespace {
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() { if (fd_ >= 0) ::close(fd_); }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    int release() { int f = fd_; fd_ = -1; return f; }
+
+private:
+    int fd_;
+};
+
+void writeAll(int fd, std::string_view bytes, const fs::path& path) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throwErrno(errno, path);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+void syncFolder(const fs::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+}  // namespace
+
+fs::path nativePath(std::string_view stored) {
+    std::string s(stored);
+    std::replace(s.begin(), s.end(), '\\', '/');
+    return fs::path(s);
+}
+
+std::string storedPath(const fs::path& path) {
+    std::string s = path.string();
+    std::replace(s.begin(), s.end(), '/', '\\');
+    return s;
+}
+
+fs::path findInFolder(const fs::path& folder, std::string_view name) {
+    const fs::path dir = folder.empty() ? fs::path(".") : folder;
+    std::error_code ec;
+    if (fs::exists(dir / std::string(name), ec)) return folder / std::string(name);
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        if (sameIgnoringCase(entry, name)) return folder / entry;
+    }
+    return folder / std::string(name);
+}
+
+fs::path resolve(const fs::path& base, std::string_view stored) {
+    const fs::path relative = nativePath(stored);
+    fs::path result = relative.is_absolute() ? relative.root_path() : base;
+    for (const fs::path& part : relative.relative_path()) {
+        const std::string name = part.string();
+        if (name.empty() || name == ".") continue;
+        result = name == ".." ? result / name : findInFolder(result, name);
+    }
+    return result;
+}
+
+bool exists(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+bool isFolder(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+std::uintmax_t length(const fs::path& path) {
+    std::error_code ec;
+    auto n = fs::file_size(path, ec);
+    if (ec) throwFileError(ec, path);
+    return n;
+}
+
+std::uintmax_t lengthOrZero(const fs::path& path) {
+    std::error_code ec;
+    auto n = fs::file_size(path, ec);
+    return ec ? 0 : n;
+}
+
+void copyFile(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    if (!fs::exists(from, ec)) throw FileError(err::FileNotFound, from);
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+    if (ec) throwFileError(ec, to);
+}
+
+void removeFile(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::remove(path, ec)) {
+        if (ec) throwFileError(ec, path);
+        throw FileError(err::FileNotFound, path);
+    }
+}
+
+void renameFile(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    if (!fs::exists(from, ec)) throw FileError(err::FileNotFound, from);
+    if (fs::exists(to, ec)) throw FileError(err::FileAlreadyExists, to);
+    fs::rename(from, to, ec);
+    if (ec) throwFileError(ec, to);
+}
+
+void createFolder(const fs::path& path) {
+    std::error_code ec;
+    if (fs::exists(path, ec)) throw FileError(err::PathFileAccessError, path);
+    fs::create_directory(path, ec);
+    if (ec) throwFileError(ec, path);
+}
+
+void createEmptyFileIfMissing(const fs::path& path) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) throwErrno(errno, path);
+    ::close(fd);
+}
+
+std::string readFile(const fs::path& path) {
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) throwErrno(errno, path);
+    std::string out;
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd.get(), buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throwErrno(errno, path);
+        }
+        if (n == 0) break;
+        out.append(buf, static_cast<std::size_t>(n));
+    }
+    return out;
+}
+
+void replaceFile(const fs::path& target, const fs::path& temp, std::string_view bytes) {
+    try {
+        Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+        if (fd.get() < 0) throwErrno(errno, temp);
+        writeAll(fd.get(), bytes, temp);
+        if (::fsync(fd.get()) != 0) throwErrno(errno, temp);
+        if (::close(fd.release()) != 0) throwErrno(errno, temp);
+        if (::rename(temp.c_str(), target.c_str()) != 0) throwErrno(errno, target);
+    } catch (...) {
+        std::error_code ec;
+        fs::remove(temp, ec);
+        throw;
+    }
+    syncFolder(target.parent_path());
+}
+
+void replaceFile(const fs::path& target, std::string_view bytes) {
+    fs::path temp = target;
+    temp += ".new";
+    replaceFile(target, temp, bytes);
+}
+
+void appendToFile(const fs::path& path, std::string_view bytes) {
+    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
+    if (fd.get() < 0) throwErrno(errno, path);
+    writeAll(fd.get(), bytes, path);
+}
+
+}  // namespace kestrane::fsys

@@ -1,0 +1,48 @@
+#pragma once
+// The file-system edge: stored paths in the backslash form ("MyBus\Property.dat") become this
+// system's paths here, names are found case-insensitively in their folder, and failures are
+// reported as FileError with the classic numbers.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace kestrane::fsys {
+
+namespace fs = std::filesystem;
+
+// "MyBus\Property.dat" -> MyBus/Property.dat (no look-up).
+fs::path nativePath(std::string_view stored);
+// A path of this system in the stored backslash form.
+std::string storedPath(const fs::path& path);
+
+// The entry of `folder` whose name equals `name` ignoring letter case; an exact match wins.
+// When there is none, folder / name as given (the name a new file will get).
+fs::path findInFolder(const fs::path& folder, std::string_view name);
+// A stored relative or absolute path resolved under `base`, every component found
+// case-insensitively ("mybus\history.dat" finds MyBus/History.dat).
+fs::path resolve(const fs::path& base, std::string_view stored);
+
+bool exists(const fs::path& path);
+bool isFolder(const fs::path& path);
+// Length in bytes; throws 53 when the file is missing.
+std::uintmax_t length(const fs::path& path);
+// Length in bytes, 0 when the file is missing.
+std::uintmax_t lengthOrZero(const fs::path& path);
+
+void copyFile(const fs::path& from, const fs::path& to);  // overwrites
+void removeFile(const fs::path& path);                    // 53 when missing
+void renameFile(const fs::path& from, const fs::path& to);
+void createFolder(const fs::path& path);  // 75 when it exists already
+void createEmptyFileIfMissing(const fs::path& path);
+
+std::string readFile(const fs::path& path);  // 53 when missing
+// Writes `bytes` to `temp` (beside `target`), flushes it to the disk and renames it over
+// `target`, so that a crash or a full disk leaves the old file whole. On failure the temporary
+// file is removed, `target` is as it was, and FileError is thrown.
+void replaceFile(const fs::path& target, const fs::path& temp, std::string_view bytes);
+// The same with a temporary name of its own beside the target.
+void replaceFile(const fs::path& target, std::string_view bytes);
+void appendToFile(const fs::path& path, std::string_view bytes);
+
+}  // namespace kestrane::fsys

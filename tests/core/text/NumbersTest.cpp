@@ -1,0 +1,209 @@
+#include "core/text/Numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace kestrane {
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+TEST(NumbersTest, RoundHalfAwayRoundsTheDecimalValue) {
+    struct Case {
+        double value;
+        int decimals;
+        double expected;
+    };
+    const Case cases[] = {
+        {1.005, 2, 1.01},       // binary 1.00499999999999989...
+        {2.675, 2, 2.68},       // binary 2.67499999999999982...
+        {-2.675, 2, -2.68},     //
+        {0.125, 2, 0.13},       // an exact binary half
+        {-0.125, 2, -0.13},     //
+        {1.0049999, 2, 1.0},    //
+        {-0.005, 2, -0.01},     //
+        {999.995, 2, 1000.0},   // carries into a new digit
+        {0.1 + 0.2, 2, 0.3},    //
+        {2.5, 0, 3.0},          //
+        {-2.5, 0, -3.0},        //
+        {0.4, 0, 0.0},          //
+        {1234.5, -1, 1230.0},   //
+        {1235.0, -1, 1240.0},   //
+        {1e-20, 2, 0.0},        //
+        {123456789012.345, 2, 123456789012.35},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(roundHalfAway(c.value, c.decimals), c.expected)
+            << c.value << " to " << c.decimals << " decimals";
+    }
+    EXPECT_EQ(roundCents(10.125), 10.13);
+}
+
+TEST(NumbersTest, RoundingToZeroLosesTheSign) {
+    for (const double v : {-0.004, -0.0, -1e-9}) {
+        EXPECT_FALSE(std::signbit(roundCents(v))) << v;
+        EXPECT_EQ(formatNumber(v, "####.00"), ".00") << v;
+    }
+}
+
+TEST(NumbersTest, FormatNumberMasks) {
+    struct Case {
+        double value;
+        const char* mask;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0, "####.00", ".00"},
+        {0.5, "##.00", ".50"},
+        {-0.5, "##.00", "-.50"},
+        {-2.5, "####.00", "-2.50"},
+        {1234567.891, "####.00", "1234567.89"},  // every integer digit shown
+        {12.3, "#######.00", "12.30"},
+        {1.005, "####.00", "1.01"},
+        {2.675, "#####.00", "2.68"},
+        {-2.675, "#######.00", "-2.68"},
+        {-0.005, "####.00", "-.01"},
+        {999.995, "###.00", "1000.00"},
+        {12.345, "####.00", "12.35"},
+        {static_cast<double>(12.3f), "####.00", "12.30"},  // single 12.30000019...
+        {0.5, "0.00", "0.50"},
+        {0, "0.00", "0.00"},
+        {-0.001, "0.00", "0.00"},
+        {3, "000", "003"},
+        {7.5, "####", "8"},
+        {1.5, "#.0#", "1.5"},
+        {1.25, "#.0#", "1.25"},
+        {5, "#.##", "5."},
+        {-12.5, "$####.00 due", "-$12.50 due"},
+        {1e20, "####.00", "100000000000000000000.00"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(formatNumber(c.value, c.mask), c.expected) << c.value << " with " << c.mask;
+    }
+}
+
+TEST(NumbersTest, ViaMaskReadsTheFormattedText) {
+    EXPECT_EQ(viaMask(2.675, "####.00"), 2.68);
+    EXPECT_EQ(viaMask(-0.004, "####.00"), 0.0);
+    EXPECT_EQ(viaMask(1234567.891, "####.00"), 1234567.89);
+}
+
+TEST(NumbersTest, SingleTextHasAtMostSevenSignificantDigits) {
+    struct Case {
+        float value;
+        const char* text;
+        double number;
+    };
+    const Case cases[] = {
+        {12.3f, "12.3", 12.3},
+        {12345678.f, "12345680", 12345680.0},
+        {16777217.f, "16777220", 16777220.0},
+        {0.1f, "0.1", 0.1},
+        {0.3f, "0.3", 0.3},
+        {-2.5f, "-2.5", -2.5},
+        {1e-7f, "0.0000001", 1e-7},
+        {0.f, "0", 0.0},
+        {-0.f, "0", 0.0},
+        {1200.f, "1200", 1200.0},
+        {9999999.f, "9999999", 9999999.0},
+        {123.456f, "123.456", 123.456},
+        {-1234.56f, "-1234.56", -1234.56},
+        {1e10f, "10000000000", 1e10},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(singleText(c.value), c.text) << c.text;
+        EXPECT_EQ(singleValue(c.value), c.number) << c.text;
+    }
+    EXPECT_FALSE(std::signbit(singleValue(-0.f)));
+}
+
+TEST(NumbersTest, ToSingleRoundsToNearestAndOverflowsToInfinity) {
+    EXPECT_EQ(toSingle(12.3), 12.3f);
+    EXPECT_EQ(toSingle(16777217.0), 16777216.f);
+    EXPECT_EQ(toSingle(1e300), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(toSingle(-1e300), -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(toSingle(3.4028235e38), std::numeric_limits<float>::max());
+    EXPECT_TRUE(std::isnan(toSingle(std::nan(""))));
+}
+
+TEST(NumbersTest, ValReadsTheLeadingNumber) {
+    struct Case {
+        const char* text;
+        double expected;
+    };
+    const Case cases[] = {
+        {"  12.5abc", 12.5},
+        {"", 0},
+        {"abc", 0},
+        {"-3", -3},
+        {" - 3", -3},
+        {"1 2 3", 123},
+        {"\t7\t5", 75},
+        {"1e3", 1000},
+        {"1E-2", 0.01},
+        {"1d2", 100},
+        {"1e", 1},
+        {"1e+", 1},
+        {"1.2.3", 1.2},
+        {"&H1F", 31},
+        {"&h1f", 31},
+        {"&O17", 15},
+        {"&HFFFF", -1},
+        {"&H8000", -32768},
+        {"&H10000", 65536},
+        {"&HFFFFFFFF", -1},
+        {"&Z1", 0},
+        {"+.5", 0.5},
+        {".", 0},
+        {"-", 0},
+        {"25.00", 25},
+        {"1,234.5", 1},
+        {"1e400", kInf},
+        {"-1e400", -kInf},
+        {"1e-400", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(val(c.text), c.expected) << '"' << c.text << '"';
+    EXPECT_FALSE(std::signbit(val("-0")));
+}
+
+TEST(NumbersTest, LeadingNumberStopsAtTheFirstOtherCharacter) {
+    struct Case {
+        const char* text;
+        double expected;
+    };
+    const Case cases[] = {
+        {"12.345x", 12.345}, {"-.5", -0.5}, {"+2", 2},   {"  7.25", 7.25}, {"1 2", 1},
+        {"abc", 0},          {"", 0},       {"1e3", 1},  {"1.2.3", 1.2},   {"-", 0},
+        {".", 0},            {"- 5", 0},    {"&H1F", 0}, {"0012.50", 12.5},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(leadingNumber(c.text), c.expected) << '"' << c.text << '"';
+    }
+}
+
+TEST(NumbersTest, PlainNumberHasASignPlaceAndNoLeadingZero) {
+    struct Case {
+        double value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {150, " 150"},
+        {150.5, " 150.5"},
+        {-3, "-3"},
+        {0, " 0"},
+        {-0.0, " 0"},
+        {0.25, " .25"},
+        {-0.25, "-.25"},
+        {0.1 + 0.2, " .3"},  // fifteen significant digits
+        {123450, " 123450"},
+        {1e15, " 1000000000000000"},
+        {1e-7, " .0000001"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(plainNumber(c.value), c.expected) << c.value;
+}
+
+}  // namespace
+}  // namespace kestrane
