@@ -91,10 +91,25 @@ int RecordStore::append(std::string_view bytes) {
 }
 
 std::vector<std::string> RecordStore::readAll() const {
+    // One read of the whole file rather than one per record: reports and balances read every
+    // record of files that may hold tens of thousands.
     const int n = count();
+    const int f = fd();
+    const std::size_t want = static_cast<std::size_t>(n) * length_;
+    std::string all(want, '\0');
+    std::size_t done = 0;
+    while (done < want) {
+        ssize_t got = ::pread(f, all.data() + done, want - done, static_cast<off_t>(done));
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            throwErrno(errno, path_);
+        }
+        if (got == 0) break;
+        done += static_cast<std::size_t>(got);
+    }
     std::vector<std::string> records;
     records.reserve(static_cast<std::size_t>(n));
-    for (int i = 1; i <= n; ++i) records.push_back(read(i));
+    for (int i = 0; i < n; ++i) records.push_back(all.substr(static_cast<std::size_t>(i) * length_, length_));
     return records;
 }
 
