@@ -2,7 +2,7 @@
 
 #include "core/platform/FileSystem.h"
 #include "core/records/Fields.h"
-#include "core/text/Cp1252.h"
+#include "core/files/TextFile.h"
 
 namespace kestrane {
 
@@ -14,11 +14,6 @@ std::string trimBlanks(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
-std::string joinLines(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const auto& l : lines) out += utf8ToCp1252(l) + "\r\n";
-    return out;
-}
 }  // namespace
 
 bool lineHasKey(const std::string& line, const std::string& key) { return trimBlanks(line).rfind(key, 0) == 0; }
@@ -41,27 +36,16 @@ std::vector<std::string> SettingsFile::defaultLines(const Date& start, const Dat
 }
 
 std::vector<std::string> SettingsFile::readLines() const {
-    const std::string text = cp1252ToUtf8(fsys::readFile(file_));
-    std::vector<std::string> lines;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t end = text.find('\n', at);
-        std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
-        if (end == std::string::npos) break;
-        at = end + 1;
-    }
-    return lines;
+    return textfile::readLines(file_);
 }
 
-void SettingsFile::writeLines(const std::vector<std::string>& lines) { fsys::replaceFile(file_, joinLines(lines)); }
+void SettingsFile::writeLines(const std::vector<std::string>& lines) { textfile::writeLines(file_, lines); }
 
 void SettingsFile::writeDefault(const Date& start, const Date& today, const ShortDateForm& form) {
     writeLines(defaultLines(start, today, form));
 }
 
-void SettingsFile::append(const std::vector<std::string>& lines) { fsys::appendToFile(file_, joinLines(lines)); }
+void SettingsFile::append(const std::vector<std::string>& lines) { textfile::appendLines(file_, lines); }
 
 int SettingsFile::replace(const std::string& key, const std::string& value) {
     auto lines = readLines();

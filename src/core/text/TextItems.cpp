@@ -1,0 +1,71 @@
+#include "core/text/TextItems.h"
+
+namespace kestrane {
+
+namespace {
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+}  // namespace
+
+std::vector<std::string> readTextItems(std::string_view text) {
+    std::vector<std::string> items;
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    bool lineHasItem = false;
+    while (i < n) {
+        while (i < n && isBlank(text[i])) ++i;
+        if (i < n && (text[i] == '\r' || text[i] == '\n')) {
+            // A line end closes an empty value only after a comma on the same line.
+            if (lineHasItem) items.emplace_back();
+            lineHasItem = false;
+            if (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
+            ++i;
+            continue;
+        }
+        if (i >= n) break;
+        std::string value;
+        if (text[i] == '"') {
+            std::size_t close = text.find('"', i + 1);
+            if (close == std::string_view::npos) close = n;
+            value.assign(text.substr(i + 1, close - i - 1));
+            i = close < n ? close + 1 : n;
+            while (i < n && text[i] != ',' && text[i] != '\r' && text[i] != '\n') ++i;
+        } else {
+            std::size_t end = i;
+            while (end < n && text[end] != ',' && text[end] != '\r' && text[end] != '\n') ++end;
+            std::size_t last = end;
+            while (last > i && isBlank(text[last - 1])) --last;
+            value.assign(text.substr(i, last - i));
+            i = end;
+        }
+        items.push_back(std::move(value));
+        lineHasItem = false;
+        if (i < n && text[i] == ',') {
+            ++i;
+            lineHasItem = true;
+        }
+    }
+    if (lineHasItem) items.emplace_back();
+    return items;
+}
+
+std::vector<std::string> splitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        std::string line(text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+        if (end == std::string_view::npos) break;
+        at = end + 1;
+    }
+    return lines;
+}
+
+std::string joinLines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines) out += l + "\r\n";
+    return out;
+}
+
+}  // namespace kestrane

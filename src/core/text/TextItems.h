@@ -1,0 +1,19 @@
+#pragma once
+// Text files read value by value: values are separated by commas or line ends, surrounding
+// blanks are removed, and a value in double quotes keeps its commas.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kestrane {
+
+// Blank lines give no value.
+std::vector<std::string> readTextItems(std::string_view text);
+
+// The lines of a text file without their line ends (CR LF or LF); a last line without a line
+// end counts, an empty text has no lines.
+std::vector<std::string> splitLines(std::string_view text);
+// Lines joined with CR LF after each.
+std::string joinLines(const std::vector<std::string>& lines);
+
+}  // namespace kestrane
