@@ -50,6 +50,7 @@ public:
     Script<FolderRequest, std::optional<std::string>> folders;
     std::vector<ShownForm> formsShown;
     int beeps = 0;
+    bool programEnded = false;
 
     void answer(std::initializer_list<MsgAnswer> answers);
     // The texts of the messages shown, in order.
@@ -76,6 +77,7 @@ public:
     std::optional<std::string> saveFile(const FileRequest& request) override;
     std::optional<std::string> chooseFolder(const FolderRequest& request) override;
     void beep() override { ++beeps; }
+    void endProgram() override { programEnded = true; }
 
 private:
     std::map<std::string, FormHandler, std::less<>> handlers_;

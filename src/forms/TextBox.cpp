@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "forms/Utf8.h"
+#include "core/text/Utf8.h"
 
 namespace kestrane::forms {
 

@@ -88,6 +88,8 @@ public:
     virtual std::optional<std::string> saveFile(const FileRequest& request) = 0;
     virtual std::optional<std::string> chooseFolder(const FolderRequest& request) = 0;
     virtual void beep() = 0;
+    // The run is over: every window goes and the program stops once the current event is done.
+    virtual void endProgram() = 0;
 };
 
 }  // namespace kestrane::forms

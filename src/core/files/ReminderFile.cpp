@@ -6,10 +6,18 @@ namespace kestrane {
 
 void ReminderFile::remove(int n) {
     openIfClosed();
+    auto records = readAll();
+    if (n < 1 || n > static_cast<int>(records.size())) throw FileError(err::BadRecordNumber, path());
+    records.erase(records.begin() + (n - 1));
+    rewriteKeepingCopy(records);
+}
+
+void ReminderFile::rewriteKeepingCopy(const std::vector<ReminderRecord>& records) {
+    openIfClosed();
     fsys::copyFile(file(), workFile());
     auto temp = file();
     temp += ".new";
-    RecordFile::remove(n, temp);
+    RecordFile::rewrite(records, temp);
     fsys::removeFile(workFile());
 }
 

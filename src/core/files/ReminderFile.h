@@ -13,6 +13,8 @@ public:
     // Removes record n: reminder.tmp takes a copy of the file, the remaining records are
     // written beside the file and renamed over it, and reminder.tmp is removed.
     void remove(int n);
+    // Replaces the file by `records` the same way.
+    void rewriteKeepingCopy(const std::vector<ReminderRecord>& records);
     // At start-up: when reminder.dat is missing and reminder.tmp exists, the copy comes back.
     // Returns true when it did.
     bool recover();

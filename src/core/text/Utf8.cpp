@@ -1,6 +1,6 @@
-#include "forms/Utf8.h"
+#include "core/text/Utf8.h"
 
-namespace kestrane::forms::utf8 {
+namespace kestrane::utf8 {
 namespace {
 bool isContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 }  // namespace
@@ -60,4 +60,11 @@ std::string encode(char32_t c) {
     return out;
 }
 
-}  // namespace kestrane::forms::utf8
+std::string fit(std::string_view text, std::size_t chars) {
+    std::string out(left(text, chars));
+    const std::size_t have = length(out);
+    if (have < chars) out.append(chars - have, ' ');
+    return out;
+}
+
+}  // namespace kestrane::utf8

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace kestrane::forms::utf8 {
+namespace kestrane::utf8 {
 
 std::size_t length(std::string_view text);
 // Byte offset of character number `chars`, or the text's size when it has fewer characters.
@@ -15,5 +15,7 @@ std::size_t offset(std::string_view text, std::size_t chars);
 std::string_view left(std::string_view text, std::size_t chars);
 std::vector<char32_t> decode(std::string_view text);
 std::string encode(char32_t c);
+// The text followed by blanks and cut to exactly `chars` characters.
+std::string fit(std::string_view text, std::size_t chars);
 
-}  // namespace kestrane::forms::utf8
+}  // namespace kestrane::utf8

@@ -1,0 +1,15 @@
+#include "app/App.h"
+
+#include "property/PropertyEditFrm.h"
+
+namespace kestrane {
+
+void App::start() { window<PropertyEditFrm>().show(); }
+
+void App::end() {
+    session.store.closeAll();
+    session.EndRequested = true;
+    ui.endProgram();
+}
+
+}  // namespace kestrane

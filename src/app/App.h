@@ -1,0 +1,41 @@
+#pragma once
+// One run of the program: the session's values, the Ui, and the windows, each made the first
+// time it is needed and kept for the run, as the windows of a desktop program are.
+#include <map>
+#include <memory>
+#include <typeindex>
+
+#include "app/Session.h"
+#include "forms/Form.h"
+#include "forms/Ui.h"
+
+namespace kestrane {
+
+class App {
+public:
+    App(Session& s, forms::Ui& u) : session(s), ui(u) {}
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    Session& session;
+    forms::Ui& ui;
+
+    // The window of that type; window models are constructed as F(App&).
+    template <class F>
+    F& window() {
+        auto it = windows_.find(std::type_index(typeid(F)));
+        if (it == windows_.end()) it = windows_.emplace(std::type_index(typeid(F)), std::make_unique<F>(*this)).first;
+        return static_cast<F&>(*it->second);
+    }
+
+    // Shows the main window; the first run happens in its load.
+    void start();
+    // Ends the run: every file is closed and the Ui is told to stop.
+    void end();
+    bool ended() const { return session.EndRequested; }
+
+private:
+    std::map<std::type_index, std::unique_ptr<forms::Form>> windows_;
+};
+
+}  // namespace kestrane

@@ -1,0 +1,27 @@
+#include "app/Window.h"
+
+#include "core/files/SimpleFiles.h"
+
+namespace kestrane {
+
+LandlordRecord Window::readLandlord() {
+    LandlordFile file(session.store);
+    return file.read();
+}
+
+void Window::writeLandlord(const LandlordRecord& record) {
+    LandlordFile file(session.store);
+    file.write(record);
+    file.close();
+}
+
+forms::MsgAnswer Window::tell(const std::string& text, forms::MsgButtons buttons, forms::MsgIcon icon, int defaultButton,
+                              const std::string& title) {
+    return ui().message(forms::Message{text, buttons, icon, defaultButton, title});
+}
+
+void Window::notAvailableYet(const std::string& what) {
+    tell(what + " is not available yet in this version of Kestrane.", forms::MsgButtons::OK, forms::MsgIcon::Information);
+}
+
+}  // namespace kestrane

@@ -1,0 +1,534 @@
+#include "property/PropertyEditFrm.h"
+
+#include "app/StartupWindows.h"
+#include "core/Version.h"
+#include "core/files/LedgerFile.h"
+#include "core/files/PropertyFile.h"
+#include "core/files/ReminderFile.h"
+#include "core/files/TextFile.h"
+#include "core/platform/FileSystem.h"
+#include "core/settings/SettingsFile.h"
+#include "core/text/Numbers.h"
+#include "core/text/Utf8.h"
+#include "reminders/DueList.h"
+
+namespace kestrane {
+
+using forms::MsgAnswer;
+using forms::MsgButtons;
+using forms::MsgIcon;
+
+PropertyEditFrm::PropertyEditFrm(App& a) : Window(a, "PropertyEditFrm") {
+    setCaption("View Properties");
+    setSize(900, 640);
+
+    BtnTenants.setCaption("Tenants");
+    BtnTenants.setToolTip("View Tenants");
+    BtnReceipts.setCaption("Receipts");
+    BtnReceipts.setToolTip("Enter Receipts");
+    BtnExpenses.setCaption("Expenses");
+    BtnExpenses.setToolTip("Enter Expenses");
+    BtnBilling.setCaption("Billing");
+    BtnBilling.setToolTip("Produce Bills");
+    BtnLedger.setCaption("Ledger");
+    BtnLedger.setToolTip("View Ledger");
+    BtnReports.setCaption("Reports");
+    BtnReports.setToolTip("Get Reports");
+    BtnReminders.setCaption("Reminders");
+    BtnReminders.setToolTip("Edit Reminders");
+
+    mnuFile.setCaption("&File");
+    mnuBackup.setCaption("&Backup");
+    mnuRestore.setCaption("&Restore");
+    mnuExport.setCaption("&Export");
+    mnuImport.setCaption("&Import");
+    mnuImport.setVisible(false);
+    mnuImport.setEnabled(false);
+    mnuExit.setCaption("&Exit");
+    mnuEdit.setCaption("&Edit");
+    mnuProperty.setCaption("&Property");
+    mnuAdd.setCaption("&Add");
+    mnuDelete.setCaption("Delete");
+    mnuSort.setCaption("&Sort");
+    mnuTenant.setCaption("&Tenant");
+    mnuManager.setCaption("&Manager/Landlord");
+    mnuManager.setVisible(false);
+    mnuManager.setEnabled(false);
+    mnuLedger.setCaption("&Ledger");
+    mnuGlobalMessage.setCaption("&Billing Message(Global)");
+    mnuPropertyMessage.setCaption("&Property Message");
+    mnuReminders.setCaption("&Reminders");
+    mnuConfigure.setCaption("&Configure");
+    mnuHelpMenu.setCaption("&Help");
+    mnuHelp.setCaption("&Help");
+    mnuGettingStarted.setCaption("&Getting Started");
+    mnuSetupWizard.setCaption("&Setup Wizard");
+    mnuAbout.setCaption("&About");
+
+    for (const char* caption : {"Property Details", "Rental Details", "Charges", "Companies    "}) SSTab1.addTab(caption);
+    cmdPrevious.setCaption("<<");
+    cmdPrevious.setToolTip("Previous Property");
+    cmdNext.setCaption(">>");
+    cmdNext.setToolTip("Next Property");
+    CmdPrevious2.setCaption("<<");
+    CmdNext2.setCaption(">>");
+    CmdPrevious2.setVisible(false);
+    CmdNext2.setVisible(false);
+    AddPropertyCmd.setCaption("+");
+    AddPropertyCmd.setToolTip("Add a New Property");
+    DelPropertyCmd.setCaption("-");
+    DelPropertyCmd.setToolTip("Delete this Property");
+    cmdSAVE1.setCaption("Save");
+    CmdCancel.setCaption("&Cancel");
+    txtPAGE_NO.setLocked(true);
+    CurrentCompanyLbl.setCaption("Current Company");
+    CompanyNameTxt.setLocked(true);
+    LblCode1.setCaption("Property Code");
+    Label1[2].setCaption("Property Name");
+    Label1[3].setCaption("Address 1");
+    Label1[4].setCaption("Address 2");
+    Label1[5].setCaption("Address 3");
+    Label1[6].setCaption("Tenant Code");
+    Label1[7].setCaption("Property Description");
+
+    ReminderFrame.setCaption("Reminders");
+    ReminderLst.setVisible(false);
+    Timer1.setInterval(1000);
+
+    frmSortSelect.setCaption("Sorting");
+    optSortBy[0].setCaption("-   Property Code");
+    optSortBy[1].setCaption("-   Property Name");
+    optSortBy[2].setCaption("-   Tenant Code");
+    for (auto& o : optSortBy) o.setContainer(&frmSortSelect);
+    optSortBy[0].setValue(true);
+    cmdSortOK.setCaption("&OK");
+    cmdSortCancel.setCaption("&Cancel");
+    ProgressBar1.setVisible(false);
+
+    ShowGettingStartedFrm.setCaption("Getting Started");
+    Option1[0].setCaption("Read all about Getting Started.");
+    Option1[1].setCaption("Help Me Setup my System.");
+    Option1[2].setCaption("Try with the Sample Data.");
+    for (auto& o : Option1) o.setContainer(&ShowGettingStartedFrm);
+    Option1[2].setValue(true);
+    chkDontShowAgain.setCaption("Don't show this screen again.");
+    cmdGettingStartedOk.setCaption("Ok");
+
+    wireEvents();
+}
+
+void PropertyEditFrm::wireEvents() {
+    BtnTenants.onClick = [this] { toolbar("The tenant editor"); };
+    BtnReceipts.onClick = [this] {
+        session.SelectedProperty = session.CurrentProperty;
+        if (session.PropertyCount == 0) {
+            tell("No Properties on file");
+            return;
+        }
+        notAvailableYet("Receipts");
+    };
+    BtnExpenses.onClick = [this] { toolbar("Expenses"); };
+    BtnBilling.onClick = [this] {
+        SSTab1.setSelectedIndex(DetailsTab);
+        toolbar("Billing");
+    };
+    BtnLedger.onClick = [this] { toolbar("The ledger"); };
+    BtnReports.onClick = [this] {
+        session.ReportCaller = 1;
+        toolbar("Reports");
+    };
+    BtnReminders.onClick = [this] { toolbar("The reminder list"); };
+
+    mnuBackup.onClick = [this] { notAvailableYet("Backup"); };
+    mnuRestore.onClick = [this] { notAvailableYet("Restore"); };
+    mnuExport.onClick = [this] { notAvailableYet("Export"); };
+    mnuExit.onClick = [this] { unload(); };
+    mnuAdd.onClick = [this] { notAvailableYet("Adding a property"); };
+    mnuDelete.onClick = [this] { notAvailableYet("Deleting a property"); };
+    mnuSort.onClick = [this] {
+        mnuFile.setEnabled(false);
+        CmdCancel.setEnabled(false);
+        cmdSAVE1.setEnabled(false);
+        cmdNext.setEnabled(false);
+        optSortBy[0].setValue(true);
+        frmSortSelect.setVisible(true);
+    };
+    mnuTenant.onClick = [this] { notAvailableYet("The tenant editor"); };
+    mnuLedger.onClick = [this] { notAvailableYet("The ledger"); };
+    mnuGlobalMessage.onClick = [this] { notAvailableYet("The global message editor"); };
+    mnuPropertyMessage.onClick = [this] { notAvailableYet("The property message"); };
+    mnuReminders.onClick = [this] { notAvailableYet("The reminder list"); };
+    mnuConfigure.onClick = [this] { notAvailableYet("The configuration screen"); };
+    mnuHelp.onClick = [this] { notAvailableYet("Help"); };
+    mnuGettingStarted.onClick = [this] { notAvailableYet("Getting Started help"); };
+    mnuSetupWizard.onClick = [this] { notAvailableYet("The setup wizard"); };
+    mnuAbout.onClick = [this] { app.window<frmAbout>().show(); };
+
+    SSTab1.onClick = [this] { SSTab1_Click(); };
+    cmdNext.onClick = [this] { page(+1); };
+    CmdNext2.onClick = [this] { page(+1); };
+    cmdPrevious.onClick = [this] { page(-1); };
+    CmdPrevious2.onClick = [this] { page(-1); };
+    AddPropertyCmd.onClick = [this] { notAvailableYet("Adding a property"); };
+    DelPropertyCmd.onClick = [this] { notAvailableYet("Deleting a property"); };
+    cboPropertyId.onClick = [this] { cboPropertyId_Click(); };
+    cboPropertyId.onChange = [this] { cboPropertyId_Change(); };
+    cmdSortOK.onClick = [this] { sortChosen(); };
+    cmdSortCancel.onClick = [this] { sortCancelled(); };
+    cmdGettingStartedOk.onClick = [this] { gettingStartedOk(); };
+    Timer1.onTimer = [this] { Timer1_Timer(); };
+    ReminderLst.onDblClick = [this] { ReminderLst_DblClick(); };
+}
+
+void PropertyEditFrm::Form_Load() {
+    addingProperty_.clear();
+    lastAnswerNo_ = false;
+    shown_ = {};
+    // 1. A run starts the event log anew.
+    session.log.start();
+    session.log.plainEntry("PropertyEditFrm_Form_Load");
+
+    // 2. First run.
+    SettingsFile settings(session.store.programFile(SettingsFile::Name));
+    if (!settings.exists()) {
+        auto& first = app.window<FirstPageFrm>();
+        first.load();
+        first.unload();
+        if (app.ended()) return;
+    }
+
+    // 3. The company in use.
+    step("Form_Load", [&] {
+        auto lines = settings.readLines();
+        session.SettingsLineCount = static_cast<int>(lines.size()) - 1;
+        if (!settings.defaultCompany()) {
+            settings.writeDefault(session.today(), session.today(), session.dateForm);
+            session.store.setDataFolder(SettingsFile::FirstCompany);
+            session.SettingsLineCount = 39;
+            if (!fsys::isFolder(session.store.dataPath())) fsys::createFolder(session.store.dataPath());
+        }
+        session.store.setDataFolder(settings.defaultCompany().value_or(SettingsFile::FirstCompany));
+    });
+    CompanyNameTxt.setText(session.store.companyName());
+
+    // 4. The configuration; this window's copy carries the program's version.
+    LandlordRecord landlord;
+    step("Form_Load", [&] {
+        landlord = readLandlord();
+        landlord.DataVersion = version::numberText();
+    });
+
+    // 6.
+    step("Form_Load", [&] { fsys::createEmptyFileIfMissing(session.store.dataFile("History.dat")); });
+    // 7.
+    if (landlord.ShowGettingStarted == 0) ShowGettingStartedFrm.setVisible(false);
+    // 8.
+    auto& initial = app.window<InitialMessagefrm>();
+    initial.load();
+    app.window<ClosingMessagefrm>().show();
+    // 9.
+    lastTab_ = DetailsTab;
+    step("Form_Load", [&] {
+        const auto descriptions = session.store.dataFile("descriptions.dat");
+        fsys::createEmptyFileIfMissing(descriptions);
+        oneTimeDescriptionCount_ = static_cast<int>(textfile::readLines(descriptions).size());
+    });
+    // 10.
+    frmSortSelect.setVisible(false);
+    // 11. The login comes with password protection.
+    step("Form_Load", [&] { landlord = readLandlord(); });
+    session.password.inForce = landlord.PasswordOn != 0;
+    // 12.
+    buildCaptions(landlord);
+    // 13.
+    PropertyFile properties(session.store);
+    step("Form_Load", [&] {
+        properties.open();
+        session.PropertyCount = properties.count();
+    });
+    if (session.PropertyCount == 0) addingProperty_ = "yes";
+    // 14.
+    SSTab1.setSelectedIndex(session.StartTab);
+    lastTab_ = session.StartTab;
+    session.CurrentProperty = 1;
+    refillCodeList();
+    if (cboPropertyId.listCount() > 0) cboPropertyId.setListIndex(0);
+    if (session.PropertyCount == 1 && cboPropertyId.listCount() > 0 && cboPropertyId.item(0).empty()) addingProperty_ = "yes";
+    // 15.
+    readCurrentRecord();
+    for (int tab : {DetailsTab, RentalTab, ChargesTab}) fillTab(tab);
+    initial.unload();
+    // 16.
+    removePastReminders();
+    refreshReminderList();
+}
+
+void PropertyEditFrm::Form_Unload(bool& /*cancel*/) {
+    // The closing window stays and ends the run.
+}
+
+void PropertyEditFrm::buildCaptions(const LandlordRecord& landlord) {
+    const std::string property = trimmed(landlord.PropertyTerm);
+    const std::string tenant = trimmed(landlord.TenantTerm);
+    SSTab1.setTabCaption(DetailsTab, property + " Details");
+    LblCode1.setCaption(property + " Code");
+    Label1[2].setCaption(property + " Name");
+    Label1[6].setCaption(tenant + " Code");
+    if (property != "Property" && property != "Properties") {
+        for (int i : {3, 4, 5}) Label1[i].setCaption("Other");
+        Label1[7].setCaption(property + " Description");
+    }
+}
+
+void PropertyEditFrm::readCurrentRecord() {
+    record_ = PropertyRecord{};
+    if (session.CurrentProperty < 1 || session.CurrentProperty > session.PropertyCount) return;
+    step("Form_Load", [&] {
+        PropertyFile properties(session.store);
+        properties.open();
+        record_ = properties.read(session.CurrentProperty);
+    });
+}
+
+void PropertyEditFrm::showPosition() {
+    txtPAGE_NO.setText("   Record " + plainNumber(session.CurrentProperty) + " of " + plainNumber(session.PropertyCount));
+}
+
+void PropertyEditFrm::fillTab(int tab) {
+    shown_[static_cast<std::size_t>(tab)] = session.CurrentProperty;
+    if (tab != DetailsTab) return;
+    setCaption("View Properties");
+    showPosition();
+    cmdPrevious.setEnabled(session.CurrentProperty != 1);
+    cmdNext.setEnabled(session.CurrentProperty < session.PropertyCount);
+}
+
+void PropertyEditFrm::changeCheck(int /*tab*/) {}
+
+void PropertyEditFrm::saveTab(int tab) {
+    // Each tab writes into the property it was filled for, never into another.
+    (void)shownProperty(tab);
+}
+
+void PropertyEditFrm::askSaveChanges(int tab) {
+    if (tell("Save Changes ?", MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes) {
+        saveTab(tab);
+        lastAnswerNo_ = false;
+    } else {
+        lastAnswerNo_ = true;
+    }
+}
+
+void PropertyEditFrm::page(int stepBy) {
+    const int tab = SSTab1.selectedIndex();
+    changeCheck(tab);
+    if (stepBy > 0) {
+        if (session.CurrentProperty < session.PropertyCount) {
+            ++session.CurrentProperty;
+            readCurrentRecord();
+            fillTab(tab);
+        }
+        if (tab == DetailsTab) fillTab(DetailsTab);
+    } else {
+        if (session.CurrentProperty > 1) {
+            --session.CurrentProperty;
+            readCurrentRecord();
+            fillTab(tab);
+        } else if (tab == DetailsTab) {
+            fillTab(DetailsTab);
+        }
+    }
+    if (tab == DetailsTab && session.CurrentProperty >= 1 && session.CurrentProperty <= cboPropertyId.listCount()) {
+        // The code box follows the property shown, without another look-up.
+        cboPropertyId.setText(cboPropertyId.item(session.CurrentProperty - 1));
+    }
+}
+
+void PropertyEditFrm::SSTab1_Click() {
+    const int to = SSTab1.selectedIndex();
+    const int left = lastTab_;
+    lastTab_ = to;
+    switch (to) {
+        case DetailsTab:
+            mnuFile.setEnabled(true);
+            mnuEdit.setEnabled(true);
+            mnuSort.setEnabled(true);
+            mnuPropertyMessage.setEnabled(true);
+            mnuAdd.setEnabled(true);
+            if (left == RentalTab || left == ChargesTab) saveTab(left);
+            break;
+        case RentalTab:
+            if (left != RentalTab) saveTab(left);
+            mnuFile.setEnabled(true);
+            mnuEdit.setEnabled(true);
+            fillTab(RentalTab);
+            break;
+        case ChargesTab:
+            mnuFile.setEnabled(true);
+            mnuEdit.setEnabled(true);
+            if (left != ChargesTab) saveTab(left);
+            fillTab(ChargesTab);
+            for (int i = 0; i < SSTab1.tabCount(); ++i) SSTab1.setTabEnabled(i, true);
+            break;
+        case CompaniesTab:
+            mnuEdit.setEnabled(false);
+            mnuFile.setEnabled(false);
+            break;
+        default:
+            break;
+    }
+    const bool refresh = (to == RentalTab || to == CompaniesTab) || (to == ChargesTab && session.StartTab == ChargesTab) ||
+                         (to == DetailsTab && session.StartTab == DetailsTab);
+    if (refresh) refreshReminderList();
+    else if (to == DetailsTab) cboPropertyId.setFocus();
+}
+
+void PropertyEditFrm::refillCodeList() {
+    if (session.PropertyCount == 0) return;
+    const std::string shown = cboPropertyId.text();
+    std::vector<std::string> codes;
+    step("RefillCodeList", [&] {
+        PropertyFile properties(session.store);
+        properties.open();
+        const int n = std::min(session.PropertyCount, properties.count());
+        for (int i = 1; i <= n; ++i) codes.push_back(trimmed(properties.read(i).PropertyId));
+    });
+    auto keepClick = std::move(cboPropertyId.onClick);
+    cboPropertyId.clear();
+    for (const auto& c : codes) cboPropertyId.addItem(c);
+    int at = cboPropertyId.findItem(shown);
+    if (at < 0 && cboPropertyId.listCount() > 0) at = 0;
+    if (at >= 0) cboPropertyId.setListIndex(at);
+    cboPropertyId.onClick = std::move(keepClick);
+}
+
+void PropertyEditFrm::cboPropertyId_Click() {
+    const int at = cboPropertyId.listIndex();
+    if (at < 0) return;
+    int found = 0;
+    step("cboPropertyId_Click", [&] {
+        PropertyFile properties(session.store);
+        properties.open();
+        found = properties.findByCode(cboPropertyId.item(at));
+    });
+    if (found == 0) return;
+    session.CurrentProperty = found;
+    readCurrentRecord();
+    fillTab(DetailsTab);
+}
+
+void PropertyEditFrm::cboPropertyId_Change() {
+    const std::string text = cboPropertyId.text();
+    if (utf8::length(text) <= CodeLength) return;
+    ui().beep();
+    cboPropertyId.setText(std::string(utf8::left(text, CodeLength)));
+    tell("Maximum length is 8", MsgButtons::OKCancel, MsgIcon::Critical);
+}
+
+void PropertyEditFrm::sortChosen() {
+    ProgressBar1.setValue(0);
+    ProgressBar1.setVisible(true);
+    if (SSTab1.selectedIndex() == DetailsTab) {
+        const auto key = optSortBy[1].value()   ? PropertyFile::SortKey::PropertyName
+                         : optSortBy[2].value() ? PropertyFile::SortKey::TenantCode
+                                                : PropertyFile::SortKey::PropertyId;
+        step("cmdSortOK_Click", [&] {
+            PropertyFile properties(session.store);
+            properties.open();
+            properties.sort(key, [this](int done, int total) {
+                ProgressBar1.setRange(0, std::max(total, 1));
+                ProgressBar1.setValue(std::min(done, std::max(total, 1)));
+            });
+        });
+    }
+    ProgressBar1.setValue(0);
+    frmSortSelect.setVisible(false);
+    session.CurrentProperty = std::max(session.CurrentProperty, 1);
+    session.PropertyCount = std::max(session.PropertyCount, 1);
+    readCurrentRecord();
+    CmdCancel.setEnabled(true);
+    cmdSAVE1.setEnabled(true);
+    mnuFile.setEnabled(true);
+    refillCodeList();
+    fillTab(DetailsTab);
+}
+
+void PropertyEditFrm::sortCancelled() {
+    frmSortSelect.setVisible(false);
+    CmdCancel.setEnabled(true);
+    cmdSAVE1.setEnabled(true);
+    mnuFile.setEnabled(true);
+    cmdNext.setEnabled(session.CurrentProperty < session.PropertyCount);
+}
+
+void PropertyEditFrm::gettingStartedOk() {
+    if (chkDontShowAgain.value() == 1) {
+        step("cmdGettingStartedOk_Click", [&] {
+            LandlordRecord r = readLandlord();
+            r.ShowGettingStarted = 0;
+            writeLandlord(r);
+        });
+    }
+    if (Option1[0].value()) notAvailableYet("Getting Started help");
+    else if (Option1[1].value()) {
+        session.WizardFromPanel = true;
+        notAvailableYet("The setup wizard");
+    }
+    ShowGettingStartedFrm.setVisible(false);
+}
+
+void PropertyEditFrm::removePastReminders() {
+    step("Form_Load", [&] {
+        ReminderFile reminders(session.store);
+        if (!reminders.recover()) fsys::createEmptyFileIfMissing(reminders.file());
+        reminders.open();
+        std::vector<ReminderRecord> kept;
+        bool dropped = false;
+        for (const auto& r : reminders.readAll()) {
+            if (isPastOneOff(r, session.today())) dropped = true;
+            else kept.push_back(r);
+        }
+        if (dropped) reminders.rewriteKeepingCopy(kept);
+        reminders.close();
+    });
+}
+
+void PropertyEditFrm::refreshReminderList() {
+    ReminderLst.clear();
+    ReminderLst.setVisible(false);
+    std::vector<DueLine> due;
+    step("RefreshReminderList", [&] {
+        ReminderFile reminders(session.store);
+        reminders.open();
+        due = dueList(reminders.readAll(), session.today());
+        reminders.close();
+    });
+    std::vector<std::string> shownRecords;
+    for (const auto& line : due) {
+        ReminderLst.addItem(line.text);
+        ReminderLst.setItemData(ReminderLst.newIndex(), line.record);
+        shownRecords.push_back(std::to_string(line.record));
+        ReminderLst.setVisible(true);
+        session.DueListShown = true;
+    }
+    step("RefreshReminderList", [&] { textfile::writeLines(session.store.dataFile("ViewRecord.tmp"), shownRecords); });
+}
+
+void PropertyEditFrm::Timer1_Timer() {
+    ReminderLst.setBackColor(ReminderLst.backColor() == LightCyan ? PaleBlue : LightCyan);
+}
+
+void PropertyEditFrm::ReminderLst_DblClick() {
+    const int at = ReminderLst.listIndex();
+    if (at < 0) return;
+    session.SelectedReminder = ReminderLst.itemData(at);
+    notAvailableYet("The reminder list");
+    refreshReminderList();
+}
+
+void PropertyEditFrm::toolbar(const std::string& what) {
+    session.SelectedProperty = session.CurrentProperty;
+    notAvailableYet(what);
+}
+
+}  // namespace kestrane

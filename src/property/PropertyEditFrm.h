@@ -1,0 +1,134 @@
+#pragma once
+// The main window: the property editor and the hub of the program. It shows one property at a
+// time on four tabs, pages through the properties, lists the due reminders and opens every
+// other window from its toolbar and menus.
+#include <array>
+#include <string>
+
+#include "app/Window.h"
+#include "core/records/PropertyRecord.h"
+#include "forms/Controls.h"
+
+namespace kestrane {
+
+class PropertyEditFrm : public Window {
+public:
+    enum TabIndex { DetailsTab = 0, RentalTab = 1, ChargesTab = 2, CompaniesTab = 3 };
+    static constexpr std::uint32_t LightCyan = 0xC0FFFF;
+    static constexpr std::uint32_t PaleBlue = 0xC0C0FF;
+    static constexpr int CodeLength = 8;
+
+    explicit PropertyEditFrm(App& a);
+
+    // Toolbar buttons, by key.
+    forms::MenuItem BtnTenants{*this, "BtnTenants"};
+    forms::MenuItem BtnReceipts{*this, "BtnReceipts"};
+    forms::MenuItem BtnExpenses{*this, "BtnExpenses"};
+    forms::MenuItem BtnBilling{*this, "BtnBilling"};
+    forms::MenuItem BtnLedger{*this, "BtnLedger"};
+    forms::MenuItem BtnReports{*this, "BtnReports"};
+    forms::MenuItem BtnReminders{*this, "BtnReminders"};
+
+    // Menus.
+    forms::MenuItem mnuFile{*this, "mnuFile"};
+    forms::MenuItem mnuBackup{*this, "mnuBackup"};
+    forms::MenuItem mnuRestore{*this, "mnuRestore"};
+    forms::MenuItem mnuExport{*this, "mnuExport"};
+    forms::MenuItem mnuImport{*this, "mnuImport"};
+    forms::MenuItem mnuExit{*this, "mnuExit"};
+    forms::MenuItem mnuEdit{*this, "mnuEdit"};
+    forms::MenuItem mnuProperty{*this, "mnuProperty"};
+    forms::MenuItem mnuAdd{*this, "mnuAdd"};
+    forms::MenuItem mnuDelete{*this, "mnuDelete"};
+    forms::MenuItem mnuSort{*this, "mnuSort"};
+    forms::MenuItem mnuTenant{*this, "mnuTenant"};
+    forms::MenuItem mnuManager{*this, "mnuManager"};
+    forms::MenuItem mnuLedger{*this, "mnuLedger"};
+    forms::MenuItem mnuGlobalMessage{*this, "mnuGlobalMessage"};
+    forms::MenuItem mnuPropertyMessage{*this, "mnuPropertyMessage"};
+    forms::MenuItem mnuReminders{*this, "mnuReminders"};
+    forms::MenuItem mnuConfigure{*this, "mnuConfigure"};
+    forms::MenuItem mnuHelpMenu{*this, "mnuHelpMenu"};
+    forms::MenuItem mnuHelp{*this, "mnuHelp"};
+    forms::MenuItem mnuGettingStarted{*this, "mnuGettingStarted"};
+    forms::MenuItem mnuSetupWizard{*this, "mnuSetupWizard"};
+    forms::MenuItem mnuAbout{*this, "mnuAbout"};
+
+    // The frame.
+    forms::TabStrip SSTab1{*this, "SSTab1"};
+    forms::ComboBox cboPropertyId{*this, "cboPropertyId"};
+    forms::CommandButton cmdPrevious{*this, "cmdPrevious"};
+    forms::CommandButton cmdNext{*this, "cmdNext"};
+    forms::CommandButton CmdPrevious2{*this, "CmdPrevious2"};
+    forms::CommandButton CmdNext2{*this, "CmdNext2"};
+    forms::CommandButton AddPropertyCmd{*this, "AddPropertyCmd"};
+    forms::CommandButton DelPropertyCmd{*this, "DelPropertyCmd"};
+    forms::CommandButton cmdSAVE1{*this, "cmdSAVE1"};
+    forms::CommandButton CmdCancel{*this, "CmdCancel"};
+    forms::TextBox txtPAGE_NO{*this, "txtPAGE_NO"};
+    forms::Label CurrentCompanyLbl{*this, "CurrentCompanyLbl"};
+    forms::TextBox CompanyNameTxt{*this, "CompanyNameTxt"};
+    forms::Label LblCode1{*this, "LblCode", 1};
+    forms::ControlArray<forms::Label> Label1{*this, "Label1", 6, 2};  // Label1(2) .. Label1(7)
+
+    forms::Frame ReminderFrame{*this, "ReminderFrame"};
+    forms::ListBox ReminderLst{*this, "ReminderLst"};
+    forms::Timer Timer1{*this, "Timer1"};
+
+    forms::Frame frmSortSelect{*this, "frmSortSelect"};
+    forms::ControlArray<forms::OptionButton> optSortBy{*this, "optSortBy", 3};
+    forms::CommandButton cmdSortOK{*this, "cmdSortOK"};
+    forms::CommandButton cmdSortCancel{*this, "cmdSortCancel"};
+    forms::ProgressBar ProgressBar1{*this, "ProgressBar1"};
+
+    forms::Frame ShowGettingStartedFrm{*this, "ShowGettingStartedFrm"};
+    forms::ControlArray<forms::OptionButton> Option1{*this, "Option1", 3};
+    forms::CheckBox chkDontShowAgain{*this, "chkDontShowAgain"};
+    forms::CommandButton cmdGettingStartedOk{*this, "cmdGettingStartedOk"};
+
+    // "yes" while a new property is being entered.
+    const std::string& addingProperty() const { return addingProperty_; }
+    // The property whose boxes a tab shows (0: none); saves write to this record only.
+    int shownProperty(int tab) const { return shown_[static_cast<std::size_t>(tab)]; }
+    bool lastSaveAnswerWasNo() const { return lastAnswerNo_; }
+
+    // Operations other windows call.
+    void fillTab(int tab);
+    void refillCodeList();
+    void refreshReminderList();
+    // "Save Changes ?": Yes saves that tab; No is remembered until the next Yes.
+    void askSaveChanges(int tab);
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+
+private:
+    void buildCaptions(const LandlordRecord& landlord);
+    void readCurrentRecord();
+    void showPosition();
+    void page(int step);
+    void SSTab1_Click();
+    void cboPropertyId_Click();
+    void cboPropertyId_Change();
+    void sortChosen();
+    void sortCancelled();
+    void gettingStartedOk();
+    void removePastReminders();
+    void Timer1_Timer();
+    void ReminderLst_DblClick();
+    void saveTab(int tab);
+    void changeCheck(int tab);
+    // Runs a toolbar button: the other windows start from the property shown.
+    void toolbar(const std::string& what);
+    void wireEvents();
+
+    std::string addingProperty_;
+    int lastTab_ = 0;
+    bool lastAnswerNo_ = false;
+    int oneTimeDescriptionCount_ = 0;
+    PropertyRecord record_;
+    std::array<int, 3> shown_{};
+};
+
+}  // namespace kestrane

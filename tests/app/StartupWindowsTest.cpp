@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "app/StartupWindows.h"
+#include "core/files/SimpleFiles.h"
+#include "core/files/TextFile.h"
+#include "core/platform/FileSystem.h"
+#include "property/PropertyEditFrm.h"
+#include "support/AppFixture.h"
+
+using namespace kestrane;
+using forms::MsgAnswer;
+using forms::MsgButtons;
+using forms::MsgIcon;
+
+namespace {
+class StartupWindows : public test::AppFixture {
+protected:
+    LandlordRecord landlord() {
+        LandlordFile file(session.store);
+        auto r = file.read();
+        file.close();
+        return r;
+    }
+    void setLandlord(const std::function<void(LandlordRecord&)>& change) {
+        LandlordFile file(session.store);
+        auto r = file.read();
+        change(r);
+        file.write(r);
+        file.close();
+    }
+};
+}  // namespace
+
+TEST_F(StartupWindows, TheFirstStartRunsTheFirstRunAndASecondStartDoesNot) {
+    app.start();
+    EXPECT_FALSE(app.ended());
+    EXPECT_EQ(session.store.dataFolder(), "MyBus\\");
+    EXPECT_TRUE(std::filesystem::exists(dir / "Rprtdata.lst"));
+    EXPECT_TRUE(std::filesystem::exists(myBus("landlord.dat")));
+    EXPECT_TRUE(std::filesystem::exists(myBus("reminder.dat")));
+    auto& main = app.window<PropertyEditFrm>();
+    EXPECT_TRUE(main.visible());
+    EXPECT_TRUE(app.window<ClosingMessagefrm>().visible());
+    EXPECT_EQ(main.addingProperty(), "yes");
+    EXPECT_EQ(app.window<ClosingMessagefrm>().Label1.caption(), "Version 6.4.9");
+    const auto log = textfile::readLines(dir / "KT.log");
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_NE(log[0].find("PropertyEditFrm_Form_Load"), std::string::npos);
+    EXPECT_NE(log[1].find("Open FirstPageFrm_Form_Load"), std::string::npos);
+    EXPECT_TRUE(ui.messages.asked.empty());
+
+    // A second run: no first run, and the log holds only that run's lines.
+    const auto settingsBefore = test::readBytes(dir / "Rprtdata.lst");
+    forms::ScriptedUi ui2;
+    Session session2(dir.path(), clock, ShortDateForm(DateOrder::DayMonthYear, '/'));
+    App app2(session2, ui2);
+    app2.start();
+    EXPECT_EQ(test::readBytes(dir / "Rprtdata.lst"), settingsBefore);
+    const auto log2 = textfile::readLines(dir / "KT.log");
+    EXPECT_NE(log2[0].find("PropertyEditFrm_Form_Load"), std::string::npos);
+    for (const auto& line : log2) EXPECT_EQ(line.find("FirstPageFrm"), std::string::npos) << line;
+    EXPECT_TRUE(ui2.messages.asked.empty());
+}
+
+TEST_F(StartupWindows, DataTooOldEndsTheRun) {
+    test::writeBytes(dir / "landlord.dat", std::string(1800, ' '));
+    app.start();
+    EXPECT_TRUE(app.ended());
+    EXPECT_TRUE(ui.programEnded);
+    EXPECT_EQ(ui.messageTexts(), (std::vector<std::string>{"Your present data cannot be upgraded to this version"}));
+}
+
+TEST_F(StartupWindows, EveryStartRecordsTheProgramFolder) {
+    app.start();
+    setLandlord([](LandlordRecord& r) { r.SourceBackupFolder = "elsewhere"; });
+    forms::ScriptedUi ui2;
+    Session session2(dir.path(), clock, ShortDateForm(DateOrder::DayMonthYear, '/'));
+    App app2(session2, ui2);
+    app2.start();
+    EXPECT_EQ(trimmed(landlord().SourceBackupFolder),
+              fsys::storedPath(std::filesystem::absolute(dir.path()).lexically_normal()));
+}
+
+TEST_F(StartupWindows, TheClosingWindowAsksAboutABackupUnlessTheConfigurationSays) {
+    app.start();
+    auto& closing = app.window<ClosingMessagefrm>();
+    // Closing the main window leaves the closing window; the run goes on.
+    app.window<PropertyEditFrm>().mnuExit.click();
+    EXPECT_FALSE(app.window<PropertyEditFrm>().loaded());
+    EXPECT_TRUE(closing.visible());
+    EXPECT_FALSE(app.ended());
+
+    ui.answer({MsgAnswer::No});
+    closing.cmdExit.click();
+    ASSERT_EQ(ui.messages.asked.size(), 1u);
+    EXPECT_EQ(ui.messages.asked[0],
+              (forms::Message{"Do you wish to Backup before exiting?", MsgButtons::YesNo, MsgIcon::Question, 1, "Backup Message"}));
+    EXPECT_TRUE(app.ended());
+}
+
+TEST_F(StartupWindows, NoBackupOnExitEndsWithoutAQuestion) {
+    app.start();
+    setLandlord([](LandlordRecord& r) { r.NoBackupOnExit = -1; });
+    app.window<ClosingMessagefrm>().cmdExit.click();
+    EXPECT_TRUE(ui.messages.asked.empty());
+    EXPECT_TRUE(app.ended());
+    EXPECT_EQ(session.store.channels().openCount(), 0u);
+}
+
+TEST_F(StartupWindows, TheAboutBoxShowsTheVersion) {
+    auto& about = app.window<frmAbout>();
+    EXPECT_EQ(about.caption(), "About Kestrane");
+    EXPECT_EQ(about.lblVersion.caption(), "Version 6.4.9");
+    about.show();
+    about.cmdOK.click();
+    EXPECT_FALSE(about.loaded());
+}
