@@ -1,33 +1,36 @@
 // kestrane-cli: the program's services without a window, for scripts and batch work. It works
 // on the program folder it is started in, like the program.
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "cli/InitCommand.h"
 #include "cli/RecordsCommand.h"
-#include "core/platform/Date.h"
+#include "core/platform/Clock.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: kestrane-cli [--today YYYY-MM-DD] COMMAND [arguments]\n"
     "commands:\n"
+    "  init           set up the current folder as a program folder (the first run, without windows)\n"
     "  records FILE   print every record of a record file as one JSON object per line\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    kestrane::Date today{};
-    bool todayPinned = false;
+    std::unique_ptr<kestrane::Clock> clock = std::make_unique<kestrane::SystemClock>();
     std::vector<std::string> rest;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--today") {
+            kestrane::Date today;
             if (i + 1 >= args.size() || !kestrane::Date::parseIso(args[i + 1], today)) {
                 std::cerr << "--today needs a date such as 2010-03-01\n" << kUsage;
                 return 2;
             }
-            todayPinned = true;
+            clock = std::make_unique<kestrane::FixedClock>(today);
             ++i;
         } else if (args[i] == "--help" || args[i] == "-h") {
             std::cout << kUsage;
@@ -36,7 +39,6 @@ int main(int argc, char** argv) {
             rest.push_back(args[i]);
         }
     }
-    (void)todayPinned;
     if (rest.empty()) {
         std::cerr << kUsage;
         return 2;
@@ -48,6 +50,13 @@ int main(int argc, char** argv) {
             return 2;
         }
         return kestrane::cli::printRecords(rest[1], std::cout, std::cerr);
+    }
+    if (command == "init") {
+        if (rest.size() != 1) {
+            std::cerr << "usage: kestrane-cli init\n";
+            return 2;
+        }
+        return kestrane::cli::initProgramFolder(*clock, std::cout, std::cerr);
     }
     std::cerr << "unknown command: " << command << "\n" << kUsage;
     return 2;

@@ -1,0 +1,29 @@
+#include "cli/InitCommand.h"
+
+#include <ostream>
+
+#include "app/FirstRun.h"
+#include "app/Session.h"
+#include "cli/CliUi.h"
+#include "core/settings/SettingsFile.h"
+
+namespace kestrane::cli {
+
+int initProgramFolder(const Clock& clock, std::ostream& out, std::ostream& err) {
+    Session session(std::filesystem::current_path(), clock);
+    SettingsFile settings(session.store.programFile(SettingsFile::Name));
+    if (settings.exists()) {
+        err << "This folder is already set up: " << SettingsFile::Name << " exists.\n";
+        return 1;
+    }
+    session.log.start();
+    session.log.entry("FirstPageFrm_Form_Load");
+    CliUi ui(err);
+    FirstRun firstRun(session, [&](const std::string& text) { ui.message(forms::Message{text}); });
+    if (!firstRun.checkForEarlierVersion()) return 1;
+    session.store.closeAll();
+    out << "Set up " << session.store.companyName() << " in " << std::filesystem::current_path().string() << '\n';
+    return 0;
+}
+
+}  // namespace kestrane::cli

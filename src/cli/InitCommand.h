@@ -1,0 +1,12 @@
+#pragma once
+#include <iosfwd>
+
+#include "core/platform/Clock.h"
+
+namespace kestrane::cli {
+
+// The first-run initialisation of the current folder, without any window. Returns the exit
+// status.
+int initProgramFolder(const Clock& clock, std::ostream& out, std::ostream& err);
+
+}  // namespace kestrane::cli
