@@ -1,5 +1,6 @@
 #include "app/Window.h"
 
+#include "admin/Guard.h"
 #include "core/files/SimpleFiles.h"
 
 namespace kestrane {
@@ -18,6 +19,11 @@ void Window::writeLandlord(const LandlordRecord& record) {
 forms::MsgAnswer Window::tell(const std::string& text, forms::MsgButtons buttons, forms::MsgIcon icon, int defaultButton,
                               const std::string& title) {
     return ui().message(forms::Message{text, buttons, icon, defaultButton, title});
+}
+
+bool Window::refused(bool denied) {
+    if (denied) tell(guard::Denied);
+    return denied;
 }
 
 void Window::notAvailableYet(const std::string& what) {

@@ -16,7 +16,6 @@ class Window : public forms::Form {
 public:
     Window(App& a, std::string name) : forms::Form(a.ui, std::move(name)), app(a), session(a.session) {}
 
-protected:
     App& app;
     Session& session;
 
@@ -36,6 +35,8 @@ protected:
 
     forms::MsgAnswer tell(const std::string& text, forms::MsgButtons buttons = forms::MsgButtons::OK,
                           forms::MsgIcon icon = forms::MsgIcon::None, int defaultButton = 1, const std::string& title = {});
+    // Shows "Access Denied - PassWord Protected" when `denied`; returns `denied`.
+    bool refused(bool denied);
     // For a window of the program that this version does not have yet.
     void notAvailableYet(const std::string& what);
 };

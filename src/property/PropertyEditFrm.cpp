@@ -4,7 +4,9 @@
 #include "core/Version.h"
 #include "core/files/LedgerFile.h"
 #include "core/files/PropertyFile.h"
+#include "admin/Guard.h"
 #include "core/files/ReminderFile.h"
+#include "core/files/TenantFile.h"
 #include "core/files/TextFile.h"
 #include "core/platform/FileSystem.h"
 #include "core/settings/SettingsFile.h"
@@ -83,13 +85,8 @@ PropertyEditFrm::PropertyEditFrm(App& a) : Window(a, "PropertyEditFrm") {
     txtPAGE_NO.setLocked(true);
     CurrentCompanyLbl.setCaption("Current Company");
     CompanyNameTxt.setLocked(true);
-    LblCode1.setCaption("Property Code");
-    Label1[2].setCaption("Property Name");
-    Label1[3].setCaption("Address 1");
-    Label1[4].setCaption("Address 2");
-    Label1[5].setCaption("Address 3");
-    Label1[6].setCaption("Tenant Code");
-    Label1[7].setCaption("Property Description");
+    cboPropertyId.setToolTip(
+        "The Property ID can be any code as long as it commences with a letter. It is used only for internal sorting.");
 
     ReminderFrame.setCaption("Reminders");
     ReminderLst.setVisible(false);
@@ -129,7 +126,7 @@ void PropertyEditFrm::wireEvents() {
     };
     BtnExpenses.onClick = [this] { toolbar("Expenses"); };
     BtnBilling.onClick = [this] {
-        SSTab1.setSelectedIndex(DetailsTab);
+        SSTab1.setSelectedIndex(TabDetails);
         toolbar("Billing");
     };
     BtnLedger.onClick = [this] { toolbar("The ledger"); };
@@ -143,8 +140,10 @@ void PropertyEditFrm::wireEvents() {
     mnuRestore.onClick = [this] { notAvailableYet("Restore"); };
     mnuExport.onClick = [this] { notAvailableYet("Export"); };
     mnuExit.onClick = [this] { unload(); };
-    mnuAdd.onClick = [this] { notAvailableYet("Adding a property"); };
-    mnuDelete.onClick = [this] { notAvailableYet("Deleting a property"); };
+    mnuAdd.onClick = [this] { details.add(); };
+    mnuDelete.onClick = [this] {
+        if (SSTab1.selectedIndex() == TabDetails) details.remove();
+    };
     mnuSort.onClick = [this] {
         mnuFile.setEnabled(false);
         CmdCancel.setEnabled(false);
@@ -156,7 +155,7 @@ void PropertyEditFrm::wireEvents() {
     mnuTenant.onClick = [this] { notAvailableYet("The tenant editor"); };
     mnuLedger.onClick = [this] { notAvailableYet("The ledger"); };
     mnuGlobalMessage.onClick = [this] { notAvailableYet("The global message editor"); };
-    mnuPropertyMessage.onClick = [this] { notAvailableYet("The property message"); };
+    mnuPropertyMessage.onClick = [this] { openPropertyMessage(); };
     mnuReminders.onClick = [this] { notAvailableYet("The reminder list"); };
     mnuConfigure.onClick = [this] { notAvailableYet("The configuration screen"); };
     mnuHelp.onClick = [this] { notAvailableYet("Help"); };
@@ -169,8 +168,15 @@ void PropertyEditFrm::wireEvents() {
     CmdNext2.onClick = [this] { page(+1); };
     cmdPrevious.onClick = [this] { page(-1); };
     CmdPrevious2.onClick = [this] { page(-1); };
-    AddPropertyCmd.onClick = [this] { notAvailableYet("Adding a property"); };
-    DelPropertyCmd.onClick = [this] { notAvailableYet("Deleting a property"); };
+    AddPropertyCmd.onClick = [this] { details.add(); };
+    DelPropertyCmd.onClick = [this] {
+        if (SSTab1.selectedIndex() == TabDetails) details.remove();
+    };
+    cmdSAVE1.onClick = [this] {
+        if (editingRefused()) return;
+        if (details.save()) refillCodeList();
+    };
+    CmdCancel.onClick = [this] { details.cancel(); };
     cboPropertyId.onClick = [this] { cboPropertyId_Click(); };
     cboPropertyId.onChange = [this] { cboPropertyId_Change(); };
     cmdSortOK.onClick = [this] { sortChosen(); };
@@ -227,7 +233,7 @@ void PropertyEditFrm::Form_Load() {
     initial.load();
     app.window<ClosingMessagefrm>().show();
     // 9.
-    lastTab_ = DetailsTab;
+    lastTab_ = TabDetails;
     step("Form_Load", [&] {
         const auto descriptions = session.store.dataFile("descriptions.dat");
         fsys::createEmptyFileIfMissing(descriptions);
@@ -255,8 +261,7 @@ void PropertyEditFrm::Form_Load() {
     if (cboPropertyId.listCount() > 0) cboPropertyId.setListIndex(0);
     if (session.PropertyCount == 1 && cboPropertyId.listCount() > 0 && cboPropertyId.item(0).empty()) addingProperty_ = "yes";
     // 15.
-    readCurrentRecord();
-    for (int tab : {DetailsTab, RentalTab, ChargesTab}) fillTab(tab);
+    for (int tab : {TabDetails, TabRental, TabCharges}) fillTab(tab);
     initial.unload();
     // 16.
     removePastReminders();
@@ -265,80 +270,126 @@ void PropertyEditFrm::Form_Load() {
 
 void PropertyEditFrm::Form_Unload(bool& /*cancel*/) {
     // The closing window stays and ends the run.
+    details.abandonAdd();
 }
+
+void PropertyEditFrm::openPropertyMessage() { notAvailableYet("The property message"); }
+
+void PropertyEditFrm::openPropertyInfo() { notAvailableYet("Property information"); }
 
 void PropertyEditFrm::buildCaptions(const LandlordRecord& landlord) {
     const std::string property = trimmed(landlord.PropertyTerm);
     const std::string tenant = trimmed(landlord.TenantTerm);
-    SSTab1.setTabCaption(DetailsTab, property + " Details");
-    LblCode1.setCaption(property + " Code");
-    Label1[2].setCaption(property + " Name");
-    Label1[6].setCaption(tenant + " Code");
+    SSTab1.setTabCaption(TabDetails, property + " Details");
+    details.LblCode1.setCaption(property + " Code");
+    details.Label1[2].setCaption(property + " Name");
+    details.Label1[6].setCaption(tenant + " Code");
     if (property != "Property" && property != "Properties") {
-        for (int i : {3, 4, 5}) Label1[i].setCaption("Other");
-        Label1[7].setCaption(property + " Description");
+        for (int i : {3, 4, 5}) details.Label1[i].setCaption("Other");
+        details.Label1[7].setCaption(property + " Description");
     }
-}
-
-void PropertyEditFrm::readCurrentRecord() {
-    record_ = PropertyRecord{};
-    if (session.CurrentProperty < 1 || session.CurrentProperty > session.PropertyCount) return;
-    step("Form_Load", [&] {
-        PropertyFile properties(session.store);
-        properties.open();
-        record_ = properties.read(session.CurrentProperty);
-    });
 }
 
 void PropertyEditFrm::showPosition() {
     txtPAGE_NO.setText("   Record " + plainNumber(session.CurrentProperty) + " of " + plainNumber(session.PropertyCount));
-}
-
-void PropertyEditFrm::fillTab(int tab) {
-    shown_[static_cast<std::size_t>(tab)] = session.CurrentProperty;
-    if (tab != DetailsTab) return;
-    setCaption("View Properties");
-    showPosition();
     cmdPrevious.setEnabled(session.CurrentProperty != 1);
     cmdNext.setEnabled(session.CurrentProperty < session.PropertyCount);
 }
 
-void PropertyEditFrm::changeCheck(int /*tab*/) {}
-
-void PropertyEditFrm::saveTab(int tab) {
-    // Each tab writes into the property it was filled for, never into another.
-    (void)shownProperty(tab);
+void PropertyEditFrm::fillTab(int tab) {
+    switch (tab) {
+        case TabDetails: details.fill(); break;
+        case TabRental: rental.fill(); break;
+        case TabCharges: charges.fill(); break;
+        default: break;
+    }
 }
 
-void PropertyEditFrm::askSaveChanges(int tab) {
+bool PropertyEditFrm::saveTab(int tab) {
+    switch (tab) {
+        case TabDetails: return details.save();
+        case TabRental: return rental.save();
+        case TabCharges: return charges.save();
+        default: return false;
+    }
+}
+
+void PropertyEditFrm::changeCheck(int tab) {
+    switch (tab) {
+        case TabDetails: details.checkChanges(); break;
+        case TabRental: rental.checkChanges(); break;
+        case TabCharges: charges.checkChanges(); break;
+        default: break;
+    }
+}
+
+void PropertyEditFrm::enableAllTabs() {
+    for (int i = 0; i < SSTab1.tabCount(); ++i) SSTab1.setTabEnabled(i, true);
+}
+
+PropertyRecord PropertyEditFrm::readProperty(int n, std::string_view routine) {
+    PropertyRecord r;
+    step(routine, [&] {
+        PropertyFile properties(session.store);
+        properties.open();
+        r = properties.read(n);
+    });
+    return r;
+}
+
+bool PropertyEditFrm::writeProperty(int n, const PropertyRecord& record, std::string_view routine) {
+    return step(routine, [&] {
+        PropertyFile properties(session.store);
+        properties.open();
+        properties.write(n, record);
+    });
+}
+
+std::string PropertyEditFrm::tenantName(const std::string& tenantCode) {
+    std::string name;
+    step("FindRightTenant", [&] {
+        TenantFile tenants(session.store);
+        tenants.open();
+        if (int n = tenants.findByCode(tenantCode)) name = trimmed(tenants.read(n).TenantName);
+    });
+    return name;
+}
+
+bool PropertyEditFrm::editingRefused() {
+    LandlordRecord landlord;
+    step("cmdSAVE1_Click", [&] { landlord = readLandlord(); });
+    return refused(guard::deniesB(session.password, guard::editingSwitch(landlord)));
+}
+
+bool PropertyEditFrm::askSaveChanges(int tab) {
     if (tell("Save Changes ?", MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes) {
         saveTab(tab);
         lastAnswerNo_ = false;
-    } else {
-        lastAnswerNo_ = true;
+        return true;
     }
+    lastAnswerNo_ = true;
+    return false;
 }
 
 void PropertyEditFrm::page(int stepBy) {
     const int tab = SSTab1.selectedIndex();
     changeCheck(tab);
+    details.abandonAdd();
     if (stepBy > 0) {
         if (session.CurrentProperty < session.PropertyCount) {
             ++session.CurrentProperty;
-            readCurrentRecord();
             fillTab(tab);
         }
-        if (tab == DetailsTab) fillTab(DetailsTab);
+        if (tab == TabDetails) fillTab(TabDetails);
     } else {
         if (session.CurrentProperty > 1) {
             --session.CurrentProperty;
-            readCurrentRecord();
             fillTab(tab);
-        } else if (tab == DetailsTab) {
-            fillTab(DetailsTab);
+        } else if (tab == TabDetails) {
+            fillTab(TabDetails);
         }
     }
-    if (tab == DetailsTab && session.CurrentProperty >= 1 && session.CurrentProperty <= cboPropertyId.listCount()) {
+    if (tab == TabDetails && session.CurrentProperty >= 1 && session.CurrentProperty <= cboPropertyId.listCount()) {
         // The code box follows the property shown, without another look-up.
         cboPropertyId.setText(cboPropertyId.item(session.CurrentProperty - 1));
     }
@@ -349,38 +400,39 @@ void PropertyEditFrm::SSTab1_Click() {
     const int left = lastTab_;
     lastTab_ = to;
     switch (to) {
-        case DetailsTab:
+        case TabDetails:
             mnuFile.setEnabled(true);
             mnuEdit.setEnabled(true);
             mnuSort.setEnabled(true);
             mnuPropertyMessage.setEnabled(true);
             mnuAdd.setEnabled(true);
-            if (left == RentalTab || left == ChargesTab) saveTab(left);
+            if (left == TabRental || left == TabCharges) saveTab(left);
             break;
-        case RentalTab:
-            if (left != RentalTab) saveTab(left);
+        case TabRental:
+            if (left != TabRental) saveTab(left);
             mnuFile.setEnabled(true);
             mnuEdit.setEnabled(true);
-            fillTab(RentalTab);
+            rental.enter();
+            fillTab(TabRental);
             break;
-        case ChargesTab:
+        case TabCharges:
             mnuFile.setEnabled(true);
             mnuEdit.setEnabled(true);
-            if (left != ChargesTab) saveTab(left);
-            fillTab(ChargesTab);
-            for (int i = 0; i < SSTab1.tabCount(); ++i) SSTab1.setTabEnabled(i, true);
+            if (left != TabCharges) saveTab(left);
+            fillTab(TabCharges);
+            enableAllTabs();
             break;
-        case CompaniesTab:
+        case TabCompanies:
             mnuEdit.setEnabled(false);
             mnuFile.setEnabled(false);
             break;
         default:
             break;
     }
-    const bool refresh = (to == RentalTab || to == CompaniesTab) || (to == ChargesTab && session.StartTab == ChargesTab) ||
-                         (to == DetailsTab && session.StartTab == DetailsTab);
+    const bool refresh = (to == TabRental || to == TabCompanies) || (to == TabCharges && session.StartTab == TabCharges) ||
+                         (to == TabDetails && session.StartTab == TabDetails);
     if (refresh) refreshReminderList();
-    else if (to == DetailsTab) cboPropertyId.setFocus();
+    else if (to == TabDetails) cboPropertyId.setFocus();
 }
 
 void PropertyEditFrm::refillCodeList() {
@@ -405,6 +457,7 @@ void PropertyEditFrm::refillCodeList() {
 void PropertyEditFrm::cboPropertyId_Click() {
     const int at = cboPropertyId.listIndex();
     if (at < 0) return;
+    details.abandonAdd();
     int found = 0;
     step("cboPropertyId_Click", [&] {
         PropertyFile properties(session.store);
@@ -413,8 +466,7 @@ void PropertyEditFrm::cboPropertyId_Click() {
     });
     if (found == 0) return;
     session.CurrentProperty = found;
-    readCurrentRecord();
-    fillTab(DetailsTab);
+    fillTab(TabDetails);
 }
 
 void PropertyEditFrm::cboPropertyId_Change() {
@@ -428,7 +480,7 @@ void PropertyEditFrm::cboPropertyId_Change() {
 void PropertyEditFrm::sortChosen() {
     ProgressBar1.setValue(0);
     ProgressBar1.setVisible(true);
-    if (SSTab1.selectedIndex() == DetailsTab) {
+    if (SSTab1.selectedIndex() == TabDetails) {
         const auto key = optSortBy[1].value()   ? PropertyFile::SortKey::PropertyName
                          : optSortBy[2].value() ? PropertyFile::SortKey::TenantCode
                                                 : PropertyFile::SortKey::PropertyId;
@@ -445,12 +497,11 @@ void PropertyEditFrm::sortChosen() {
     frmSortSelect.setVisible(false);
     session.CurrentProperty = std::max(session.CurrentProperty, 1);
     session.PropertyCount = std::max(session.PropertyCount, 1);
-    readCurrentRecord();
     CmdCancel.setEnabled(true);
     cmdSAVE1.setEnabled(true);
     mnuFile.setEnabled(true);
     refillCodeList();
-    fillTab(DetailsTab);
+    fillTab(TabDetails);
 }
 
 void PropertyEditFrm::sortCancelled() {

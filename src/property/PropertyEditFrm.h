@@ -8,12 +8,15 @@
 #include "app/Window.h"
 #include "core/records/PropertyRecord.h"
 #include "forms/Controls.h"
+#include "property/ChargesTab.h"
+#include "property/DetailsTab.h"
+#include "property/RentalTab.h"
 
 namespace kestrane {
 
 class PropertyEditFrm : public Window {
 public:
-    enum TabIndex { DetailsTab = 0, RentalTab = 1, ChargesTab = 2, CompaniesTab = 3 };
+    enum TabIndex { TabDetails = 0, TabRental = 1, TabCharges = 2, TabCompanies = 3 };
     static constexpr std::uint32_t LightCyan = 0xC0FFFF;
     static constexpr std::uint32_t PaleBlue = 0xC0C0FF;
     static constexpr int CodeLength = 8;
@@ -68,8 +71,6 @@ public:
     forms::TextBox txtPAGE_NO{*this, "txtPAGE_NO"};
     forms::Label CurrentCompanyLbl{*this, "CurrentCompanyLbl"};
     forms::TextBox CompanyNameTxt{*this, "CompanyNameTxt"};
-    forms::Label LblCode1{*this, "LblCode", 1};
-    forms::ControlArray<forms::Label> Label1{*this, "Label1", 6, 2};  // Label1(2) .. Label1(7)
 
     forms::Frame ReminderFrame{*this, "ReminderFrame"};
     forms::ListBox ReminderLst{*this, "ReminderLst"};
@@ -86,18 +87,49 @@ public:
     forms::CheckBox chkDontShowAgain{*this, "chkDontShowAgain"};
     forms::CommandButton cmdGettingStartedOk{*this, "cmdGettingStartedOk"};
 
+    DetailsTab details{*this};
+    RentalTab rental{*this};
+    ChargesTab charges{*this};
+
     // "yes" while a new property is being entered.
     const std::string& addingProperty() const { return addingProperty_; }
-    // The property whose boxes a tab shows (0: none); saves write to this record only.
+    bool adding() const { return addingProperty_ == "yes"; }
+    void setAdding(bool adding) { addingProperty_ = adding ? "yes" : ""; }
+    // The property whose boxes a tab shows (0: none); saves write to this record only, so the
+    // boxes of one property never go into the record of another.
     int shownProperty(int tab) const { return shown_[static_cast<std::size_t>(tab)]; }
+    void setShownProperty(int tab, int property) { shown_[static_cast<std::size_t>(tab)] = property; }
     bool lastSaveAnswerWasNo() const { return lastAnswerNo_; }
+    int oneTimeDescriptionCount() const { return oneTimeDescriptionCount_; }
+    void setOneTimeDescriptionCount(int n) { oneTimeDescriptionCount_ = n; }
+    // The path of the picture last chosen.
+    std::string picturePath;
 
     // Operations other windows call.
     void fillTab(int tab);
+    // Saves a tab with all its checks and messages; returns whether it wrote.
+    bool saveTab(int tab);
     void refillCodeList();
     void refreshReminderList();
-    // "Save Changes ?": Yes saves that tab; No is remembered until the next Yes.
-    void askSaveChanges(int tab);
+    // "Save Changes ?": Yes saves that tab; No is remembered until the next Yes. Returns
+    // whether the answer was Yes.
+    bool askSaveChanges(int tab);
+    void enableAllTabs();
+
+    // Record files, under the error convention of the routine named.
+    PropertyRecord readProperty(int n, std::string_view routine);
+    bool writeProperty(int n, const PropertyRecord& record, std::string_view routine);
+    // The trimmed name of the first tenant with that code, or empty.
+    std::string tenantName(const std::string& tenantCode);
+    // The saves of the three tabs are refused when editing is protected.
+    bool editingRefused();
+    // "Change/Write Message" and "&Property Message": the property-message window.
+    void openPropertyMessage();
+    // "More.......": the property information window.
+    void openPropertyInfo();
+
+    // "   Record  n of  m" and the paging buttons for the property shown.
+    void showPosition();
 
 protected:
     void Form_Load() override;
@@ -105,8 +137,6 @@ protected:
 
 private:
     void buildCaptions(const LandlordRecord& landlord);
-    void readCurrentRecord();
-    void showPosition();
     void page(int step);
     void SSTab1_Click();
     void cboPropertyId_Click();
@@ -117,7 +147,6 @@ private:
     void removePastReminders();
     void Timer1_Timer();
     void ReminderLst_DblClick();
-    void saveTab(int tab);
     void changeCheck(int tab);
     // Runs a toolbar button: the other windows start from the property shown.
     void toolbar(const std::string& what);
@@ -127,7 +156,6 @@ private:
     int lastTab_ = 0;
     bool lastAnswerNo_ = false;
     int oneTimeDescriptionCount_ = 0;
-    PropertyRecord record_;
     std::array<int, 3> shown_{};
 };
 

@@ -97,7 +97,7 @@ TEST_F(MainWindow, PagingStopsAtBothEndsAndNeverWraps) {
     w.cmdNext.setEnabled(true);
     w.cmdNext.click();
     EXPECT_EQ(session.CurrentProperty, 3);
-    EXPECT_EQ(w.shownProperty(PropertyEditFrm::DetailsTab), 3);
+    EXPECT_EQ(w.shownProperty(PropertyEditFrm::TabDetails), 3);
 }
 
 TEST_F(MainWindow, ChoosingACodeShowsThatPropertyAndLongCodesAreCut) {
@@ -148,17 +148,17 @@ TEST_F(MainWindow, SortReordersTheFileAndShowsTheFirstPropertyOfTheNewOrder) {
 
 TEST_F(MainWindow, TabsSwitchMenusAndTheTabsRememberTheirProperty) {
     auto& w = open();
-    w.SSTab1.userSelect(PropertyEditFrm::CompaniesTab);
+    w.SSTab1.userSelect(PropertyEditFrm::TabCompanies);
     EXPECT_FALSE(w.mnuEdit.enabled());
     EXPECT_FALSE(w.mnuFile.enabled());
-    w.SSTab1.userSelect(PropertyEditFrm::RentalTab);
+    w.SSTab1.userSelect(PropertyEditFrm::TabRental);
     EXPECT_TRUE(w.mnuEdit.enabled());
-    EXPECT_EQ(w.shownProperty(PropertyEditFrm::RentalTab), 1);
-    w.SSTab1.userSelect(PropertyEditFrm::DetailsTab);
+    EXPECT_EQ(w.shownProperty(PropertyEditFrm::TabRental), 1);
+    w.SSTab1.userSelect(PropertyEditFrm::TabDetails);
     w.cmdNext.click();
     // Paging on the first tab leaves the other tabs showing the property they were filled for.
-    EXPECT_EQ(w.shownProperty(PropertyEditFrm::DetailsTab), 2);
-    EXPECT_EQ(w.shownProperty(PropertyEditFrm::RentalTab), 1);
+    EXPECT_EQ(w.shownProperty(PropertyEditFrm::TabDetails), 2);
+    EXPECT_EQ(w.shownProperty(PropertyEditFrm::TabRental), 1);
 }
 
 TEST_F(MainWindow, TermsOtherThanPropertyRenameTheLabels) {
@@ -168,12 +168,12 @@ TEST_F(MainWindow, TermsOtherThanPropertyRenameTheLabels) {
     });
     auto& w = open();
     EXPECT_EQ(w.SSTab1.tab(0).caption, "Unit Details");
-    EXPECT_EQ(w.LblCode1.caption(), "Unit Code");
-    EXPECT_EQ(w.Label1[2].caption(), "Unit Name");
-    EXPECT_EQ(w.Label1[3].caption(), "Other");
-    EXPECT_EQ(w.Label1[5].caption(), "Other");
-    EXPECT_EQ(w.Label1[6].caption(), "Lessee Code");
-    EXPECT_EQ(w.Label1[7].caption(), "Unit Description");
+    EXPECT_EQ(w.details.LblCode1.caption(), "Unit Code");
+    EXPECT_EQ(w.details.Label1[2].caption(), "Unit Name");
+    EXPECT_EQ(w.details.Label1[3].caption(), "Other");
+    EXPECT_EQ(w.details.Label1[5].caption(), "Other");
+    EXPECT_EQ(w.details.Label1[6].caption(), "Lessee Code");
+    EXPECT_EQ(w.details.Label1[7].caption(), "Unit Description");
 }
 
 TEST_F(MainWindow, AnEmptyPropertyFileStartsInAddMode) {

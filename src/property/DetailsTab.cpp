@@ -1,0 +1,224 @@
+#include "property/DetailsTab.h"
+
+#include "core/files/PropertyFile.h"
+#include "core/files/TenantFile.h"
+#include "property/PropertyEditFrm.h"
+
+namespace kestrane {
+
+using forms::MsgButtons;
+using forms::MsgIcon;
+
+DetailsTab::DetailsTab(PropertyEditFrm& w) : form(w), w_(w) {
+    txtDESCRIPTION.setMaxLength(40);
+    txtDESCRIPTION.setToolTip("Property Description (eg:Unit 1)");
+    txtADDRESS1.setMaxLength(40);
+    txtADDRESS2.setMaxLength(40);
+    txtSUBURB.setMaxLength(20);
+    txtSUBURB.setToolTip("Property Suburb and Postcode (Zip code)");
+    txtTenCode_Tab1.setMaxLength(8);
+    txtTenCode_Tab1.setToolTip("The Tenant Code entered here MUST match the Tenant Code entered in the Tenant Screen.");
+    TxtPropDescription.setMaxLength(80);
+    TxtPropDescription.setMultiLine(true);
+    LblCode1.setCaption("Property Code");
+    Label1[2].setCaption("Property Name");
+    Label1[3].setCaption("Address1");
+    Label1[4].setCaption("Address2");
+    Label1[5].setCaption("Address3");
+    Label1[6].setCaption("Tenant Code");
+    Label1[7].setCaption("Property Description");
+    lblEssential.setCaption("* Essential");
+    txtTenCode_Tab1.onLostFocus = [this] { tenantCodeLeft(); };
+}
+
+void DetailsTab::fill() {
+    Session& s = w_.session;
+    if (s.CurrentProperty <= 0) s.CurrentProperty = 1;
+    w_.setShownProperty(PropertyEditFrm::TabDetails, s.CurrentProperty);
+    record_ = (s.CurrentProperty <= s.PropertyCount || w_.adding()) ? w_.readProperty(s.CurrentProperty, "FillTab0")
+                                                                    : PropertyRecord{};
+    w_.cboPropertyId.setText(trimmed(record_.PropertyId));
+    txtDESCRIPTION.setText(trimmed(record_.PropertyName));
+    txtADDRESS1.setText(trimmed(record_.Address1));
+    txtADDRESS2.setText(trimmed(record_.Address2));
+    txtSUBURB.setText(trimmed(record_.Address3));
+    txtTenCode_Tab1.setText(trimmed(record_.TenantCode));
+    TxtPropDescription.setText(trimmed(record_.PropertyDescription));
+    w_.picturePath = trimmed(record_.PicturePath);
+    showTenantName(record_.TenantCode);
+    if (w_.adding()) txtTenCode_Tab1.setText("");
+    w_.showPosition();
+    w_.setCaption("View Properties");
+}
+
+void DetailsTab::showTenantName(const std::string& tenantCode) {
+    lblTenantName.setCaption(trimmed(tenantCode).empty() ? std::string() : w_.tenantName(tenantCode));
+}
+
+void DetailsTab::boxesInto(PropertyRecord& r) const {
+    r.TenantCode = txtTenCode_Tab1.text();
+    r.PropertyName = txtDESCRIPTION.text();
+    r.Address1 = txtADDRESS1.text();
+    r.Address2 = txtADDRESS2.text();
+    r.Address3 = txtSUBURB.text();
+    r.PropertyDescription = TxtPropDescription.text();
+    r.PropertyId = w_.cboPropertyId.text();
+    r.PicturePath = w_.picturePath;
+}
+
+bool DetailsTab::save() {
+    Session& s = w_.session;
+    if (trimmed(txtTenCode_Tab1.text()).empty()) {
+        w_.tell("No Tenant Code Entered. This can be done later, after Tenant info is entered....", MsgButtons::OK,
+                MsgIcon::Question);
+    }
+    const std::string code = trimmed(w_.cboPropertyId.text());
+    if (code.empty()) {
+        w_.tell("Can't Save without a Property ID Code");
+        return false;
+    }
+    if (trimmed(txtDESCRIPTION.text()).empty()) {
+        w_.tell("Can't Save without a Property Name");
+        return false;
+    }
+    const int target = w_.shownProperty(PropertyEditFrm::TabDetails) > 0 ? w_.shownProperty(PropertyEditFrm::TabDetails)
+                                                                          : s.CurrentProperty;
+    bool inUse = false;
+    w_.step("cmdSAVE1_Click", [&] {
+        PropertyFile properties(s.store);
+        properties.open();
+        const int n = std::min(s.PropertyCount, properties.count());
+        for (int i = 1; i <= n && !inUse; ++i)
+            if (i != target && trimmed(properties.read(i).PropertyId) == code) inUse = true;
+    });
+    if (inUse) {
+        w_.tell("This Property Code ALREADY IN USE. Select another code.");
+        return false;
+    }
+    // While adding, every field the boxes do not set keeps its blank value.
+    PropertyRecord r = w_.adding() ? PropertyRecord{} : w_.readProperty(target, "cmdSAVE1_Click");
+    boxesInto(r);
+    if (w_.adding()) {
+        lblTenantName.setCaption("");
+        w_.rental.txtRentalComments.setText("");
+    }
+    if (!w_.writeProperty(target, r, "cmdSAVE1_Click")) return false;
+    if (w_.adding()) ++s.PropertyCount;
+    record_ = r;
+    w_.setAdding(false);
+    w_.refillCodeList();
+    w_.showPosition();
+    return true;
+}
+
+void DetailsTab::add() {
+    Session& s = w_.session;
+    w_.setAdding(true);
+    lblTenantName.setCaption("");
+    w_.rental.txtRentalComments.setText("");
+    w_.cboPropertyId.setText("");
+    txtTenCode_Tab1.setText("");
+    w_.rental.txtCommenceRental.setText("");
+    s.CurrentProperty = s.PropertyCount + 1;
+    w_.writeProperty(s.CurrentProperty, PropertyRecord{}, "AddPropertyCmd_Click");
+    fill();
+    w_.cboPropertyId.setFocus();
+}
+
+void DetailsTab::abandonAdd() {
+    if (!w_.adding()) return;
+    Session& s = w_.session;
+    w_.setAdding(false);
+    // The blank record written for the new property must not stay behind as a property
+    // without a code.
+    w_.step("CmdCancel_Click", [&] {
+        PropertyFile properties(s.store);
+        properties.open();
+        auto records = properties.readAll();
+        if (static_cast<int>(records.size()) > s.PropertyCount) {
+            records.resize(static_cast<std::size_t>(std::max(s.PropertyCount, 0)));
+            properties.rewrite(records);
+        }
+    });
+}
+
+void DetailsTab::cancel() {
+    Session& s = w_.session;
+    if (w_.adding()) {
+        abandonAdd();
+        s.CurrentProperty = s.PropertyCount - 1;
+    }
+    if (s.CurrentProperty < 1) s.CurrentProperty = 1;
+    fill();
+    w_.enableAllTabs();
+}
+
+void DetailsTab::remove() {
+    Session& s = w_.session;
+    int found = 0;
+    w_.step("DelPropertyCmd_Click", [&] {
+        PropertyFile properties(s.store);
+        properties.open();
+        found = properties.findLastByCode(w_.cboPropertyId.text());
+    });
+    if (found == 0) return;
+    s.CurrentProperty = found;
+    if (w_.tell("Delete this Property?", MsgButtons::YesNo) != forms::MsgAnswer::Yes) {
+        w_.cboPropertyId.setFocus();
+        return;
+    }
+    const bool removed = w_.step("DelPropertyCmd_Click", [&] {
+        PropertyFile properties(s.store);
+        properties.open();
+        properties.remove(found);
+    });
+    if (!removed) return;
+    clearBoxes();
+    s.PropertyCount = std::max(s.PropertyCount - 1, 1);
+    if (s.CurrentProperty > s.PropertyCount) s.CurrentProperty = s.PropertyCount;
+    w_.refillCodeList();
+    s.store.closeAll();
+}
+
+void DetailsTab::clearBoxes() {
+    for (forms::TextBox* box : {&txtTenCode_Tab1, &txtDESCRIPTION, &txtADDRESS1, &txtADDRESS2, &txtSUBURB, &TxtPropDescription})
+        box->setText("");
+    lblTenantName.setCaption("");
+    RentalTab& rental = w_.rental;
+    for (forms::TextBox* box : {&rental.txtDueDate, &rental.txtSTART, &rental.txtEND, &rental.txtREVIEW, &rental.txtCommenceRental})
+        box->setText("");
+}
+
+int DetailsTab::differences() const {
+    const std::pair<const std::string*, std::string> fields[] = {
+        {&record_.PropertyId, w_.cboPropertyId.text()}, {&record_.TenantCode, txtTenCode_Tab1.text()},
+        {&record_.PropertyName, txtDESCRIPTION.text()}, {&record_.Address1, txtADDRESS1.text()},
+        {&record_.Address2, txtADDRESS2.text()},       {&record_.Address3, txtSUBURB.text()}};
+    int n = 0;
+    for (const auto& [field, box] : fields)
+        if (trimmed(*field) != trimmed(box)) ++n;
+    return n;
+}
+
+void DetailsTab::checkChanges() {
+    // One question for each field that differs; a Yes saves them all.
+    for (int asked = differences(); asked > 0; --asked)
+        if (w_.askSaveChanges(PropertyEditFrm::TabDetails)) return;
+}
+
+void DetailsTab::tenantCodeLeft() {
+    int found = 0;
+    w_.step("txtTenCode_Tab1_LostFocus", [&] {
+        TenantFile tenants(w_.session.store);
+        tenants.open();
+        found = tenants.findByCode(txtTenCode_Tab1.text());
+    });
+    if (found > 0) {
+        showTenantName(txtTenCode_Tab1.text());
+        return;
+    }
+    // The tenant editor opens here, adding a tenant with this code, once it exists.
+    w_.tell("Tenant is not yet recorded. Please do so now.  ", MsgButtons::OKCancel, MsgIcon::Critical);
+}
+
+}  // namespace kestrane

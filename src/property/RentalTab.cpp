@@ -1,0 +1,257 @@
+#include "property/RentalTab.h"
+
+#include "admin/Guard.h"
+#include "core/text/Numbers.h"
+#include "property/Comments.h"
+#include "property/PropertyEditFrm.h"
+
+namespace kestrane {
+
+namespace {
+bool positive(const std::string& text) { return val(text) > 0; }
+std::string formatted(const std::string& amountText, const char* mask) {
+    return trimmed(amountText).empty() ? std::string() : formatNumber(val(amountText), mask);
+}
+}  // namespace
+
+RentalTab::RentalTab(PropertyEditFrm& w) : form(w), w_(w) {
+    txtSTART.setMaxLength(10);
+    txtEND.setMaxLength(10);
+    txtREVIEW.setMaxLength(10);
+    txtDueDate.setMaxLength(17);
+    txtDueDate.setToolTip("This entry will appear on Bill against \"Payment Due\"");
+    txtCommenceRental.setMaxLength(10);
+    txtCommenceRental.setToolTip("Enter the Rent at Start of Occupency.");
+    txtPropertyMessage.setEnabled(false);
+    txtPropertyMessage.setMultiLine(true);
+    txtPropertyMessage.setToolTip("Special Message to be printed on this Tenants Next Bill.");
+    txtRentalComments.setMultiLine(true);
+    cmdDate.setCaption("Insert Date");
+    cmdDate.setVisible(false);
+    LateFeeFrm.setCaption("Late Fee");
+    ChkLateFee.setCaption("I want a Late Fee to Apply.");
+    ChkLateFee.setToolTip("Tick Box if you want a late fee to apply to this property.");
+    OptionGroupCharge1.setCaption("Charge  $");
+    OptionGroupCharge2.setCaption("Charge  $");
+    OptionGroupCharge1.setContainer(&LateFeeFrm);
+    OptionGroupCharge2.setContainer(&LateFeeFrm);
+    LateFeeAmountTxt.setMaxLength(6);
+    LateFeeAmountTxt.setToolTip("Amount per period.");
+    LateFeePeriodTxt.setMaxLength(3);
+    LateFeePeriodTxt.setToolTip("Number of late days used to calculate late fee.");
+    LateFeeAmount2Txt.setMaxLength(6);
+    lblEvery.setCaption("Every");
+    lblDaysLate.setCaption("Days Late");
+    lblNotPaidBy.setCaption("if not paid by");
+    lblOfTheMonth.setCaption("of the month.");
+    LateFeeDateCb.setStyle(forms::ComboStyle::DropDownList);
+    CmdSave2.setCaption("Save");
+    Command2.setCaption("&Cancel");
+    CmdChangeMessage.setCaption("Change/Write Message");
+    MoreCmd.setCaption("More.......");
+
+    ChkLateFee.onClick = [this] { ChkLateFee_Click(); };
+    OptionGroupCharge1.onClick = [this] { chooseOption(1); };
+    OptionGroupCharge2.onClick = [this] { chooseOption(2); };
+    CmdSave2.onClick = [this] {
+        if (w_.editingRefused()) return;
+        save();
+        w_.enableAllTabs();
+    };
+    Command2.onClick = [this] { cancel(); };
+    CmdChangeMessage.onClick = [this] { changeMessage(); };
+    MoreCmd.onClick = [this] { w_.openPropertyInfo(); };
+}
+
+std::string RentalTab::dayText(int day) {
+    const int lastDigit = day % 10;
+    const char* suffix = "th.";
+    if (day < 11 || day > 13) {
+        if (lastDigit == 1) suffix = "st.";
+        else if (lastDigit == 2) suffix = "nd.";
+        else if (lastDigit == 3) suffix = "rd.";
+    }
+    return std::to_string(day) + suffix;
+}
+
+void RentalTab::enter() {
+    Session& s = w_.session;
+    if (s.PropertyCount > 0 && s.CurrentProperty >= 1) {
+        PropertyRecord r = w_.readProperty(s.CurrentProperty, "SSTab1_Click");
+        if (!positive(r.LateFeeAmount) && r.LateFeeEnabled != 0) {
+            r.LateFeeEnabled = 0;
+            w_.writeProperty(s.CurrentProperty, r, "SSTab1_Click");
+        }
+    }
+    LateFeeDateCb.clear();
+    for (int day = 1; day <= 31; ++day) LateFeeDateCb.addItem(dayText(day));
+    LateFeeDateCb.setListIndex(9);
+}
+
+void RentalTab::fill() {
+    Session& s = w_.session;
+    if (s.PropertyCount == 0) return;
+    const int n = std::max(s.CurrentProperty, 1);
+    w_.setShownProperty(PropertyEditFrm::TabRental, n);
+    LateFeeFrm.setVisible(true);
+    record_ = w_.readProperty(n, "FillTab1");
+    Label1_12.setCaption(trimmed(record_.PropertyName));
+    LblTenantName2.setCaption(trimmed(record_.TenantCode).empty() ? std::string() : w_.tenantName(record_.TenantCode));
+    txtSTART.setText(trimmed(record_.LeaseStart));
+    txtEND.setText(trimmed(record_.LeaseEnd));
+    txtREVIEW.setText(trimmed(record_.ReviewDate));
+    txtDueDate.setText(trimmed(record_.PaymentDue));
+    LandlordRecord landlord;
+    w_.step("FillTab1", [&] { landlord = w_.readLandlord(); });
+    Label1_10.setCaption(trimmed(landlord.MoneySymbol));
+    AmountSymbolLbl.setCaption(trimmed(landlord.MoneySymbol));
+    txtCommenceRental.setText(formatted(record_.CommencingRent, "#####.00"));
+    txtPropertyMessage.setText(trimmed(record_.PropertyMessage));
+    w_.step("FillTab1", [&] {
+        txtRentalComments.setText(showComments(s.store, RentalCommentsFile, trimmed(record_.PropertyName)));
+    });
+    cmdDate.setVisible(false);
+
+    filling_ = true;
+    ChkLateFee.setValue(record_.LateFeeEnabled != 0 ? 1 : 0);
+    if (isBlank(record_.LateFeeEveryDays)) {
+        OptionGroupCharge2.setValue(true);
+        LateFeeAmount2Txt.setText(formatted(record_.LateFeeAmount, "##.00"));
+        const int day = LateFeeDateCb.findItem(trimmed(record_.LateFeeDueDay));
+        if (day >= 0) LateFeeDateCb.setListIndex(day);
+        LateFeeAmountTxt.setText("");
+        LateFeePeriodTxt.setText("");
+    } else {
+        OptionGroupCharge1.setValue(true);
+        LateFeeAmountTxt.setText(formatted(record_.LateFeeAmount, "##.00"));
+        LateFeePeriodTxt.setText(trimmed(record_.LateFeeEveryDays));
+        LateFeeAmount2Txt.setText("");
+    }
+    filling_ = false;
+    showLateFeeLines(record_.LateFeeEnabled != 0);
+}
+
+void RentalTab::showLateFeeLines(bool shown) {
+    for (forms::Control* c : std::initializer_list<forms::Control*>{
+             &OptionGroupCharge1, &LateFeeAmountTxt, &lblEvery, &LateFeePeriodTxt, &lblDaysLate, &OptionGroupCharge2,
+             &LateFeeAmount2Txt, &lblNotPaidBy, &LateFeeDateCb, &lblOfTheMonth})
+        c->setVisible(shown);
+    if (!shown) return;
+    const bool first = OptionGroupCharge1.value();
+    const bool second = OptionGroupCharge2.value();
+    LateFeeAmountTxt.setEnabled(first);
+    LateFeePeriodTxt.setEnabled(first);
+    LateFeeAmount2Txt.setEnabled(second);
+    LateFeeDateCb.setEnabled(second);
+}
+
+void RentalTab::chooseOption(int option) {
+    if (option == 1) {
+        LateFeeAmount2Txt.setText("");
+        LateFeeDateCb.setListIndex(-1);
+    } else {
+        LateFeeAmountTxt.setText("");
+        LateFeePeriodTxt.setText("");
+    }
+    showLateFeeLines(ChkLateFee.value() == 1);
+}
+
+void RentalTab::ChkLateFee_Click() {
+    if (filling_) return;
+    if (record_.LateFeeEnabled != 0) record_.LateFeeApplies = "yes";
+    const bool ticked = ChkLateFee.value() == 1;
+    showLateFeeLines(ticked);
+    if (ticked) return;
+    for (forms::TextBox* box : {&LateFeeAmountTxt, &LateFeePeriodTxt, &LateFeeAmount2Txt}) box->setText("");
+    LateFeeDateCb.setListIndex(-1);
+    if (const int n = w_.shownProperty(PropertyEditFrm::TabRental); n > 0) w_.writeProperty(n, record_, "ChkLateFee_Click");
+}
+
+bool RentalTab::save() {
+    const int n = w_.shownProperty(PropertyEditFrm::TabRental);
+    if (n <= 0) return false;
+    PropertyRecord r = w_.readProperty(n, "CmdSave2_Click");
+    r.LeaseStart = txtSTART.text();
+    r.LeaseEnd = txtEND.text();
+    r.ReviewDate = txtREVIEW.text();
+    r.PaymentDue = txtDueDate.text();
+    r.PropertyMessage = txtPropertyMessage.text();
+    const bool ticked = ChkLateFee.value() == 1;
+    r.LateFeeApplies = ticked ? "yes" : "no";
+    if (!ticked) {
+        r.LateFeeEnabled = 0;
+    } else if (OptionGroupCharge1.value()) {
+        r.LateFeeEnabled = -1;
+        r.LateFeeAmount = LateFeeAmountTxt.text();
+        r.LateFeeEveryDays = LateFeePeriodTxt.text();
+        r.LateFeeDueDay = "";
+        LateFeeAmount2Txt.setText("");
+    } else if (OptionGroupCharge2.value()) {
+        r.LateFeeEnabled = -1;
+        r.LateFeeAmount = LateFeeAmount2Txt.text();
+        r.LateFeeDueDay = LateFeeDateCb.text();
+        r.LateFeeEveryDays = "";
+        LateFeeAmountTxt.setText("");
+        LateFeePeriodTxt.setText("");
+    } else {
+        r.LateFeeEnabled = 0;
+    }
+    r.CommencingRent = txtCommenceRental.text();
+    if (!w_.writeProperty(n, r, "CmdSave2_Click")) return false;
+    record_ = r;
+    w_.step("CmdSave2_Click", [&] { saveRentalComments(w_.session.store, trimmed(r.PropertyName), txtRentalComments.text()); });
+    return true;
+}
+
+void RentalTab::cancel() {
+    fill();
+    w_.enableAllTabs();
+}
+
+std::vector<std::function<bool()>> RentalTab::comparisons() const {
+    auto differs = [](const std::string& field, const std::string& box) { return trimmed(field) != trimmed(box); };
+    auto amountDiffers = [](const std::string& field, const std::string& box) {
+        return viaMask(val(field), "####.00") != viaMask(val(box), "####.00");
+    };
+    return {
+        [=, this] { return differs(record_.LeaseStart, txtSTART.text()); },
+        [=, this] { return differs(record_.LeaseEnd, txtEND.text()); },
+        [=, this] { return differs(record_.ReviewDate, txtREVIEW.text()); },
+        [=, this] { return differs(record_.PaymentDue, txtDueDate.text()); },
+        [=, this] { return amountDiffers(record_.CommencingRent, txtCommenceRental.text()); },
+        [this] { return (ChkLateFee.value() == 1) != (record_.LateFeeEnabled != 0); },
+        [=, this] {
+            if (ChkLateFee.value() != 1) return record_.LateFeeEnabled == -1;
+            if (OptionGroupCharge1.value())
+                return amountDiffers(record_.LateFeeAmount, LateFeeAmountTxt.text()) ||
+                       differs(record_.LateFeeEveryDays, LateFeePeriodTxt.text());
+            if (OptionGroupCharge2.value())
+                return amountDiffers(record_.LateFeeAmount, LateFeeAmount2Txt.text()) ||
+                       differs(record_.LateFeeDueDay, LateFeeDateCb.text());
+            return record_.LateFeeEnabled != -1;
+        },
+    };
+}
+
+int RentalTab::differences() const {
+    int n = 0;
+    for (const auto& c : comparisons()) n += c() ? 1 : 0;
+    return n;
+}
+
+void RentalTab::checkChanges() {
+    if (w_.session.PropertyCount == 0) return;
+    const auto checks = comparisons();
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        if (checks[i]() && w_.askSaveChanges(PropertyEditFrm::TabRental)) return;
+        if (i == 0 && w_.lastSaveAnswerWasNo()) return;
+    }
+}
+
+void RentalTab::changeMessage() {
+    if (w_.refused(guard::deniesC(w_.session.password))) return;
+    save();
+    w_.openPropertyMessage();
+}
+
+}  // namespace kestrane
