@@ -2,6 +2,7 @@
 
 #include "core/files/PropertyFile.h"
 #include "core/files/TenantFile.h"
+#include "core/records/Fields.h"
 #include "property/PropertyEditFrm.h"
 
 namespace kestrane {
@@ -45,6 +46,7 @@ void DetailsTab::fill() {
     txtTenCode_Tab1.setText(trimmed(record_.TenantCode));
     TxtPropDescription.setText(trimmed(record_.PropertyDescription));
     w_.picturePath = trimmed(record_.PicturePath);
+    w_.picture.show(w_.picturePath);
     showTenantName(record_.TenantCode);
     if (w_.adding()) txtTenCode_Tab1.setText("");
     w_.showPosition();
@@ -111,6 +113,64 @@ bool DetailsTab::save() {
     return true;
 }
 
+bool DetailsTab::saveThroughPicture() {
+    Session& s = w_.session;
+    const int target = w_.shownProperty(PropertyEditFrm::TabDetails) > 0 ? w_.shownProperty(PropertyEditFrm::TabDetails)
+                                                                          : s.CurrentProperty;
+    const std::string code = trimmed(w_.cboPropertyId.text());
+    const std::string tenantCode = trimmed(txtTenCode_Tab1.text());
+    const std::string name = trimmed(txtDESCRIPTION.text());
+    auto refuse = [&](const char* message) {
+        w_.tell(message);
+        abandonAdd();
+        return false;
+    };
+    std::vector<PropertyRecord> others;
+    w_.step("CmdOk2_Click", [&] {
+        PropertyFile properties(s.store);
+        properties.open();
+        const int n = std::min(s.PropertyCount, properties.count());
+        for (int i = 1; i <= n; ++i)
+            if (i != target) others.push_back(properties.read(i));
+    });
+    for (const auto& other : others) {
+        if (trimmed(other.PropertyId) == code) return refuse("This Property Code ALREADY IN USE. Select another code.");
+        if (trimmed(other.PropertyId) == tenantCode)
+            return refuse("Duplicate Property Code and Tenant Code. Select another code.");
+        if (trimmed(other.PropertyName) == name) return refuse("This Property Name ALREADY IN USE. Select another Name.");
+    }
+    bool tenantHasCode = code.empty();
+    w_.step("CmdOk2_Click", [&] {
+        TenantFile tenants(s.store);
+        tenants.open();
+        if (tenants.findByCode(code) > 0) tenantHasCode = true;
+    });
+    if (tenantHasCode) {
+        w_.tell("Illegal Code, already in use in Tenant File, or Blank. ");
+        return false;
+    }
+    if (tenantCode.empty())
+        w_.tell("Tenant Code Not Entered. This may be done later, after Tenant info. is entered....", MsgButtons::OK,
+                MsgIcon::Question);
+    if (w_.picturePath.size() > 49 &&
+        w_.tell("Path\\filename is too long. Picture should be placed in same folder as program.", MsgButtons::OKCancel,
+                MsgIcon::Critical, 2, "Error Message") == forms::MsgAnswer::OK)
+        return false;
+    PropertyRecord r = w_.adding() ? PropertyRecord{} : w_.readProperty(target, "CmdOk2_Click");
+    boxesInto(r);
+    r.PropertyId = code;
+    if (!w_.writeProperty(target, r, "CmdOk2_Click")) return false;
+    if (w_.adding()) {
+        ++s.PropertyCount;
+        s.CurrentProperty = s.PropertyCount;
+    }
+    record_ = r;
+    w_.setAdding(false);
+    w_.refillCodeList();
+    w_.showPosition();
+    return true;
+}
+
 void DetailsTab::add() {
     Session& s = w_.session;
     w_.setAdding(true);
@@ -151,6 +211,7 @@ void DetailsTab::cancel() {
     if (s.CurrentProperty < 1) s.CurrentProperty = 1;
     fill();
     w_.enableAllTabs();
+    w_.picture.CmdInsertPicture.setEnabled(true);
 }
 
 void DetailsTab::remove() {

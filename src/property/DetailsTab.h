@@ -30,6 +30,9 @@ public:
     void fill();
     // Returns whether the record was written.
     bool save();
+    // The save after a picture was chosen, with stricter checks: names too must be unique,
+    // and the code must not be a tenant's.
+    bool saveThroughPicture();
     void add();
     void cancel();
     // Ends an add that was not saved: the blank record written for it is taken out again.

@@ -5,6 +5,8 @@
 #include "core/files/LedgerFile.h"
 #include "core/files/PropertyFile.h"
 #include "admin/Guard.h"
+#include "admin/PassWordFrm.h"
+#include "property/PropertyDefinedFrm.h"
 #include "core/files/ReminderFile.h"
 #include "core/files/TenantFile.h"
 #include "core/files/TextFile.h"
@@ -12,6 +14,8 @@
 #include "core/settings/SettingsFile.h"
 #include "core/text/Numbers.h"
 #include "core/text/Utf8.h"
+#include "property/GlobalEditFrm.h"
+#include "property/frmChangeMessage.h"
 #include "reminders/DueList.h"
 
 namespace kestrane {
@@ -118,18 +122,26 @@ void PropertyEditFrm::wireEvents() {
     BtnTenants.onClick = [this] { toolbar("The tenant editor"); };
     BtnReceipts.onClick = [this] {
         session.SelectedProperty = session.CurrentProperty;
+        if (toolbarRefused(&LandlordRecord::ProtectReceipts, false)) return;
         if (session.PropertyCount == 0) {
             tell("No Properties on file");
             return;
         }
         notAvailableYet("Receipts");
     };
-    BtnExpenses.onClick = [this] { toolbar("Expenses"); };
+    BtnExpenses.onClick = [this] {
+        if (toolbarRefused(&LandlordRecord::ProtectExpenses, false)) return;
+        toolbar("Expenses");
+    };
     BtnBilling.onClick = [this] {
         SSTab1.setSelectedIndex(TabDetails);
+        if (toolbarRefused(&LandlordRecord::ProtectBilling, true)) return;
         toolbar("Billing");
     };
-    BtnLedger.onClick = [this] { toolbar("The ledger"); };
+    BtnLedger.onClick = [this] {
+        if (toolbarRefused(&LandlordRecord::ProtectLedger, false)) return;
+        toolbar("The ledger");
+    };
     BtnReports.onClick = [this] {
         session.ReportCaller = 1;
         toolbar("Reports");
@@ -154,7 +166,7 @@ void PropertyEditFrm::wireEvents() {
     };
     mnuTenant.onClick = [this] { notAvailableYet("The tenant editor"); };
     mnuLedger.onClick = [this] { notAvailableYet("The ledger"); };
-    mnuGlobalMessage.onClick = [this] { notAvailableYet("The global message editor"); };
+    mnuGlobalMessage.onClick = [this] { app.window<GlobalEditFrm>().show(forms::ShowMode::Modal); };
     mnuPropertyMessage.onClick = [this] { openPropertyMessage(); };
     mnuReminders.onClick = [this] { notAvailableYet("The reminder list"); };
     mnuConfigure.onClick = [this] { notAvailableYet("The configuration screen"); };
@@ -241,9 +253,16 @@ void PropertyEditFrm::Form_Load() {
     });
     // 10.
     frmSortSelect.setVisible(false);
-    // 11. The login comes with password protection.
+    // 11.
     step("Form_Load", [&] { landlord = readLandlord(); });
-    session.password.inForce = landlord.PasswordOn != 0;
+    session.password = PasswordFlags{};
+    mnuEdit.setVisible(true);
+    if (landlord.PasswordOn != 0) {
+        session.password.inForce = true;
+        app.window<PassWordFrm>().show(forms::ShowMode::Modal);
+        if (app.ended()) return;
+        if (!session.password.fullAccess && session.password.levelTwo) mnuEdit.setVisible(false);
+    }
     // 12.
     buildCaptions(landlord);
     // 13.
@@ -273,9 +292,17 @@ void PropertyEditFrm::Form_Unload(bool& /*cancel*/) {
     details.abandonAdd();
 }
 
-void PropertyEditFrm::openPropertyMessage() { notAvailableYet("The property message"); }
+void PropertyEditFrm::openPropertyMessage() {
+    mnuPropertyMessage.setEnabled(false);
+    app.window<frmChangeMessage>().show(forms::ShowMode::Modal);
+    mnuPropertyMessage.setEnabled(true);
+}
 
-void PropertyEditFrm::openPropertyInfo() { notAvailableYet("Property information"); }
+void PropertyEditFrm::openPropertyInfo() {
+    auto& info = app.window<PropertyDefinedFrm>();
+    info.show(forms::ShowMode::Modal);
+    info.unload();
+}
 
 void PropertyEditFrm::buildCaptions(const LandlordRecord& landlord) {
     const std::string property = trimmed(landlord.PropertyTerm);
@@ -306,6 +333,19 @@ void PropertyEditFrm::fillTab(int tab) {
 }
 
 bool PropertyEditFrm::saveTab(int tab) {
+    // A save that runs without its button (leaving the tab, a Yes to "Save Changes ?") is
+    // guarded like the button: with editing protected, changed boxes are refused and nothing
+    // is written.
+    LandlordRecord landlord;
+    step("SSTab1_Click", [&] { landlord = readLandlord(); });
+    if (guard::deniesB(session.password, guard::editingSwitch(landlord))) {
+        const int changed = tab == TabDetails ? details.differences()
+                            : tab == TabRental ? rental.differences()
+                            : tab == TabCharges ? charges.differences()
+                                                : 0;
+        if (changed > 0) tell(guard::Denied);
+        return false;
+    }
     switch (tab) {
         case TabDetails: return details.save();
         case TabRental: return rental.save();
@@ -575,6 +615,14 @@ void PropertyEditFrm::ReminderLst_DblClick() {
     session.SelectedReminder = ReminderLst.itemData(at);
     notAvailableYet("The reminder list");
     refreshReminderList();
+}
+
+bool PropertyEditFrm::toolbarRefused(std::int16_t LandlordRecord::*item, bool testA) {
+    session.SelectedProperty = session.CurrentProperty;
+    LandlordRecord landlord;
+    step("Toolbar1_ButtonClick", [&] { landlord = readLandlord(); });
+    const std::int16_t itemSwitch = landlord.*item;
+    return refused(testA ? guard::deniesA(session.password, itemSwitch) : guard::deniesB(session.password, itemSwitch));
 }
 
 void PropertyEditFrm::toolbar(const std::string& what) {

@@ -10,6 +10,7 @@
 #include "forms/Controls.h"
 #include "property/ChargesTab.h"
 #include "property/DetailsTab.h"
+#include "property/PictureFrame.h"
 #include "property/RentalTab.h"
 
 namespace kestrane {
@@ -90,6 +91,7 @@ public:
     DetailsTab details{*this};
     RentalTab rental{*this};
     ChargesTab charges{*this};
+    PictureFrame picture{*this};
 
     // "yes" while a new property is being entered.
     const std::string& addingProperty() const { return addingProperty_; }
@@ -150,6 +152,8 @@ private:
     void changeCheck(int tab);
     // Runs a toolbar button: the other windows start from the property shown.
     void toolbar(const std::string& what);
+    // The guard of a toolbar button, against the configuration read afresh: test A or B.
+    bool toolbarRefused(std::int16_t LandlordRecord::*item, bool testA);
     void wireEvents();
 
     std::string addingProperty_;

@@ -4,6 +4,7 @@
 #include "core/records/ExpenseRecord.h"
 #include "core/records/LandlordRecord.h"
 #include "core/records/SupplierRecord.h"
+#include "core/security/Passwords.h"
 
 namespace kestrane {
 
@@ -15,9 +16,12 @@ public:
         openIfClosed();
         return DataFile::read(1);
     }
+    // Passwords still held in the clear move to their hashes as the record is written.
     void write(const LandlordRecord& record) {
         openIfClosed();
-        DataFile::write(1, record);
+        LandlordRecord protectedRecord = record;
+        passwords::protect(protectedRecord);
+        DataFile::write(1, protectedRecord);
     }
 };
 

@@ -47,7 +47,11 @@ void EventLog::entry(std::string_view operation) { write({"Open " + std::string(
 void EventLog::plainEntry(std::string_view name) { write({std::string(name)}); }
 
 void EventLog::error(std::string_view operation, int number, std::string_view description) {
-    write({std::string(operation), " " + std::to_string(number) + " ", std::string(description)});
+    // A number is written with its sign place and a blank after it.
+    std::string shown(1, ' ');
+    shown += std::to_string(number);
+    shown += ' ';
+    write({std::string(operation), shown, std::string(description)});
 }
 
 void EventLog::error(std::string_view operation, const FileError& e) { error(operation, e.number(), e.description()); }

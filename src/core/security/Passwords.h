@@ -1,0 +1,22 @@
+#pragma once
+// The two passwords of a company. They are never kept in the clear: each is stored as a salted
+// password hash in the reserved bytes of the configuration record, and the record's two
+// password fields stay blank. A record that still holds passwords in the clear (from another
+// installation) is accepted, and its passwords move to hashes the next time it is written.
+#include <string>
+
+#include "core/records/LandlordRecord.h"
+
+namespace kestrane::passwords {
+
+// Sets both passwords (each trimmed; an empty one is a valid password too).
+void set(LandlordRecord& record, const std::string& level1, const std::string& level2);
+
+// Whether the typed text, trimmed, is that password; letter case counts.
+bool isLevel1(const LandlordRecord& record, const std::string& typed);
+bool isLevel2(const LandlordRecord& record, const std::string& typed);
+
+// Moves passwords held in the clear to hashes; a record without them is left as it is.
+void protect(LandlordRecord& record);
+
+}  // namespace kestrane::passwords

@@ -1,0 +1,17 @@
+#pragma once
+// The one generic binder: every control of a form model to the object of its window whose
+// objectName is the control's name, by the table of widget kinds.
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "forms/Form.h"
+#include "qt/Binding.h"
+
+namespace kestrane::qt {
+
+// Controls with no object of a matching kind in the window are left out; in debug builds
+// they are named on stderr when `warn` is set.
+std::vector<std::unique_ptr<Binding>> bindControls(forms::Form& form, QWidget& window, bool warn = true);
+
+}  // namespace kestrane::qt

@@ -1,0 +1,103 @@
+#include "qt/Dialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "qt/FileFilter.h"
+#include "qt/MessageBoxLayout.h"
+#include "qt/QtText.h"
+
+namespace kestrane::qt {
+namespace {
+
+QString titleOr(const std::string& title) { return title.empty() ? programTitle : toQt(title); }
+
+// Where a file dialog starts: the folder, with the offered name in it.
+QString startPath(const forms::FileRequest& request) {
+    if (request.fileName.empty()) return toQt(request.folder);
+    if (request.folder.empty()) return toQt(request.fileName);
+    return QDir(toQt(request.folder)).filePath(toQt(request.fileName));
+}
+
+std::optional<std::string> chosen(const QString& path) {
+    if (path.isEmpty()) return std::nullopt;
+    return fromQt(path);
+}
+
+}  // namespace
+
+forms::MsgAnswer runMessageBox(const forms::Message& message) {
+    const MessageBoxLayout layout = messageBoxLayout(message);
+    QMessageBox box(layout.icon, layout.title, layout.text, QMessageBox::NoButton, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    for (QMessageBox::StandardButton b : layout.buttons) box.addButton(b);
+    box.setDefaultButton(layout.defaultButton);
+    box.setEscapeButton(layout.escapeButton == QMessageBox::NoButton ? nullptr : box.button(layout.escapeButton));
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    if (clicked == nullptr) return forms::defaultAnswer(message);
+    return answerOf(box.standardButton(clicked));
+}
+
+std::optional<std::string> runInputBox(const forms::InputRequest& request) {
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(titleOr(request.title));
+    dialog.setLabelText(toQt(request.prompt));
+    dialog.setTextValue(toQt(request.defaultText));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return fromQt(dialog.textValue());
+}
+
+std::optional<forms::PrinterChoice> runPrinterDialog(const forms::PrinterRequest& request) {
+    QPrinter printer;
+    printer.setCopyCount(request.copies);
+    // With no printer installed the dialog offers printing to a PDF file.
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QDir::home().filePath(programTitle + QStringLiteral(".pdf")));
+    }
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setWindowTitle(titleOr(request.title));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    forms::PrinterChoice choice;
+    choice.copies = printer.copyCount();
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        choice.pdfPath = fromQt(printer.outputFileName());
+    else
+        choice.printerName = fromQt(printer.printerName());
+    return choice;
+}
+
+std::optional<forms::FontChoice> runFontDialog(const forms::FontChoice& initial) {
+    QFont font(toQt(initial.name));
+    font.setPointSizeF(initial.size);
+    font.setBold(initial.bold);
+    font.setItalic(initial.italic);
+    bool ok = false;
+    const QFont picked = QFontDialog::getFont(&ok, font, QApplication::activeWindow());
+    if (!ok) return std::nullopt;
+    return forms::FontChoice{fromQt(picked.family()), picked.pointSizeF(), picked.bold(), picked.italic()};
+}
+
+std::optional<std::string> runOpenFileDialog(const forms::FileRequest& request) {
+    return chosen(QFileDialog::getOpenFileName(QApplication::activeWindow(), titleOr(request.title),
+                                               startPath(request), qtFileFilter(request.filter)));
+}
+
+std::optional<std::string> runSaveFileDialog(const forms::FileRequest& request) {
+    return chosen(QFileDialog::getSaveFileName(QApplication::activeWindow(), titleOr(request.title),
+                                               startPath(request), qtFileFilter(request.filter)));
+}
+
+std::optional<std::string> runFolderDialog(const forms::FolderRequest& request) {
+    return chosen(QFileDialog::getExistingDirectory(QApplication::activeWindow(), titleOr(request.title),
+                                                    toQt(request.folder)));
+}
+
+}  // namespace kestrane::qt

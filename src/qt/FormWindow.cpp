@@ -1,0 +1,119 @@
+#include "qt/FormWindow.h"
+
+#include <QCloseEvent>
+#include <QDateTimeEdit>
+#include <QFile>
+#include <QKeyEvent>
+#include <QUiLoader>
+#include <QtDebug>
+
+#include "forms/CommandButton.h"
+#include "qt/Binder.h"
+#include "qt/QtText.h"
+
+namespace kestrane::qt {
+namespace {
+
+// The window's layout; null when the form has none.
+std::unique_ptr<QWidget> loadLayout(const std::string& formName) {
+    QFile file(QStringLiteral(":/ui/%1.ui").arg(toQt(formName)));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning("%s has no layout %s", formName.c_str(), qPrintable(file.fileName()));
+        return nullptr;
+    }
+    QUiLoader loader;
+    std::unique_ptr<QWidget> loaded(loader.load(&file));
+    if (!loaded) qWarning("%s.ui: %s", formName.c_str(), qPrintable(loader.errorString()));
+    return loaded;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(forms::Form& form, const QString& dateFormat, std::function<void()> closed)
+    : form_(form), widget_(loadLayout(form.name())), closed_(std::move(closed)) {
+    // Without a layout the window is empty, but the form's timers still run.
+    const bool hasLayout = widget_ != nullptr;
+    if (!hasLayout) widget_ = std::make_unique<QWidget>();
+    for (QDateTimeEdit* dates : widget_->findChildren<QDateTimeEdit*>()) dates->setDisplayFormat(dateFormat);
+    bindings_ = bindControls(form_, *widget_, hasLayout);
+    if (!form_.caption().empty()) widget_->setWindowTitle(toQt(form_.caption()));
+    showSize();
+    widget_->installEventFilter(this);
+    observer_ = form_.observe([this](forms::Form&, forms::FormChange change) { follow(change); });
+}
+
+FormWindow::~FormWindow() {
+    widget_->removeEventFilter(this);
+    bindings_.clear();
+    widget_.reset();
+}
+
+void FormWindow::detach() {
+    if (observer_ == 0) return;
+    form_.unobserve(observer_);
+    observer_ = 0;
+    for (const auto& binding : bindings_) binding->detach();
+}
+
+void FormWindow::show(bool modal) {
+    const Qt::WindowModality modality = modal ? Qt::ApplicationModal : Qt::NonModal;
+    if (widget_->windowModality() != modality) {
+        // The modality of a window on screen does not change until it is shown again.
+        widget_->hide();
+        widget_->setWindowModality(modality);
+    }
+    widget_->show();
+    widget_->raise();
+    widget_->activateWindow();
+}
+
+void FormWindow::showSize() {
+    if (form_.width() > 0 && form_.height() > 0) widget_->resize(form_.width(), form_.height());
+}
+
+void FormWindow::follow(forms::FormChange change) {
+    switch (change) {
+    case forms::FormChange::Caption: widget_->setWindowTitle(toQt(form_.caption())); break;
+    case forms::FormChange::Size: showSize(); break;
+    case forms::FormChange::Shown: break;  // the Ui's showForm shows it, modal or not
+    case forms::FormChange::Hidden: widget_->hide(); break;
+    case forms::FormChange::Closed:
+        detach();
+        widget_->hide();
+        closed_();
+        break;
+    }
+}
+
+bool FormWindow::pressButton(bool cancel) {
+    for (forms::Control* control : form_.controls()) {
+        auto* button = dynamic_cast<forms::CommandButton*>(control);
+        if (button != nullptr && (cancel ? button->isCancel() : button->isDefault()) && button->reachable()) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != widget_.get() || observer_ == 0) return false;
+    if (event->type() == QEvent::Close) {
+        // The form decides; when it unloads, its Closed change takes the window away.
+        event->ignore();
+        form_.unload(forms::UnloadMode::ControlMenu);
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) return pressButton(false);
+        // Escape closes nothing by itself, not even a dialog.
+        if (key == Qt::Key_Escape) {
+            pressButton(true);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace kestrane::qt

@@ -1,0 +1,92 @@
+// Combo boxes on QComboBox and list boxes on QListWidget.
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "forms/ComboBox.h"
+#include "forms/ListBox.h"
+#include "qt/Binding.h"
+#include "qt/QtText.h"
+
+namespace kestrane::qt {
+namespace {
+
+using forms::Property;
+
+template <class W>
+void showItems(const forms::ListControl& list, W& widget) {
+    widget.clear();
+    for (int i = 0; i < list.listCount(); ++i) widget.addItem(toQt(list.item(i)));
+}
+
+// The person's typing in an editable combo; its line edit is made anew when the combo
+// becomes editable, so it is listened to when it appears.
+void listenComboEdits(Binding& b, forms::ComboBox& combo, QComboBox& widget) {
+    QLineEdit* edit = widget.lineEdit();
+    const char* listened = "kestraneListened";
+    if (edit == nullptr || edit->property(listened).toBool()) return;
+    edit->setProperty(listened, true);
+    QObject::connect(edit, &QLineEdit::textEdited, &b, [&b, &combo](const QString& text) {
+        b.person([&] { combo.setTextFromUser(fromQt(text)); }, Property::Text);
+    });
+}
+
+void showComboBox(Binding& b, forms::ComboBox& combo, QComboBox& widget, Property p) {
+    if (shows(p, Property::Appearance)) {
+        widget.setEditable(combo.editable());
+        if (combo.editable()) {
+            widget.setInsertPolicy(QComboBox::NoInsert);
+            widget.setCompleter(nullptr);
+            listenComboEdits(b, combo, widget);
+        }
+    }
+    if (shows(p, Property::Locked) && widget.lineEdit() != nullptr) widget.lineEdit()->setReadOnly(combo.locked());
+    if (shows(p, Property::List)) showItems(combo, widget);
+    if (shows(p, Property::List) || shows(p, Property::ListIndex) || shows(p, Property::Text)) {
+        if (widget.currentIndex() != combo.listIndex()) widget.setCurrentIndex(combo.listIndex());
+        if (widget.lineEdit() != nullptr) setLineText(*widget.lineEdit(), toQt(combo.text()));
+    }
+}
+
+void listenComboBox(Binding& b, forms::ComboBox& combo, QComboBox& widget) {
+    QObject::connect(&widget, &QComboBox::activated, &b,
+                     [&b, &combo](int index) { b.person([&] { combo.userSelect(index); }, Property::ListIndex); });
+}
+
+void showListBox(Binding&, forms::ListBox& list, QListWidget& widget, Property p) {
+    if (shows(p, Property::Appearance)) {
+        widget.setSelectionMode(list.multiSelect() == forms::MultiSelect::None ? QAbstractItemView::SingleSelection
+                                                                              : QAbstractItemView::MultiSelection);
+        // Lists of columns lined up with spaces ask for it in their layout.
+        if (widget.property("fixedFont").toBool()) widget.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    }
+    if (shows(p, Property::List)) showItems(list, widget);
+    if (shows(p, Property::List) || shows(p, Property::Selected) || shows(p, Property::ListIndex)) {
+        for (int i = 0; i < list.listCount() && i < widget.count(); ++i) widget.item(i)->setSelected(list.selected(i));
+        if (widget.currentRow() != list.listIndex())
+            widget.setCurrentRow(list.listIndex(), QItemSelectionModel::NoUpdate);
+        if (list.listIndex() >= 0 && list.listIndex() < widget.count()) widget.scrollToItem(widget.item(list.listIndex()));
+    }
+}
+
+void listenListBox(Binding& b, forms::ListBox& list, QListWidget& widget) {
+    const auto single = [&list] { return list.multiSelect() == forms::MultiSelect::None; };
+    QObject::connect(&widget, &QListWidget::currentRowChanged, &b, [&b, &list, single](int row) {
+        if (row >= 0 && single()) b.person([&] { list.userSelect(row); }, Property::ListIndex);
+    });
+    QObject::connect(&widget, &QListWidget::itemClicked, &b, [&b, &list, &widget, single](QListWidgetItem* item) {
+        if (!single()) b.person([&] { list.userSelect(widget.row(item)); }, Property::Selected);
+    });
+    QObject::connect(&widget, &QListWidget::itemDoubleClicked, &b,
+                     [&b, &list](QListWidgetItem*) { b.person([&] { list.doubleClick(); }); });
+}
+
+}  // namespace
+
+void addListKinds(std::vector<WidgetKind>& kinds) {
+    kinds.push_back(Pairing<forms::ComboBox, QComboBox>::kind<showComboBox, listenComboBox>());
+    kinds.push_back(Pairing<forms::ListBox, QListWidget>::kind<showListBox, listenListBox>());
+}
+
+}  // namespace kestrane::qt

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "admin/PassWordFrm.h"
+#include "core/files/SimpleFiles.h"
+#include "core/security/Passwords.h"
+#include "property/PropertyEditFrm.h"
+#include "support/AppFixture.h"
+
+using namespace kestrane;
+using forms::MsgAnswer;
+
+namespace {
+
+class Login : public test::AppFixture {
+protected:
+    void SetUp() override {
+        app.start();
+        app.window<PropertyEditFrm>().unload();
+        PropertyRecord p;
+        p.PropertyId = "A1";
+        p.PropertyName = "Unit 1";
+        writeRecords<PropertyRecord>("Property.dat", {p});
+    }
+    void protect(const std::string& level1, const std::string& level2, std::int16_t LandlordRecord::*item = nullptr) {
+        LandlordFile file(session.store);
+        auto r = file.read();
+        r.PasswordOn = -1;
+        passwords::set(r, level1, level2);
+        if (item) r.*item = -1;
+        file.write(r);
+        file.close();
+    }
+    // Opens the main window and types `password` at the login.
+    PropertyEditFrm& start(const std::string& password) {
+        ui.onModal<PassWordFrm>("PassWordFrm", [password](PassWordFrm& f) {
+            f.PassWordTxt.userType(password);
+            f.Command1.click();
+        });
+        auto& w = app.window<PropertyEditFrm>();
+        w.show();
+        return w;
+    }
+};
+
+}  // namespace
+
+TEST_F(Login, TheFullAccessPasswordLiftsEveryGuard) {
+    protect("Boss1", "clerk", &LandlordRecord::ProtectLedger);
+    auto& w = start(" Boss1 ");
+    EXPECT_TRUE(session.password.fullAccess);
+    EXPECT_FALSE(session.password.inForce);
+    EXPECT_TRUE(w.mnuEdit.visible());
+    w.BtnLedger.click();
+    EXPECT_EQ(ui.messages.asked.size(), 1u);
+    EXPECT_NE(ui.messages.asked[0].text.find("not available yet"), std::string::npos);
+}
+
+TEST_F(Login, ALevelTwoRunHidesTheEditMenuAndRefusesOnlyTheTickedItems) {
+    protect("Boss1", "clerk", &LandlordRecord::ProtectReceipts);
+    auto& w = start("clerk");
+    EXPECT_TRUE(session.password.levelTwo);
+    EXPECT_TRUE(session.password.inForce);
+    EXPECT_FALSE(w.mnuEdit.visible());
+    w.BtnReceipts.click();
+    EXPECT_EQ(ui.messageTexts(), (std::vector<std::string>{"Access Denied - PassWord Protected"}));
+    ui.messages.asked.clear();
+    for (auto* button : {&w.BtnBilling, &w.BtnLedger, &w.BtnExpenses}) {
+        button->click();
+        ASSERT_EQ(ui.messages.asked.size(), 1u);
+        EXPECT_NE(ui.messages.asked[0].text.find("not available yet"), std::string::npos);
+        ui.messages.asked.clear();
+    }
+    // Guard test C refuses the message in every level-2 run.
+    w.SSTab1.userSelect(PropertyEditFrm::TabRental);
+    ui.messages.asked.clear();
+    w.rental.CmdChangeMessage.click();
+    EXPECT_EQ(ui.messageTexts(), (std::vector<std::string>{"Access Denied - PassWord Protected"}));
+}
+
+TEST_F(Login, AnEmptyBoxMatchesAnEmptyPassword) {
+    protect("Boss1", "");
+    start("");
+    EXPECT_TRUE(session.password.levelTwo);
+    EXPECT_FALSE(session.password.fullAccess);
+}
+
+TEST_F(Login, AWrongPasswordEndsTheProgramAtOnce) {
+    protect("Boss1", "clerk");
+    ui.answer({MsgAnswer::OK});
+    start("boss1");
+    EXPECT_TRUE(app.ended());
+    ASSERT_EQ(ui.messages.asked.size(), 1u);
+    EXPECT_EQ(ui.messages.asked[0], (forms::Message{"Illegal Password", forms::MsgButtons::OKCancel, forms::MsgIcon::Critical, 2,
+                                                    "Password Message"}));
+}

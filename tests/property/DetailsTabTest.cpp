@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "core/files/PropertyFile.h"
+#include "core/files/SimpleFiles.h"
+#include "core/records/TenantRecord.h"
+#include "property/PropertyEditFrm.h"
+#include "support/AppFixture.h"
+
+using namespace kestrane;
+using forms::MsgAnswer;
+using forms::MsgButtons;
+using forms::MsgIcon;
+
+namespace {
+
+PropertyRecord property(const std::string& id, const std::string& name, const std::string& tenant = "T1") {
+    PropertyRecord p;
+    p.PropertyId = id;
+    p.PropertyName = name;
+    p.TenantCode = tenant;
+    p.Address1 = "1 Main St";
+    return p;
+}
+
+TenantRecord tenant(const std::string& code, const std::string& name) {
+    TenantRecord t;
+    t.TenantCode = code;
+    t.TenantName = name;
+    return t;
+}
+
+class DetailsTabTest : public test::AppFixture {
+protected:
+    void SetUp() override {
+        app.start();
+        app.window<PropertyEditFrm>().unload();
+        writeRecords<TenantRecord>("Tenant.dat", {tenant("T1", "Jones"), tenant("T2", "Smith")});
+        writeRecords<PropertyRecord>("Property.dat", {property("A1", "Unit 1"), property("B2", "Unit 2", "T2"),
+                                                      property("C3", "Unit 3")});
+    }
+    PropertyEditFrm& open() {
+        auto& w = app.window<PropertyEditFrm>();
+        w.show();
+        ui.messages.asked.clear();
+        return w;
+    }
+    std::vector<PropertyRecord> properties() {
+        PropertyFile file(session.store);
+        file.open();
+        auto all = file.readAll();
+        file.close();
+        return all;
+    }
+};
+
+}  // namespace
+
+TEST_F(DetailsTabTest, FillShowsTheFieldsAndTheTenantsName) {
+    auto& w = open();
+    EXPECT_EQ(w.details.txtDESCRIPTION.text(), "Unit 1");
+    EXPECT_EQ(w.details.txtADDRESS1.text(), "1 Main St");
+    EXPECT_EQ(w.details.txtTenCode_Tab1.text(), "T1");
+    EXPECT_EQ(w.details.lblTenantName.caption(), "Jones");
+    w.cmdNext.click();
+    EXPECT_EQ(w.details.lblTenantName.caption(), "Smith");
+}
+
+TEST_F(DetailsTabTest, SaveChecksTheCodeTheNameAndDuplicates) {
+    auto& w = open();
+    struct Case {
+        std::string code, name, tenantCode;
+        std::vector<std::string> messages;
+        bool written;
+    } cases[] = {
+        {"", "Unit 1", "T1", {"Can't Save without a Property ID Code"}, false},
+        {"A1", "", "T1", {"Can't Save without a Property Name"}, false},
+        {"B2", "Unit 1", "T1", {"This Property Code ALREADY IN USE. Select another code."}, false},
+        {"A1", "Unit One", "",
+         {"No Tenant Code Entered. This can be done later, after Tenant info is entered...."}, true},
+        {"A1", "Unit One", "T1", {}, true},
+    };
+    for (const auto& c : cases) {
+        ui.messages.asked.clear();
+        w.cboPropertyId.setText(c.code);
+        w.details.txtDESCRIPTION.setText(c.name);
+        w.details.txtTenCode_Tab1.setText(c.tenantCode);
+        w.cmdSAVE1.click();
+        EXPECT_EQ(ui.messageTexts(), c.messages) << c.code << "/" << c.name;
+        EXPECT_EQ(trimmed(properties()[0].PropertyName), c.written ? "Unit One" : "Unit 1") << c.code << "/" << c.name;
+        if (c.written) {
+            EXPECT_EQ(trimmed(properties()[0].TenantCode), c.tenantCode);
+        }
+    }
+}
+
+TEST_F(DetailsTabTest, AddSaveCountsTheNewPropertyAndCancelLeavesNoBlankRecord) {
+    auto& w = open();
+    w.AddPropertyCmd.click();
+    EXPECT_EQ(w.addingProperty(), "yes");
+    EXPECT_EQ(w.txtPAGE_NO.text(), "   Record  4 of  3");
+    EXPECT_EQ(properties().size(), 4u);
+    w.cboPropertyId.setText("D4");
+    w.details.txtDESCRIPTION.setText("Unit 4");
+    w.details.txtTenCode_Tab1.setText("T2");
+    w.cmdSAVE1.click();
+    EXPECT_EQ(w.addingProperty(), "");
+    EXPECT_EQ(session.PropertyCount, 4);
+    ASSERT_EQ(properties().size(), 4u);
+    EXPECT_EQ(trimmed(properties()[3].PropertyId), "D4");
+    EXPECT_EQ(properties()[3].MessageMode, 1);
+    EXPECT_EQ(w.cboPropertyId.listCount(), 4);
+
+    // A cancelled add shows the property before the last and takes its blank record out again.
+    w.AddPropertyCmd.click();
+    w.CmdCancel.click();
+    EXPECT_EQ(w.addingProperty(), "");
+    EXPECT_EQ(session.CurrentProperty, 3);
+    EXPECT_EQ(properties().size(), 4u);
+    EXPECT_EQ(w.details.txtDESCRIPTION.text(), "Unit 3");
+}
+
+TEST_F(DetailsTabTest, DeleteAsksAndKeepsTheOthersInOrder) {
+    auto& w = open();
+    w.cmdNext.click();
+    ui.answer({MsgAnswer::No});
+    w.DelPropertyCmd.click();
+    EXPECT_EQ(properties().size(), 3u);
+    ui.answer({MsgAnswer::Yes});
+    w.DelPropertyCmd.click();
+    EXPECT_EQ(ui.messageTexts(), (std::vector<std::string>{"Delete this Property?", "Delete this Property?"}));
+    const auto left = properties();
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(trimmed(left[0].PropertyId), "A1");
+    EXPECT_EQ(trimmed(left[1].PropertyId), "C3");
+    EXPECT_EQ(session.PropertyCount, 2);
+    EXPECT_EQ(w.cboPropertyId.listCount(), 2);
+}
+
+TEST_F(DetailsTabTest, PagingAsksOnceForEachChangedFieldUntilAYes) {
+    auto& w = open();
+    w.details.txtDESCRIPTION.setText("Changed");
+    w.details.txtADDRESS1.setText("Changed");
+    w.details.txtSUBURB.setText("Changed");
+    ui.answer({MsgAnswer::No, MsgAnswer::No, MsgAnswer::No});
+    w.cmdNext.click();
+    EXPECT_EQ(ui.messages.asked.size(), 3u);
+    EXPECT_EQ(trimmed(properties()[0].PropertyName), "Unit 1");
+
+    w.cmdPrevious.click();
+    w.details.txtDESCRIPTION.setText("Changed");
+    w.details.txtADDRESS1.setText("Changed");
+    ui.messages.asked.clear();
+    ui.answer({MsgAnswer::Yes});
+    w.cmdNext.click();
+    EXPECT_EQ(ui.messages.asked.size(), 1u);
+    EXPECT_EQ(ui.messages.asked[0], (forms::Message{"Save Changes ?", MsgButtons::YesNo, MsgIcon::Question, 1, ""}));
+    EXPECT_EQ(trimmed(properties()[0].PropertyName), "Changed");
+    EXPECT_EQ(session.CurrentProperty, 2);
+}
+
+TEST_F(DetailsTabTest, AnUnknownTenantCodeSendsThePersonToTheTenantEditor) {
+    auto& w = open();
+    w.details.txtTenCode_Tab1.setFocus();
+    w.details.txtTenCode_Tab1.setText("ZZ");
+    w.details.txtDESCRIPTION.setFocus();
+    EXPECT_EQ(ui.messages.asked.size(), 1u);
+    EXPECT_EQ(ui.messages.asked[0],
+              (forms::Message{"Tenant is not yet recorded. Please do so now.  ", MsgButtons::OKCancel, MsgIcon::Critical, 1, ""}));
+}
+
+TEST_F(DetailsTabTest, AProtectedSaveIsRefusedAndSoIsASaveByLeavingTheTab) {
+    {
+        LandlordFile file(session.store);
+        auto r = file.read();
+        r.ProtectEditing = {-1, -1, -1};
+        file.write(r);
+        file.close();
+    }
+    auto& w = open();
+    session.password.inForce = true;
+    w.details.txtDESCRIPTION.setText("Changed");
+    w.cmdSAVE1.click();
+    EXPECT_EQ(ui.messageTexts(), (std::vector<std::string>{"Access Denied - PassWord Protected"}));
+    w.SSTab1.userSelect(PropertyEditFrm::TabRental);
+    EXPECT_EQ(ui.messages.asked.size(), 2u);
+    EXPECT_EQ(trimmed(properties()[0].PropertyName), "Unit 1");
+}

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "core/files/PropertyFile.h"
+#include "core/platform/FileSystem.h"
+#include "property/PropertyEditFrm.h"
+#include "support/AppFixture.h"
+
+using namespace kestrane;
+using forms::MsgAnswer;
+
+namespace {
+
+class PictureTest : public test::AppFixture {
+protected:
+    void SetUp() override {
+        app.start();
+        app.window<PropertyEditFrm>().unload();
+        PropertyRecord p;
+        p.PropertyId = "A1";
+        p.PropertyName = "Unit 1";
+        p.TenantCode = "T1";
+        writeRecords<PropertyRecord>("Property.dat", {p});
+        std::filesystem::create_directories(dir / "pics");
+        test::writeBytes(dir / "pics" / "house.jpg", "jpg");
+        test::writeBytes(dir / "pics" / "notes.txt", "txt");
+    }
+    PropertyEditFrm& open() {
+        auto& w = app.window<PropertyEditFrm>();
+        w.show();
+        ui.messages.asked.clear();
+        return w;
+    }
+    std::string storedPath() {
+        PropertyFile file(session.store);
+        file.open();
+        auto r = file.read(1);
+        file.close();
+        return trimmed(r.PicturePath);
+    }
+};
+
+}  // namespace
+
+TEST_F(PictureTest, APictureChosenInTheFrameIsStoredAndShownAndRemovedAgain) {
+    auto& w = open();
+    auto& p = w.picture;
+    p.CmdInsertPicture.click();
+    EXPECT_TRUE(p.FrmInsertPicture.visible());
+    p.setFolder(dir / "pics");
+    ASSERT_EQ(p.FilFiles.listCount(), 1);  // only the graphic files
+    p.FilFiles.userSelect(0);
+    EXPECT_EQ(p.TxtFileName.text(), "house.jpg");
+    p.CmdOk2.click();
+    EXPECT_FALSE(p.FrmInsertPicture.visible());
+    EXPECT_EQ(p.Image1.picture(), (dir / "pics" / "house.jpg").string());
+    EXPECT_EQ(storedPath(), fsys::storedPath(dir / "pics" / "house.jpg"));
+
+    // A second press removes the picture at once, without asking.
+    ui.messages.asked.clear();
+    p.CmdInsertPicture.click();
+    EXPECT_TRUE(ui.messages.asked.empty());
+    EXPECT_EQ(p.Image1.picture(), "");
+    EXPECT_EQ(storedPath(), "");
+}
+
+TEST_F(PictureTest, OkWithoutAFileChangesNothing) {
+    auto& w = open();
+    w.picture.CmdInsertPicture.click();
+    w.picture.CmdOk2.click();
+    EXPECT_EQ(ui.messageTexts(), (std::vector<std::string>{"You must first select a file!"}));
+    EXPECT_FALSE(w.picture.FrmInsertPicture.visible());
+    EXPECT_EQ(storedPath(), "");
+}
+
+TEST_F(PictureTest, ALongPathIsWarnedAboutAndCancelStoresItsFirstFiftyCharacters) {
+    auto& w = open();
+    const std::string longName = "/" + std::string(55, 'p') + ".jpg";
+    w.picture.CmdInsertPicture.click();
+    w.picture.TxtFileName.setText(longName);
+    ui.answer({MsgAnswer::Cancel});
+    w.picture.CmdOk2.click();
+    ASSERT_FALSE(ui.messages.asked.empty());
+    EXPECT_EQ(ui.messages.asked.back(),
+              (forms::Message{"Path\\filename is too long. Picture should be placed in same folder as program.",
+                              forms::MsgButtons::OKCancel, forms::MsgIcon::Critical, 2, "Error Message"}));
+    EXPECT_EQ(storedPath(), fsys::storedPath(longName).substr(0, 50));
+}

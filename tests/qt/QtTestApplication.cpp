@@ -1,0 +1,35 @@
+// The one QApplication of the front end's tests, on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace {
+
+class QtApplicationEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+            runtime_ = std::make_unique<QTemporaryDir>();
+            qputenv("XDG_RUNTIME_DIR", runtime_->path().toLocal8Bit());
+        }
+        application_ = std::make_unique<QApplication>(argc_, argv_);
+    }
+    void TearDown() override {
+        application_.reset();
+        runtime_.reset();
+    }
+
+private:
+    int argc_ = 1;
+    char name_[9] = "qt_tests";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QTemporaryDir> runtime_;
+    std::unique_ptr<QApplication> application_;
+};
+
+[[maybe_unused]] const auto* const environment = ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
+
+}  // namespace
