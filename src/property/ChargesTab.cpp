@@ -134,18 +134,9 @@ bool ChargesTab::save() {
     }
     const int n = w_.shownProperty(PropertyEditFrm::TabCharges);
     if (n <= 0) return false;
-    // The record afresh, so that the fields of the other tabs keep what those tabs saved; a
-    // record that cannot be read is not written over.
-    PropertyRecord r;
-    const bool read = w_.step(kSave, [&] {
-        PropertyFile properties(w_.session.store);
-        properties.open();
-        r = properties.read(n);
-    });
-    if (!read) {
-        w_.tell("The charges were not saved: the property could not be read from its file.");
-        return false;
-    }
+    auto fresh = w_.recordToChange(n, kSave);
+    if (!fresh) return false;
+    PropertyRecord r = *fresh;
     for (std::size_t i = 0; i < 3; ++i) {
         r.ChargeDesc[i + 1] = permanent_[i]->text();
         r.ChargeDesc[i + 4] = oneTime_[i]->text();

@@ -98,7 +98,9 @@ bool DetailsTab::save() {
         return false;
     }
     // While adding, every field the boxes do not set keeps its blank value.
-    PropertyRecord r = w_.adding() ? PropertyRecord{} : w_.readProperty(target, "cmdSAVE1_Click");
+    std::optional<PropertyRecord> fresh = w_.adding() ? PropertyRecord{} : w_.recordToChange(target, "cmdSAVE1_Click");
+    if (!fresh) return false;
+    PropertyRecord r = *fresh;
     boxesInto(r);
     if (w_.adding()) {
         lblTenantName.setCaption("");
@@ -156,7 +158,9 @@ bool DetailsTab::saveThroughPicture() {
         w_.tell("Path\\filename is too long. Picture should be placed in same folder as program.", MsgButtons::OKCancel,
                 MsgIcon::Critical, 2, "Error Message") == forms::MsgAnswer::OK)
         return false;
-    PropertyRecord r = w_.adding() ? PropertyRecord{} : w_.readProperty(target, "CmdOk2_Click");
+    std::optional<PropertyRecord> fresh = w_.adding() ? PropertyRecord{} : w_.recordToChange(target, "CmdOk2_Click");
+    if (!fresh) return false;
+    PropertyRecord r = *fresh;
     boxesInto(r);
     r.PropertyId = code;
     if (!w_.writeProperty(target, r, "CmdOk2_Click")) return false;

@@ -139,9 +139,10 @@ void PictureFrame::fillFiles() {
 void PictureFrame::writePicturePath() {
     const int n = w_.shownProperty(PropertyEditFrm::TabDetails);
     if (n <= 0) return;
-    PropertyRecord r = w_.readProperty(n, "CmdInsertPicture_Click");
-    r.PicturePath = w_.picturePath;
-    w_.writeProperty(n, r, "CmdInsertPicture_Click");
+    auto r = w_.recordToChange(n, "CmdInsertPicture_Click");
+    if (!r) return;
+    r->PicturePath = w_.picturePath;
+    w_.writeProperty(n, *r, "CmdInsertPicture_Click");
 }
 
 void PictureFrame::CmdInsertPicture_Click() {

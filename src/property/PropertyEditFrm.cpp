@@ -377,6 +377,21 @@ PropertyRecord PropertyEditFrm::readProperty(int n, std::string_view routine) {
     return r;
 }
 
+std::optional<PropertyRecord> PropertyEditFrm::recordToChange(int n, std::string_view routine) {
+    PropertyRecord r;
+    const bool read = step(routine, [&] {
+        PropertyFile properties(session.store);
+        properties.open();
+        r = properties.read(n);
+    });
+    if (!read) {
+        tell("The changes were not saved: the property could not be read from its file.", MsgButtons::OK,
+             MsgIcon::Exclamation);
+        return std::nullopt;
+    }
+    return r;
+}
+
 bool PropertyEditFrm::writeProperty(int n, const PropertyRecord& record, std::string_view routine) {
     return step(routine, [&] {
         PropertyFile properties(session.store);

@@ -3,6 +3,7 @@
 // time on four tabs, pages through the properties, lists the due reminders and opens every
 // other window from its toolbar and menus.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "app/Window.h"
@@ -118,8 +119,12 @@ public:
     bool askSaveChanges(int tab);
     void enableAllTabs();
 
-    // Record files, under the error convention of the routine named.
+    // Record files, under the error convention of the routine named. A record that cannot be
+    // read reads as a blank record.
     PropertyRecord readProperty(int n, std::string_view routine);
+    // The record a save is about to change, read afresh so that the fields of the other tabs
+    // keep what they hold. When it cannot be read the person is told and nothing is written.
+    std::optional<PropertyRecord> recordToChange(int n, std::string_view routine);
     bool writeProperty(int n, const PropertyRecord& record, std::string_view routine);
     // The trimmed name of the first tenant with that code, or empty.
     std::string tenantName(const std::string& tenantCode);

@@ -170,7 +170,9 @@ void RentalTab::ChkLateFee_Click() {
 bool RentalTab::save() {
     const int n = w_.shownProperty(PropertyEditFrm::TabRental);
     if (n <= 0) return false;
-    PropertyRecord r = w_.readProperty(n, "CmdSave2_Click");
+    auto fresh = w_.recordToChange(n, "CmdSave2_Click");
+    if (!fresh) return false;
+    PropertyRecord r = *fresh;
     r.LeaseStart = txtSTART.text();
     r.LeaseEnd = txtEND.text();
     r.ReviewDate = txtREVIEW.text();

@@ -162,3 +162,16 @@ TEST_F(RentalTabTest, PropertyInfoSavesEightPairsAndLeavesTheNinthAlone) {
     EXPECT_EQ(trimmed(r.UserLabel[8]), "reserved label");
     EXPECT_EQ(trimmed(r.UserData[8]), "reserved data");
 }
+
+TEST_F(RentalTabTest, ARecordThatCannotBeReadIsNotWrittenOver) {
+    auto& w = openOnRentalTab();
+    w.CmdNext2.setVisible(true);
+    w.CmdNext2.click();
+    ASSERT_EQ(w.shownProperty(PropertyEditFrm::TabRental), 2);
+    session.store.closeAll();
+    std::filesystem::resize_file(myBus("Property.dat"), PropertyRecord::kSize);  // property 2 is gone
+    w.rental.txtEND.setText("31/12/2010");
+    EXPECT_FALSE(w.rental.save());
+    EXPECT_EQ(ui.messageTexts().back(), "The changes were not saved: the property could not be read from its file.");
+    EXPECT_EQ(std::filesystem::file_size(myBus("Property.dat")), PropertyRecord::kSize);
+}
