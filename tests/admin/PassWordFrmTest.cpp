@@ -4,31 +4,25 @@
 #include "core/files/SimpleFiles.h"
 #include "core/security/Passwords.h"
 #include "property/PropertyEditFrm.h"
-#include "support/AppFixture.h"
+#include "support/MainWindowFixture.h"
 
 using namespace kestrane;
 using forms::MsgAnswer;
 
 namespace {
 
-class Login : public test::AppFixture {
+class Login : public test::MainWindowFixture {
 protected:
     void SetUp() override {
-        app.start();
-        app.window<PropertyEditFrm>().unload();
-        PropertyRecord p;
-        p.PropertyId = "A1";
-        p.PropertyName = "Unit 1";
-        writeRecords<PropertyRecord>("Property.dat", {p});
+        MainWindowFixture::SetUp();
+        writeRecords<PropertyRecord>("Property.dat", {property("A1", "Unit 1")});
     }
     void protect(const std::string& level1, const std::string& level2, std::int16_t LandlordRecord::*item = nullptr) {
-        LandlordFile file(session.store);
-        auto r = file.read();
-        r.PasswordOn = -1;
-        passwords::set(r, level1, level2);
-        if (item) r.*item = -1;
-        file.write(r);
-        file.close();
+        changeLandlord([&](LandlordRecord& r) {
+            r.PasswordOn = -1;
+            passwords::set(r, level1, level2);
+            if (item) r.*item = -1;
+        });
     }
     // Opens the main window and types `password` at the login.
     PropertyEditFrm& start(const std::string& password) {

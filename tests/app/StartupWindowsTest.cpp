@@ -15,19 +15,6 @@ using forms::MsgIcon;
 namespace {
 class StartupWindows : public test::AppFixture {
 protected:
-    LandlordRecord landlord() {
-        LandlordFile file(session.store);
-        auto r = file.read();
-        file.close();
-        return r;
-    }
-    void setLandlord(const std::function<void(LandlordRecord&)>& change) {
-        LandlordFile file(session.store);
-        auto r = file.read();
-        change(r);
-        file.write(r);
-        file.close();
-    }
 };
 }  // namespace
 
@@ -72,12 +59,12 @@ TEST_F(StartupWindows, DataTooOldEndsTheRun) {
 
 TEST_F(StartupWindows, EveryStartRecordsTheProgramFolder) {
     app.start();
-    setLandlord([](LandlordRecord& r) { r.SourceBackupFolder = "elsewhere"; });
+    changeLandlord([](LandlordRecord& r) { r.SourceBackupFolder = "elsewhere"; });
     forms::ScriptedUi ui2;
     Session session2(dir.path(), clock, ShortDateForm(DateOrder::DayMonthYear, '/'));
     App app2(session2, ui2);
     app2.start();
-    EXPECT_EQ(trimmed(landlord().SourceBackupFolder),
+    EXPECT_EQ(trimmed(storedLandlord().SourceBackupFolder),
               fsys::storedPath(std::filesystem::absolute(dir.path()).lexically_normal()));
 }
 
@@ -100,7 +87,7 @@ TEST_F(StartupWindows, TheClosingWindowAsksAboutABackupUnlessTheConfigurationSay
 
 TEST_F(StartupWindows, NoBackupOnExitEndsWithoutAQuestion) {
     app.start();
-    setLandlord([](LandlordRecord& r) { r.NoBackupOnExit = -1; });
+    changeLandlord([](LandlordRecord& r) { r.NoBackupOnExit = -1; });
     app.window<ClosingMessagefrm>().cmdExit.click();
     EXPECT_TRUE(ui.messages.asked.empty());
     EXPECT_TRUE(app.ended());

@@ -62,11 +62,6 @@ protected:
     }
     void descriptions(const Lines& lines) { textfile::writeLines(myBus("descriptions.dat"), lines); }
     Lines descriptionLines() { return textfile::readLines(myBus("descriptions.dat")); }
-    PropertyRecord stored(int n) {
-        PropertyFile file(session.store);
-        file.open();
-        return file.read(n);
-    }
     Lines items(const forms::ComboBox& box) {
         Lines out;
         for (int i = 0; i < box.listCount(); ++i) out.push_back(box.item(i));
@@ -84,7 +79,7 @@ TEST_F(Charges, FillShowsTheChargesOfTheCurrentProperty) {
     EXPECT_FALSE(c.cboPropertyId3.visible());
     EXPECT_EQ(c.Label1_13.caption(), "Unit 1");
     EXPECT_EQ(c.LblTenantName3.caption(), "Jo Smith");
-    EXPECT_EQ(c.AmountSymbolLbl2.caption(), trimmed(LandlordFile(session.store).read().MoneySymbol));
+    EXPECT_EQ(c.AmountSymbolLbl2.caption(), trimmed(storedLandlord().MoneySymbol));
     EXPECT_EQ(c.txtPERM_CHARGES1.text(), "Rent");
     EXPECT_EQ(c.OneTimeChargeCbox1.text(), "Cleaning");
     EXPECT_EQ(c.txtCHARGES1.text(), "1200");
@@ -140,9 +135,9 @@ TEST_F(Charges, SaveWritesOnlyTheChargeSlotsOfTheShownProperty) {
     auto& w = open();
     ChargesTab& c = w.charges;
     // Another tab saves the record after this tab was filled, and the first tab pages on.
-    PropertyRecord onFile = stored(1);
+    PropertyRecord onFile = storedProperty(1);
     onFile.LeaseStart = "01/02/2010";
-    PropertyFile(session.store).write(1, onFile);
+    writeRecords<PropertyRecord>("Property.dat", {onFile, storedProperty(2)});
     session.CurrentProperty = 2;
     const std::string second = test::readBytes(myBus("Property.dat")).substr(PropertyRecord::kSize);
 
@@ -187,14 +182,14 @@ TEST_F(Charges, NewOneTimeDescriptionsAreAddedInSortedOrder) {
     EXPECT_EQ(descriptionLines(), sorted);
     EXPECT_EQ(w.oneTimeDescriptionCount(), 4);
     EXPECT_EQ(c.OneTimeChargeCbox1.listCount(), 4);
-    EXPECT_EQ(stored(1).ChargeDesc[6], "Pest control");
+    EXPECT_EQ(storedProperty(1).ChargeDesc[6], "Pest control");
 
     // Choosing descriptions already listed adds nothing.
     c.OneTimeChargeCbox1.userSelect(3);
     c.cmdSAVE3.click();
     EXPECT_EQ(descriptionLines(), sorted);
     EXPECT_EQ(w.oneTimeDescriptionCount(), 4);
-    EXPECT_EQ(trimmed(stored(1).ChargeDesc[4]), "Water");
+    EXPECT_EQ(trimmed(storedProperty(1).ChargeDesc[4]), "Water");
     EXPECT_FALSE(std::filesystem::exists(myBus("tmpdescriptions.dat")));
 }
 
@@ -206,7 +201,7 @@ TEST_F(Charges, AnEmptyDescriptionListLeavesTheListsEmptyAndTypedTextsAreSaved) 
         EXPECT_EQ(box->listCount(), 0);
     c.OneTimeChargeCbox1.setTextFromUser("Carpet clean");
     c.cmdSAVE3.click();
-    EXPECT_EQ(trimmed(stored(1).ChargeDesc[4]), "Carpet clean");
+    EXPECT_EQ(trimmed(storedProperty(1).ChargeDesc[4]), "Carpet clean");
     // The empty text of the second box is added once, like any new text.
     EXPECT_EQ(descriptionLines(), (Lines{"", "Carpet clean"}));
     EXPECT_EQ(items(c.OneTimeChargeCbox3), (Lines{"", "Carpet clean"}));
@@ -241,16 +236,12 @@ TEST_F(Charges, TheChangeCheckAsksForEachDifferenceUntilYesOrAFirstNo) {
         for (auto a : k.answers) ui.messages.answers.push_back(a);
         w.charges.checkChanges();
         EXPECT_EQ(ui.messageTexts(), Lines(k.asked, "Save Changes ?"));
-        EXPECT_EQ(stored(1).ChargeAmount[2] == 7, k.saved);
+        EXPECT_EQ(storedProperty(1).ChargeAmount[2] == 7, k.saved);
     }
 }
 
 TEST_F(Charges, ProtectedEditingRefusesTheSave) {
-    LandlordFile landlords(session.store);
-    LandlordRecord landlord = landlords.read();
-    landlord.ProtectEditing = {-1, -1, -1};
-    landlords.write(landlord);
-    landlords.close();
+    changeLandlord([](LandlordRecord& r) { r.ProtectEditing = {-1, -1, -1}; });
     const std::string before = test::readBytes(myBus("Property.dat"));
     auto& w = open();
     session.password.inForce = true;

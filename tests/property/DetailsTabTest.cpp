@@ -4,7 +4,7 @@
 #include "core/files/SimpleFiles.h"
 #include "core/records/TenantRecord.h"
 #include "property/PropertyEditFrm.h"
-#include "support/AppFixture.h"
+#include "support/MainWindowFixture.h"
 
 using namespace kestrane;
 using forms::MsgAnswer;
@@ -13,7 +13,7 @@ using forms::MsgIcon;
 
 namespace {
 
-PropertyRecord property(const std::string& id, const std::string& name, const std::string& tenant = "T1") {
+PropertyRecord rented(const std::string& id, const std::string& name, const std::string& tenant = "T1") {
     PropertyRecord p;
     p.PropertyId = id;
     p.PropertyName = name;
@@ -29,27 +29,13 @@ TenantRecord tenant(const std::string& code, const std::string& name) {
     return t;
 }
 
-class DetailsTabTest : public test::AppFixture {
+class DetailsTabTest : public test::MainWindowFixture {
 protected:
     void SetUp() override {
-        app.start();
-        app.window<PropertyEditFrm>().unload();
+        MainWindowFixture::SetUp();
         writeRecords<TenantRecord>("Tenant.dat", {tenant("T1", "Jones"), tenant("T2", "Smith")});
-        writeRecords<PropertyRecord>("Property.dat", {property("A1", "Unit 1"), property("B2", "Unit 2", "T2"),
-                                                      property("C3", "Unit 3")});
-    }
-    PropertyEditFrm& open() {
-        auto& w = app.window<PropertyEditFrm>();
-        w.show();
-        ui.messages.asked.clear();
-        return w;
-    }
-    std::vector<PropertyRecord> properties() {
-        PropertyFile file(session.store);
-        file.open();
-        auto all = file.readAll();
-        file.close();
-        return all;
+        writeRecords<PropertyRecord>("Property.dat", {rented("A1", "Unit 1"), rented("B2", "Unit 2", "T2"),
+                                                      rented("C3", "Unit 3")});
     }
 };
 
@@ -86,9 +72,9 @@ TEST_F(DetailsTabTest, SaveChecksTheCodeTheNameAndDuplicates) {
         w.details.txtTenCode_Tab1.setText(c.tenantCode);
         w.cmdSAVE1.click();
         EXPECT_EQ(ui.messageTexts(), c.messages) << c.code << "/" << c.name;
-        EXPECT_EQ(trimmed(properties()[0].PropertyName), c.written ? "Unit One" : "Unit 1") << c.code << "/" << c.name;
+        EXPECT_EQ(trimmed(storedProperties()[0].PropertyName), c.written ? "Unit One" : "Unit 1") << c.code << "/" << c.name;
         if (c.written) {
-            EXPECT_EQ(trimmed(properties()[0].TenantCode), c.tenantCode);
+            EXPECT_EQ(trimmed(storedProperties()[0].TenantCode), c.tenantCode);
         }
     }
 }
@@ -98,16 +84,16 @@ TEST_F(DetailsTabTest, AddSaveCountsTheNewPropertyAndCancelLeavesNoBlankRecord) 
     w.AddPropertyCmd.click();
     EXPECT_EQ(w.addingProperty(), "yes");
     EXPECT_EQ(w.txtPAGE_NO.text(), "   Record  4 of  3");
-    EXPECT_EQ(properties().size(), 4u);
+    EXPECT_EQ(storedProperties().size(), 4u);
     w.cboPropertyId.setText("D4");
     w.details.txtDESCRIPTION.setText("Unit 4");
     w.details.txtTenCode_Tab1.setText("T2");
     w.cmdSAVE1.click();
     EXPECT_EQ(w.addingProperty(), "");
     EXPECT_EQ(session.PropertyCount, 4);
-    ASSERT_EQ(properties().size(), 4u);
-    EXPECT_EQ(trimmed(properties()[3].PropertyId), "D4");
-    EXPECT_EQ(properties()[3].MessageMode, 1);
+    ASSERT_EQ(storedProperties().size(), 4u);
+    EXPECT_EQ(trimmed(storedProperties()[3].PropertyId), "D4");
+    EXPECT_EQ(storedProperties()[3].MessageMode, 1);
     EXPECT_EQ(w.cboPropertyId.listCount(), 4);
 
     // A cancelled add shows the property before the last and takes its blank record out again.
@@ -115,7 +101,7 @@ TEST_F(DetailsTabTest, AddSaveCountsTheNewPropertyAndCancelLeavesNoBlankRecord) 
     w.CmdCancel.click();
     EXPECT_EQ(w.addingProperty(), "");
     EXPECT_EQ(session.CurrentProperty, 3);
-    EXPECT_EQ(properties().size(), 4u);
+    EXPECT_EQ(storedProperties().size(), 4u);
     EXPECT_EQ(w.details.txtDESCRIPTION.text(), "Unit 3");
 }
 
@@ -124,11 +110,11 @@ TEST_F(DetailsTabTest, DeleteAsksAndKeepsTheOthersInOrder) {
     w.cmdNext.click();
     ui.answer({MsgAnswer::No});
     w.DelPropertyCmd.click();
-    EXPECT_EQ(properties().size(), 3u);
+    EXPECT_EQ(storedProperties().size(), 3u);
     ui.answer({MsgAnswer::Yes});
     w.DelPropertyCmd.click();
     EXPECT_EQ(ui.messageTexts(), (std::vector<std::string>{"Delete this Property?", "Delete this Property?"}));
-    const auto left = properties();
+    const auto left = storedProperties();
     ASSERT_EQ(left.size(), 2u);
     EXPECT_EQ(trimmed(left[0].PropertyId), "A1");
     EXPECT_EQ(trimmed(left[1].PropertyId), "C3");
@@ -144,7 +130,7 @@ TEST_F(DetailsTabTest, PagingAsksOnceForEachChangedFieldUntilAYes) {
     ui.answer({MsgAnswer::No, MsgAnswer::No, MsgAnswer::No});
     w.cmdNext.click();
     EXPECT_EQ(ui.messages.asked.size(), 3u);
-    EXPECT_EQ(trimmed(properties()[0].PropertyName), "Unit 1");
+    EXPECT_EQ(trimmed(storedProperties()[0].PropertyName), "Unit 1");
 
     w.cmdPrevious.click();
     w.details.txtDESCRIPTION.setText("Changed");
@@ -154,7 +140,7 @@ TEST_F(DetailsTabTest, PagingAsksOnceForEachChangedFieldUntilAYes) {
     w.cmdNext.click();
     EXPECT_EQ(ui.messages.asked.size(), 1u);
     EXPECT_EQ(ui.messages.asked[0], (forms::Message{"Save Changes ?", MsgButtons::YesNo, MsgIcon::Question, 1, ""}));
-    EXPECT_EQ(trimmed(properties()[0].PropertyName), "Changed");
+    EXPECT_EQ(trimmed(storedProperties()[0].PropertyName), "Changed");
     EXPECT_EQ(session.CurrentProperty, 2);
 }
 
@@ -169,13 +155,7 @@ TEST_F(DetailsTabTest, AnUnknownTenantCodeSendsThePersonToTheTenantEditor) {
 }
 
 TEST_F(DetailsTabTest, AProtectedSaveIsRefusedAndSoIsASaveByLeavingTheTab) {
-    {
-        LandlordFile file(session.store);
-        auto r = file.read();
-        r.ProtectEditing = {-1, -1, -1};
-        file.write(r);
-        file.close();
-    }
+    changeLandlord([](LandlordRecord& r) { r.ProtectEditing = {-1, -1, -1}; });
     auto& w = open();
     session.password.inForce = true;
     w.details.txtDESCRIPTION.setText("Changed");
@@ -183,5 +163,5 @@ TEST_F(DetailsTabTest, AProtectedSaveIsRefusedAndSoIsASaveByLeavingTheTab) {
     EXPECT_EQ(ui.messageTexts(), (std::vector<std::string>{"Access Denied - PassWord Protected"}));
     w.SSTab1.userSelect(PropertyEditFrm::TabRental);
     EXPECT_EQ(ui.messages.asked.size(), 2u);
-    EXPECT_EQ(trimmed(properties()[0].PropertyName), "Unit 1");
+    EXPECT_EQ(trimmed(storedProperties()[0].PropertyName), "Unit 1");
 }

@@ -3,39 +3,21 @@
 #include "core/files/PropertyFile.h"
 #include "core/platform/FileSystem.h"
 #include "property/PropertyEditFrm.h"
-#include "support/AppFixture.h"
+#include "support/MainWindowFixture.h"
 
 using namespace kestrane;
 using forms::MsgAnswer;
 
 namespace {
 
-class PictureTest : public test::AppFixture {
+class PictureTest : public test::MainWindowFixture {
 protected:
     void SetUp() override {
-        app.start();
-        app.window<PropertyEditFrm>().unload();
-        PropertyRecord p;
-        p.PropertyId = "A1";
-        p.PropertyName = "Unit 1";
-        p.TenantCode = "T1";
-        writeRecords<PropertyRecord>("Property.dat", {p});
+        MainWindowFixture::SetUp();
+        writeRecords<PropertyRecord>("Property.dat", {property("A1", "Unit 1", "T1")});
         std::filesystem::create_directories(dir / "pics");
         test::writeBytes(dir / "pics" / "house.jpg", "jpg");
         test::writeBytes(dir / "pics" / "notes.txt", "txt");
-    }
-    PropertyEditFrm& open() {
-        auto& w = app.window<PropertyEditFrm>();
-        w.show();
-        ui.messages.asked.clear();
-        return w;
-    }
-    std::string storedPath() {
-        PropertyFile file(session.store);
-        file.open();
-        auto r = file.read(1);
-        file.close();
-        return trimmed(r.PicturePath);
     }
 };
 
@@ -53,14 +35,14 @@ TEST_F(PictureTest, APictureChosenInTheFrameIsStoredAndShownAndRemovedAgain) {
     p.CmdOk2.click();
     EXPECT_FALSE(p.FrmInsertPicture.visible());
     EXPECT_EQ(p.Image1.picture(), (dir / "pics" / "house.jpg").string());
-    EXPECT_EQ(storedPath(), fsys::storedPath(dir / "pics" / "house.jpg"));
+    EXPECT_EQ(trimmed(storedProperty(1).PicturePath), fsys::storedPath(dir / "pics" / "house.jpg"));
 
     // A second press removes the picture at once, without asking.
     ui.messages.asked.clear();
     p.CmdInsertPicture.click();
     EXPECT_TRUE(ui.messages.asked.empty());
     EXPECT_EQ(p.Image1.picture(), "");
-    EXPECT_EQ(storedPath(), "");
+    EXPECT_EQ(trimmed(storedProperty(1).PicturePath), "");
 }
 
 TEST_F(PictureTest, OkWithoutAFileChangesNothing) {
@@ -69,7 +51,7 @@ TEST_F(PictureTest, OkWithoutAFileChangesNothing) {
     w.picture.CmdOk2.click();
     EXPECT_EQ(ui.messageTexts(), (std::vector<std::string>{"You must first select a file!"}));
     EXPECT_FALSE(w.picture.FrmInsertPicture.visible());
-    EXPECT_EQ(storedPath(), "");
+    EXPECT_EQ(trimmed(storedProperty(1).PicturePath), "");
 }
 
 TEST_F(PictureTest, ALongPathIsWarnedAboutAndCancelStoresItsFirstFiftyCharacters) {
@@ -83,5 +65,5 @@ TEST_F(PictureTest, ALongPathIsWarnedAboutAndCancelStoresItsFirstFiftyCharacters
     EXPECT_EQ(ui.messages.asked.back(),
               (forms::Message{"Path\\filename is too long. Picture should be placed in same folder as program.",
                               forms::MsgButtons::OKCancel, forms::MsgIcon::Critical, 2, "Error Message"}));
-    EXPECT_EQ(storedPath(), fsys::storedPath(longName).substr(0, 50));
+    EXPECT_EQ(trimmed(storedProperty(1).PicturePath), fsys::storedPath(longName).substr(0, 50));
 }

@@ -53,13 +53,6 @@ protected:
         for (int i = 0; i < list.listCount(); ++i) out.push_back(list.item(i));
         return out;
     }
-    void setLandlord(const std::function<void(LandlordRecord&)>& change) {
-        LandlordFile file(session.store);
-        auto r = file.read();
-        change(r);
-        file.write(r);
-        file.close();
-    }
 };
 
 }  // namespace
@@ -162,7 +155,7 @@ TEST_F(MainWindow, TabsSwitchMenusAndTheTabsRememberTheirProperty) {
 }
 
 TEST_F(MainWindow, TermsOtherThanPropertyRenameTheLabels) {
-    setLandlord([](LandlordRecord& r) {
+    changeLandlord([](LandlordRecord& r) {
         r.PropertyTerm = "Unit";
         r.TenantTerm = "Lessee";
     });

@@ -38,13 +38,6 @@ protected:
         ui.messages.asked.clear();
         return w;
     }
-    PropertyRecord stored(int n) {
-        PropertyFile file(session.store);
-        file.open();
-        auto r = file.read(n);
-        file.close();
-        return r;
-    }
 };
 
 }  // namespace
@@ -75,7 +68,7 @@ TEST_F(RentalTabTest, TheDueDayRuleSavesTheDayAndClearsThePeriod) {
     t.LateFeeAmount2Txt.setText("30");
     t.LateFeeDateCb.userSelect(14);
     t.CmdSave2.click();
-    const auto r = stored(1);
+    const auto r = storedProperty(1);
     EXPECT_EQ(trimmed(r.LateFeeDueDay), "15th.");
     EXPECT_EQ(trimmed(r.LateFeeEveryDays), "");
     EXPECT_EQ(trimmed(r.LateFeeAmount), "30");
@@ -88,7 +81,7 @@ TEST_F(RentalTabTest, UntickingTheLateFeeKeepsItsAmount) {
     w.rental.ChkLateFee.click();
     EXPECT_FALSE(w.rental.OptionGroupCharge1.visible());
     w.rental.CmdSave2.click();
-    const auto r = stored(1);
+    const auto r = storedProperty(1);
     EXPECT_EQ(trimmed(r.LateFeeApplies), "no");
     EXPECT_EQ(r.LateFeeEnabled, 0);
     EXPECT_EQ(trimmed(r.LateFeeAmount), "25");
@@ -99,7 +92,7 @@ TEST_F(RentalTabTest, ALateFeeWithoutAPositiveAmountIsSwitchedOffOnEntering) {
     p.LateFeeAmount = "0";
     writeRecords<PropertyRecord>("Property.dat", {p});
     auto& w = openOnRentalTab();
-    EXPECT_EQ(stored(1).LateFeeEnabled, 0);
+    EXPECT_EQ(storedProperty(1).LateFeeEnabled, 0);
     EXPECT_EQ(w.rental.ChkLateFee.value(), 0);
     EXPECT_EQ(w.rental.LateFeeDateCb.text(), "10th.");
 }
@@ -109,14 +102,14 @@ TEST_F(RentalTabTest, LeavingTheTabSavesWithoutAskingAndOnlyIntoItsOwnProperty) 
     w.rental.txtEND.setText("31/12/2010");
     w.SSTab1.userSelect(PropertyEditFrm::TabDetails);
     EXPECT_TRUE(ui.messages.asked.empty());
-    EXPECT_EQ(trimmed(stored(1).LeaseEnd), "31/12/2010");
+    EXPECT_EQ(trimmed(storedProperty(1).LeaseEnd), "31/12/2010");
 
     // Paging on the first tab leaves the rental boxes on property 1; a save writes them there.
     w.cmdNext.click();
     w.rental.txtREVIEW.setText("01/06/2010");
     w.rental.save();
-    EXPECT_EQ(trimmed(stored(1).ReviewDate), "01/06/2010");
-    EXPECT_EQ(trimmed(stored(2).ReviewDate), "");
+    EXPECT_EQ(trimmed(storedProperty(1).ReviewDate), "01/06/2010");
+    EXPECT_EQ(trimmed(storedProperty(2).ReviewDate), "");
 }
 
 TEST_F(RentalTabTest, TheChangeCheckStopsAfterTheFirstFieldWhenTheAnswerWasNo) {
@@ -156,7 +149,7 @@ TEST_F(RentalTabTest, PropertyInfoSavesEightPairsAndLeavesTheNinthAlone) {
         f.ExitCmd.click();
     });
     w.rental.MoreCmd.click();
-    const auto r = stored(1);
+    const auto r = storedProperty(1);
     EXPECT_EQ(trimmed(r.UserLabel[7]), "Label 7");
     EXPECT_EQ(r.UserData[0], std::string(30, 'a'));
     EXPECT_EQ(trimmed(r.UserLabel[8]), "reserved label");

@@ -3,8 +3,12 @@
 // (1 March 2010, 9:00), the day-first short date form, and a scripted Ui.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/App.h"
 #include "core/files/DataStore.h"
+#include "core/files/PropertyFile.h"
+#include "core/files/SimpleFiles.h"
 #include "core/records/RecordCodec.h"
 #include "forms/ScriptedUi.h"
 #include "support/TempFolder.h"
@@ -28,6 +32,29 @@ protected:
         for (const auto& r : records) bytes += encodeRecord(r);
         writeBytes(myBus(name), bytes);
     }
+
+    // The company's configuration, read, changed and written back.
+    void changeLandlord(const std::function<void(LandlordRecord&)>& change) {
+        LandlordFile file(session.store);
+        LandlordRecord r = file.read();
+        change(r);
+        file.write(r);
+        file.close();
+    }
+    LandlordRecord storedLandlord() {
+        LandlordFile file(session.store);
+        LandlordRecord r = file.read();
+        file.close();
+        return r;
+    }
+    std::vector<PropertyRecord> storedProperties() {
+        PropertyFile file(session.store);
+        file.open();
+        auto all = file.readAll();
+        file.close();
+        return all;
+    }
+    PropertyRecord storedProperty(int n) { return storedProperties().at(static_cast<std::size_t>(n - 1)); }
 
     TempFolder dir;
     FixedClock clock;
