@@ -557,6 +557,7 @@ void PropertyEditFrm::sortChosen() {
     mnuFile.setEnabled(true);
     refillCodeList();
     fillTab(TabDetails);
+    rental.showTenantComments();
 }
 
 void PropertyEditFrm::sortCancelled() {

@@ -61,6 +61,11 @@ RentalTab::RentalTab(PropertyEditFrm& w) : form(w), w_(w) {
     Command2.onClick = [this] { cancel(); };
     CmdChangeMessage.onClick = [this] { changeMessage(); };
     MoreCmd.onClick = [this] { w_.openPropertyInfo(); };
+    cmdDate.onClick = [this] {
+        std::string text = txtRentalComments.text();
+        if (!text.empty() && text.back() != '\n') text += "\r\n";
+        txtRentalComments.setText(text + w_.session.todayText() + " ");
+    };
 }
 
 std::string RentalTab::dayText(int day) {
@@ -111,6 +116,7 @@ void RentalTab::fill() {
         txtRentalComments.setText(showComments(s.store, RentalCommentsFile, trimmed(record_.PropertyName)));
     });
     cmdDate.setVisible(false);
+    showsTenantComments_ = false;
 
     filling_ = true;
     ChkLateFee.setValue(record_.LateFeeEnabled != 0 ? 1 : 0);
@@ -201,8 +207,20 @@ bool RentalTab::save() {
     r.CommencingRent = txtCommenceRental.text();
     if (!w_.writeProperty(n, r, "CmdSave2_Click")) return false;
     record_ = r;
-    w_.step("CmdSave2_Click", [&] { saveRentalComments(w_.session.store, trimmed(r.PropertyName), txtRentalComments.text()); });
+    w_.step("CmdSave2_Click", [&] {
+        if (showsTenantComments_) saveTenantComments(w_.session.store, commentsTenant_, txtRentalComments.text());
+        else saveRentalComments(w_.session.store, trimmed(r.PropertyName), txtRentalComments.text());
+    });
     return true;
+}
+
+void RentalTab::showTenantComments() {
+    commentsTenant_ = trimmed(w_.details.txtTenCode_Tab1.text());
+    w_.step("ShowTenantComments", [&] {
+        txtRentalComments.setText(showComments(w_.session.store, TenantCommentsFile, commentsTenant_));
+    });
+    showsTenantComments_ = true;
+    cmdDate.setVisible(true);
 }
 
 void RentalTab::cancel() {

@@ -56,6 +56,10 @@ public:
     void checkChanges();
     int differences() const;
 
+    // After a sort the comment box shows the tenant's comments, with "Insert Date"; a save then
+    // keeps them as the tenant's comments. The next fill shows the rental comments again.
+    void showTenantComments();
+
     // The day texts "1st." .. "31st.".
     static std::string dayText(int day);
 
@@ -70,6 +74,9 @@ private:
     PropertyEditFrm& w_;
     PropertyRecord record_;
     bool filling_ = false;
+    // The tenant whose comments the box shows, while it shows a tenant's comments.
+    std::string commentsTenant_;
+    bool showsTenantComments_ = false;
 };
 
 }  // namespace kestrane

@@ -168,3 +168,28 @@ TEST_F(RentalTabTest, ARecordThatCannotBeReadIsNotWrittenOver) {
     EXPECT_EQ(ui.messageTexts().back(), "The changes were not saved: the property could not be read from its file.");
     EXPECT_EQ(std::filesystem::file_size(myBus("Property.dat")), PropertyRecord::kSize);
 }
+
+TEST_F(RentalTabTest, AfterASortTheBoxShowsTheTenantsCommentsAndKeepsThemThere) {
+    auto p = property("A1", "Unit 1");
+    p.TenantCode = "T1";
+    writeRecords<PropertyRecord>("Property.dat", {p});
+    test::writeBytes(myBus("comments.dat"), "T1\r\nPays on time\r\n");
+    auto& w = app.window<PropertyEditFrm>();
+    w.show();
+    w.mnuSort.click();
+    w.cmdSortOK.click();
+    EXPECT_EQ(w.rental.txtRentalComments.text(), "Pays on time\r\n");
+    EXPECT_TRUE(w.rental.cmdDate.visible());
+    w.rental.cmdDate.click();
+    EXPECT_EQ(w.rental.txtRentalComments.text(), "Pays on time\r\n01/03/2010 ");
+    w.rental.txtRentalComments.setText(w.rental.txtRentalComments.text() + "key returned");
+    w.rental.CmdSave2.click();
+    EXPECT_EQ(textfile::readLines(myBus("comments.dat")),
+              (std::vector<std::string>{"T1", "Pays on time", "T1", "01/03/2010 key returned"}));
+    EXPECT_FALSE(std::filesystem::exists(myBus("RentalComments.dat")) &&
+                 std::filesystem::file_size(myBus("RentalComments.dat")) > 0);
+    // Entering the tab shows the rental comments again.
+    w.SSTab1.userSelect(PropertyEditFrm::TabRental);
+    EXPECT_EQ(w.rental.txtRentalComments.text(), "");
+    EXPECT_FALSE(w.rental.cmdDate.visible());
+}
