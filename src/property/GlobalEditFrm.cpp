@@ -12,6 +12,7 @@ GlobalEditFrm::GlobalEditFrm(App& a) : Window(a, "GlobalEditFrm") {
     cmdSave.setCaption("&Save");
     cmdCancel.setCaption("&Cancel");
     cmdExit.setCaption("Exit");
+    cmdExit.setCancel(true);
     cmdSave.onClick = [this] { cmdSave_Click(); };
     cmdCancel.onClick = [this] { cmdCancel_Click(); };
     cmdExit.onClick = [this] { unload(); };

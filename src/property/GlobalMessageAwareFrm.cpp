@@ -12,6 +12,8 @@ GlobalMessageAwareFrm::GlobalMessageAwareFrm(App& a) : Window(a, "GlobalMessageA
     cmdEditMessage.setCaption("Edit Message");
     cmdDeleteMessage.setCaption("Delete Message");
     cmdOk.setCaption("Ok");
+    cmdOk.setDefault(true);
+    cmdOk.setCancel(true);
     cmdEditMessage.onClick = [this] { cmdEditMessage_Click(); };
     cmdDeleteMessage.onClick = [this] { cmdDeleteMessage_Click(); };
     cmdOk.onClick = [this] { unload(); };

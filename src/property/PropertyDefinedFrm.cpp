@@ -15,6 +15,7 @@ PropertyDefinedFrm::PropertyDefinedFrm(App& a) : Window(a, "PropertyDefinedFrm")
     }
     SaveCmd.setCaption("Save");
     ExitCmd.setCaption("Exit");
+    ExitCmd.setCancel(true);
     SaveCmd.onClick = [this] { SaveCmd_Click(); };
     ExitCmd.onClick = [this] { unload(); };
 }

@@ -19,6 +19,7 @@ frmChangeMessage::frmChangeMessage(App& a) : Window(a, "frmChangeMessage") {
     cmdSave.setCaption("&Save");
     cmdCancel.setCaption("&Cancel");
     cmdExit.setCaption("&Exit");
+    cmdExit.setCancel(true);
 
     cboProperty.onClick = [this] { cboProperty_Click(); };
     cmdSave.onClick = [this] { cmdSave_Click(); };

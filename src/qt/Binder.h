@@ -3,6 +3,7 @@
 // objectName is the control's name, by the table of widget kinds.
 #include <QWidget>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "forms/Form.h"
@@ -13,5 +14,8 @@ namespace kestrane::qt {
 // Controls with no object of a matching kind in the window are left out; in debug builds
 // they are named on stderr when `warn` is set.
 std::vector<std::unique_ptr<Binding>> bindControls(forms::Form& form, QWidget& window, bool warn = true);
+
+// The names of the form's controls that bindControls would leave out, in the form's order.
+std::vector<std::string> unboundControls(const forms::Form& form, const QWidget& window);
 
 }  // namespace kestrane::qt

@@ -4,6 +4,8 @@
 #include <QDateTimeEdit>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMetaEnum>
+#include <QScreen>
 #include <QUiLoader>
 #include <QtDebug>
 
@@ -27,6 +29,36 @@ std::unique_ptr<QWidget> loadLayout(const std::string& formName) {
     return loaded;
 }
 
+// The window flags a layout asks for in the dynamic property "windowFlags" of its top-level
+// widget, which a .ui file cannot otherwise set: the names of Qt::WindowType values joined by
+// "|" ("Tool|FramelessWindowHint"). They replace the window's own flags.
+void applyWindowFlags(QWidget& window) {
+    const QVariant asked = window.property("windowFlags");
+    if (!asked.isValid()) return;
+    QString names = asked.toString();
+    names.remove(QLatin1Char(' '));
+    bool ok = false;
+    const int flags = QMetaEnum::fromType<Qt::WindowType>().keysToValue(names.toLatin1().constData(), &ok);
+    if (!ok) {
+        qWarning("%s: unknown window flags \"%s\"", qPrintable(window.objectName()), qPrintable(asked.toString()));
+        return;
+    }
+    window.setWindowFlags(Qt::WindowFlags::fromInt(flags));
+}
+
+// A window whose layout sets the dynamic property "centred" opens in the middle of its screen,
+// frame and all as far as the frame is known before the window is on screen.
+void placeWindow(QWidget& window) {
+    if (!window.property("centred").toBool()) return;
+    if (!window.testAttribute(Qt::WA_Resized)) window.adjustSize();
+    window.winId();  // makes the native window, whose frame the platform may know already
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) return;
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window.move(frame.topLeft());
+}
+
 }  // namespace
 
 FormWindow::FormWindow(forms::Form& form, const QString& dateFormat, std::function<void()> closed)
@@ -34,6 +66,7 @@ FormWindow::FormWindow(forms::Form& form, const QString& dateFormat, std::functi
     // Without a layout the window is empty, but the form's timers still run.
     const bool hasLayout = widget_ != nullptr;
     if (!hasLayout) widget_ = std::make_unique<QWidget>();
+    applyWindowFlags(*widget_);
     for (QDateTimeEdit* dates : widget_->findChildren<QDateTimeEdit*>()) dates->setDisplayFormat(dateFormat);
     bindings_ = bindControls(form_, *widget_, hasLayout);
     if (!form_.caption().empty()) widget_->setWindowTitle(toQt(form_.caption()));
@@ -62,6 +95,8 @@ void FormWindow::show(bool modal) {
         widget_->hide();
         widget_->setWindowModality(modality);
     }
+    if (!placed_) placeWindow(*widget_);
+    placed_ = true;
     widget_->show();
     widget_->raise();
     widget_->activateWindow();

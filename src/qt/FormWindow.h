@@ -2,6 +2,8 @@
 // The window of one form model: its layout ":/ui/<form name>.ui" loaded at run time, its
 // controls bound, and the window following the form (caption, size, hidden, closed). The
 // close box asks the form to unload; Enter and Escape press its default and cancel buttons.
+// The layout's top-level widget may ask for window flags and a centred place with dynamic
+// properties ("windowFlags", "centred"; see FormWindow.cpp).
 #include <QObject>
 #include <QWidget>
 #include <functional>
@@ -42,6 +44,7 @@ private:
     std::vector<std::unique_ptr<Binding>> bindings_;
     std::function<void()> closed_;
     int observer_ = 0;
+    bool placed_ = false;  // shown once, at the place the layout asks for
 };
 
 }  // namespace kestrane::qt

@@ -1,0 +1,166 @@
+// The layouts of the small windows, shown through the real Ui on a program folder with data:
+// every control of each model finds its widget, nothing is squeezed below its smallest size,
+// Tab goes through the window in reading order, and the window flags and places the layouts
+// ask for reach the windows. When KESTRANE_SHOTS names a folder, each window is grabbed to
+// <FormName>.png there.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "admin/PassWordFrm.h"
+#include "app/App.h"
+#include "app/StartupWindows.h"
+#include "core/files/PropertyFile.h"
+#include "property/GlobalEditFrm.h"
+#include "property/GlobalMessage.h"
+#include "property/GlobalMessageAwareFrm.h"
+#include "property/PropertyDefinedFrm.h"
+#include "property/frmChangeMessage.h"
+#include "qt/Binder.h"
+#include "qt/QtUi.h"
+#include "support/TempFolder.h"
+
+namespace kestrane::qt::test {
+namespace {
+
+PropertyRecord property(const std::string& id, const std::string& name, const std::string& message) {
+    PropertyRecord p;
+    p.PropertyId = id;
+    p.PropertyName = name;
+    p.PropertyMessage = message;
+    p.MessageMode = frmChangeMessage::Permanent;
+    return p;
+}
+
+// The widgets Tab stops at, in the order it goes, starting from the top left one.
+std::vector<QWidget*> tabChain(QWidget& window) {
+    std::vector<QWidget*> chain;
+    for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) != 0 && w->isVisibleTo(&window) && w->isEnabled()) chain.push_back(w);
+    const auto topLeft = std::min_element(chain.begin(), chain.end(), [&](QWidget* a, QWidget* b) {
+        const QPoint pa = a->mapTo(&window, QPoint()), pb = b->mapTo(&window, QPoint());
+        return std::pair(pa.y(), pa.x()) < std::pair(pb.y(), pb.x());
+    });
+    std::rotate(chain.begin(), topLeft, chain.end());
+    return chain;
+}
+
+// Whether `b` comes after `a` in reading order: on a lower line, or further right on the same.
+bool readsAfter(QWidget& window, const QWidget& a, const QWidget& b) {
+    const QPoint ca = a.mapTo(&window, a.rect().center()), cb = b.mapTo(&window, b.rect().center());
+    const int sameLine = std::min(a.height(), b.height()) / 2;
+    if (std::abs(cb.y() - ca.y()) <= sameLine) return cb.x() > ca.x();
+    return cb.y() > ca.y();
+}
+
+class DialogLayouts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(dir / "MyBus");
+        session.store.setDataFolder("MyBus\\");
+        PropertyRecord first = property("UNIT1", "Unit 1, 14 Harbour Street", "Rent is due on the first of the month.");
+        const char* labels[] = {"Water meter", "Gas meter", "Keys", "Parking", "Storage", "Strata plan", "Agent", "Insurer"};
+        const char* data[] = {"WM-20417", "GM-88310", "Office, hook 7", "Bay 12", "Cage 3", "SP 40211", "Harbour Realty",
+                              "Policy HB-5521"};
+        for (std::size_t i = 0; i < 8; ++i) {
+            first.UserLabel[i] = labels[i];
+            first.UserData[i] = data[i];
+        }
+        PropertyFile properties(session.store);
+        properties.open();
+        properties.append(first);
+        properties.append(property("UNIT2", "Unit 2, 14 Harbour Street", ""));
+        properties.close();
+        writeGlobalMessage(session.store, "Our office is closed from 24 December to 2 January.");
+        session.CurrentProperty = 1;
+    }
+
+    // Shows the form modelessly and returns its window, waiting until it is on screen.
+    QWidget& shown(forms::Form& form) {
+        form.show();
+        QWidget* window = ui.windowOf(form);
+        if (window == nullptr) throw std::runtime_error(form.name() + " has no window");
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window)) << form.name();
+        return *window;
+    }
+
+    kestrane::test::TempFolder dir;
+    FixedClock clock{DateTime{Date{2010, 3, 1}, 9, 0, 0}};
+    Session session{dir.path(), clock, ShortDateForm(DateOrder::DayMonthYear, '/')};
+    QtUi ui{ShortDateForm(DateOrder::DayMonthYear, '/')};
+    App app{session, ui};
+};
+
+TEST_F(DialogLayouts, EveryControlHasItsWidgetAndTheWindowsReadInOrder) {
+    const std::vector<std::function<forms::Form&()>> windows = {
+        [&]() -> forms::Form& { return app.window<ClosingMessagefrm>(); },
+        [&]() -> forms::Form& { return app.window<frmAbout>(); },
+        [&]() -> forms::Form& { return app.window<PassWordFrm>(); },
+        [&]() -> forms::Form& { return app.window<PropertyDefinedFrm>(); },
+        [&]() -> forms::Form& { return app.window<frmChangeMessage>(); },
+        [&]() -> forms::Form& { return app.window<GlobalEditFrm>(); },
+        [&]() -> forms::Form& { return app.window<GlobalMessageAwareFrm>(); },
+    };
+    const QString shots = qEnvironmentVariable("KESTRANE_SHOTS");
+    if (!shots.isEmpty()) QDir().mkpath(shots);
+    for (const auto& make : windows) {
+        forms::Form& form = make();
+        QWidget& window = shown(form);
+        SCOPED_TRACE(form.name());
+        EXPECT_EQ(unboundControls(form, window), std::vector<std::string>{});
+        ASSERT_NE(window.layout(), nullptr);
+        for (QWidget* child : window.findChildren<QWidget*>())
+            if (child->isVisibleTo(&window) && child->layout() == nullptr) {
+                EXPECT_GE(child->width(), child->minimumSizeHint().width()) << child->objectName().toStdString();
+                EXPECT_GE(child->height(), child->minimumSizeHint().height()) << child->objectName().toStdString();
+            }
+        const std::vector<QWidget*> chain = tabChain(window);
+        for (std::size_t i = 1; i < chain.size(); ++i)
+            EXPECT_TRUE(readsAfter(window, *chain[i - 1], *chain[i]))
+                << chain[i - 1]->objectName().toStdString() << " then " << chain[i]->objectName().toStdString();
+        if (!shots.isEmpty()) {
+            EXPECT_TRUE(window.grab().save(QDir(shots).filePath(QString::fromStdString(form.name()) + ".png")));
+        }
+    }
+}
+
+TEST_F(DialogLayouts, TheLayoutsWindowFlagsAndCentredPlaceReachTheWindows) {
+    QWidget& closing = shown(app.window<ClosingMessagefrm>());
+    // A plain frameless window: window managers keep a tool window above the main window.
+    EXPECT_EQ(closing.windowType(), Qt::Window);
+    EXPECT_TRUE(closing.windowFlags().testFlag(Qt::FramelessWindowHint));
+
+    QWidget& password = shown(app.window<PassWordFrm>());
+    EXPECT_EQ(password.windowType(), Qt::Dialog);
+    EXPECT_TRUE(password.windowFlags().testFlag(Qt::WindowTitleHint));
+    EXPECT_FALSE(password.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+
+    for (QWidget* window : {&closing, &password}) {
+        const QPoint centre = window->screen()->availableGeometry().center();
+        EXPECT_LE((window->frameGeometry().center() - centre).manhattanLength(), 1) << window->objectName().toStdString();
+    }
+
+    // A window whose layout asks for nothing keeps the flags of its kind.
+    QWidget& edit = shown(app.window<GlobalEditFrm>());
+    EXPECT_EQ(edit.windowType(), Qt::Dialog);
+    EXPECT_FALSE(edit.windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+TEST_F(DialogLayouts, TheAnnouncementShowsTheMessageCentredAndReadOnly) {
+    QWidget& window = shown(app.window<GlobalMessageAwareFrm>());
+    auto* message = window.findChild<QLineEdit*>("txtMessage");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->text(), "Our office is closed from 24 December to 2 January.");
+    EXPECT_TRUE(message->isReadOnly());
+    EXPECT_EQ(message->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+}
+
+}  // namespace
+}  // namespace kestrane::qt::test

@@ -1,0 +1,237 @@
+// The main window's layout with its real form model: a program folder after its first run,
+// with three properties, a tenant and a due reminder, opened on the desktop front end. Every
+// control of the model must find its widget. With KESTRANE_SHOTS naming a folder, the test
+// also writes pictures of the window there (each tab, the sort frame, the picture chooser),
+// to look at the layout.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFontInfo>
+#include <QImage>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/Session.h"
+#include "core/platform/Clock.h"
+#include "core/platform/FileSystem.h"
+#include "core/records/PropertyRecord.h"
+#include "core/records/RecordCodec.h"
+#include "core/records/ReminderRecord.h"
+#include "core/records/TenantRecord.h"
+#include "core/text/DateText.h"
+#include "forms/ScriptedUi.h"
+#include "property/PropertyEditFrm.h"
+#include "qt/Binder.h"
+#include "qt/QtUi.h"
+#include "support/TempFolder.h"
+
+namespace kestrane::qt::test {
+namespace {
+
+using kestrane::test::writeBytes;
+
+PropertyRecord property(const std::string& id, const std::string& name, const std::string& tenant) {
+    PropertyRecord p;
+    p.PropertyId = id;
+    p.PropertyName = name;
+    p.TenantCode = tenant;
+    p.LateFeeApplies = "no";
+    return p;
+}
+
+template <class R>
+std::string encoded(const std::vector<R>& records) {
+    std::string bytes;
+    for (const R& r : records) bytes += encodeRecord(r);
+    return bytes;
+}
+
+class MainWindowLayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        firstRun();
+        writeData();
+        // A message box would wait for a person: it is closed and named as a failure.
+        QObject::connect(&watchdog_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                unexpected_.push_back(box->text().toStdString());
+                box->reject();
+            }
+        });
+        watchdog_.start(50);
+        app.start();
+        window = qobject_cast<QMainWindow*>(ui.windowOf(frm()));
+        ASSERT_NE(window, nullptr);
+        settle();
+    }
+    void TearDown() override {
+        if (!app.ended()) app.end();
+        watchdog_.stop();
+        EXPECT_EQ(unexpected_, std::vector<std::string>{}) << "messages shown";
+    }
+
+    PropertyEditFrm& frm() { return app.window<PropertyEditFrm>(); }
+    static void settle() {
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    }
+
+    kestrane::test::TempFolder dir;
+    FixedClock clock{DateTime{Date{2010, 3, 1}, 9, 0, 0}};
+    ShortDateForm dateForm{DateOrder::DayMonthYear, '/'};
+    Session session{dir.path(), clock, dateForm};
+    QtUi ui{dateForm};
+    App app{session, ui};
+    QMainWindow* window = nullptr;
+
+private:
+    // The first run makes the data folder and its files, without windows.
+    void firstRun() {
+        Session first(dir.path(), clock, dateForm);
+        forms::ScriptedUi scripted;
+        App firstApp(first, scripted);
+        firstApp.start();
+        firstApp.window<PropertyEditFrm>().unload();
+        firstApp.end();
+    }
+
+    void writeData() {
+        QImage picture(320, 240, QImage::Format_RGB32);
+        picture.fill(QColor(0x8F, 0xB3, 0xD9));
+        for (int y = 150; y < 240; ++y)
+            for (int x = 0; x < 320; ++x) picture.setPixelColor(x, y, QColor(0x6A, 0x9A, 0x4C));
+        for (int y = 90; y < 200; ++y)
+            for (int x = 100; x < 230; ++x) picture.setPixelColor(x, y, QColor(0xC8, 0x6B, 0x4A));
+        const std::filesystem::path picturePath = dir / "house.bmp";
+        ASSERT_TRUE(picture.save(QString::fromStdString(picturePath.string()), "BMP"));
+
+        PropertyRecord first = property("HAR12", "12 Harbour Street", "T1");
+        first.Address1 = "12 Harbour Street";
+        first.Address2 = "Lower Flat";
+        first.Address3 = "Seaview 4321";
+        first.PropertyDescription = "Two bedrooms, garage, small garden at the back.";
+        first.LeaseStart = "01/02/2009";
+        first.LeaseEnd = "31/01/2011";
+        first.ReviewDate = "01/02/2010";
+        first.PaymentDue = "Fortnightly";
+        first.CommencingRent = "450";
+        first.PicturePath = fsys::storedPath(picturePath);
+        first.LateFeeEnabled = -1;
+        first.LateFeeApplies = "yes";
+        first.LateFeeAmount = "15";
+        first.LateFeeEveryDays = "7";
+        first.ChargeDesc[1] = "Rent";
+        first.ChargeAmount[1] = 900;
+        first.ChargeDesc[2] = "Water";
+        first.ChargeAmount[2] = 42.5f;
+        first.ChargeTaxPct[2] = 10;
+        first.ChargeDesc[4] = "Carpet cleaning";
+        first.ChargeAmount[4] = 120;
+        first.ChargeTaxPct[4] = 10;
+        PropertyRecord second = property("MIL3", "3 Mill Lane", "");
+        second.Address1 = "3 Mill Lane";
+        second.Address3 = "Riverton 4400";
+        PropertyRecord third = property("STA40", "40 Station Road", "");
+        third.Address1 = "40 Station Road";
+
+        TenantRecord tenant;
+        tenant.TenantCode = "T1";
+        tenant.TenantName = "Jo Smith";
+
+        ReminderRecord insurance;
+        insurance.ReminderDate = oleDate(Date{2001, 3, 4});
+        insurance.RepeatKind = ReminderRecord::EveryYear;
+        insurance.DaysAhead = 5;
+        insurance.ReminderText = "Renew the insurance policy.";
+        insurance.ReminderProperty = "HAR12";
+        ReminderRecord alarms = insurance;
+        alarms.ReminderDate = oleDate(Date{2010, 3, 1});
+        alarms.RepeatKind = ReminderRecord::RemoveWhenPast;
+        alarms.DaysAhead = 0;
+        alarms.ReminderText = "Check the smoke alarms.";
+        alarms.ReminderProperty = "MIL3";
+
+        const std::filesystem::path data = dir / "MyBus";
+        writeBytes(data / "Property.dat", encoded<PropertyRecord>({first, second, third}));
+        writeBytes(data / "Tenant.dat", encoded<TenantRecord>({tenant}));
+        writeBytes(data / "reminder.dat", encoded<ReminderRecord>({insurance, alarms}));
+    }
+
+    QTimer watchdog_;
+    std::vector<std::string> unexpected_;
+};
+
+// Writes the window as it is now to `name`.png in the folder KESTRANE_SHOTS names.
+void shoot(QWidget& window, const QString& folder, const char* name) {
+    const QString file = QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
+    EXPECT_TRUE(window.grab().save(file)) << file.toStdString();
+}
+
+TEST_F(MainWindowLayoutTest, EveryControlOfTheModelHasItsWidget) {
+    EXPECT_EQ(unboundControls(frm(), *window), std::vector<std::string>{});
+    EXPECT_NE(window->menuBar(), nullptr);
+    EXPECT_NE(window->findChild<QToolBar*>(), nullptr);
+    EXPECT_NE(window->centralWidget(), nullptr);
+    const auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->count(), 4);
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("Property Details"));
+    // The boxes are visited in their reading order.
+    const auto* code = window->findChild<QWidget*>(QStringLiteral("txtTenCode_Tab1"));
+    ASSERT_NE(code, nullptr);
+    EXPECT_EQ(code->nextInFocusChain(), window->findChild<QWidget*>(QStringLiteral("TxtPropDescription")));
+}
+
+TEST_F(MainWindowLayoutTest, ShowsTheLoadedPropertyAndTheDueReminders) {
+    EXPECT_EQ(frm().cboPropertyId.text(), "HAR12");
+    EXPECT_EQ(frm().details.lblTenantName.caption(), "Jo Smith");
+    EXPECT_TRUE(frm().picture.showsPicture());
+    EXPECT_EQ(frm().ReminderLst.listCount(), 2);
+    const auto* reminders = window->findChild<QWidget*>(QStringLiteral("ReminderLst"));
+    ASSERT_NE(reminders, nullptr);
+    EXPECT_TRUE(reminders->isVisible());
+    EXPECT_TRUE(QFontInfo(reminders->font()).fixedPitch());
+}
+
+TEST_F(MainWindowLayoutTest, PicturesOfTheWindow) {
+    const QString folder = qEnvironmentVariable("KESTRANE_SHOTS");
+    if (folder.isEmpty()) GTEST_SKIP() << "KESTRANE_SHOTS names no folder";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    PropertyEditFrm& w = frm();
+
+    for (int tab = 0; tab < 4; ++tab) {
+        w.SSTab1.setSelectedIndex(tab);
+        settle();
+        shoot(*window, folder, ("tab" + std::to_string(tab)).c_str());
+    }
+
+    w.SSTab1.setSelectedIndex(PropertyEditFrm::TabDetails);
+    w.mnuSort.click();
+    settle();
+    shoot(*window, folder, "sort");
+    w.cmdSortCancel.click();
+
+    // The chooser opens for a property without a picture.
+    w.cmdNext.click();
+    w.picture.CmdInsertPicture.click();
+    settle();
+    shoot(*window, folder, "picture");
+    w.picture.FrmInsertPicture.setVisible(false);
+
+    // The everyday look: the getting-started panel put away.
+    w.cmdGettingStartedOk.click();
+    w.cmdPrevious.click();
+    settle();
+    shoot(*window, folder, "tab0-plain");
+}
+
+}  // namespace
+}  // namespace kestrane::qt::test
