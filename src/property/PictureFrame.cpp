@@ -50,7 +50,7 @@ PictureFrame::PictureFrame(PropertyEditFrm& w) : form(w), w_(w) {
     CmdInsertPicture.onClick = [this] { CmdInsertPicture_Click(); };
     CmdOk2.onClick = [this] { CmdOk2_Click(); };
     DrvDrive.onClick = [this] {
-        if (DrvDrive.listIndex() < 0) return;
+        if (showingDrive_ || DrvDrive.listIndex() < 0) return;
         const std::filesystem::path drive = DrvDrive.item(DrvDrive.listIndex());
         if (!fsys::isFolder(drive)) {
             w_.session.log.error("PropertyEditFrm_DrvDrive_Change", err::DeviceUnavailable,
@@ -108,6 +108,24 @@ void PictureFrame::show(const std::string& storedPath) {
     Image1.setPicture(native.string());
 }
 
+void PictureFrame::showDriveOf(const std::filesystem::path& folder) {
+    // The volume mounted deepest above the folder.
+    int best = -1;
+    std::size_t bestLength = 0;
+    const std::string path = folder.string();
+    for (int i = 0; i < DrvDrive.listCount(); ++i) {
+        const std::string& volume = DrvDrive.item(i);
+        const bool above = path == volume || path.rfind(volume == "/" ? volume : volume + "/", 0) == 0;
+        if (above && volume.size() >= bestLength) {
+            best = i;
+            bestLength = volume.size();
+        }
+    }
+    showingDrive_ = true;
+    DrvDrive.setListIndex(best);
+    showingDrive_ = false;
+}
+
 void PictureFrame::setFolder(const std::filesystem::path& folder) {
     folder_ = folder;
     LblFolders.setCaption(folder_.string());
@@ -156,6 +174,7 @@ void PictureFrame::CmdInsertPicture_Click() {
         for (const auto& v : volumes()) DrvDrive.addItem(v);
         if (folder_.empty()) setFolder(std::filesystem::absolute(w_.session.store.programFolder()).lexically_normal());
         else setFolder(folder_);
+        showDriveOf(folder_);
         TxtFileName.setText("");
         FrmInsertPicture.setVisible(true);
     } else {

@@ -49,11 +49,14 @@ public:
 
 private:
     void fillFiles();
+    // Selects the drive list's entry of the volume that holds `folder`, without moving there.
+    void showDriveOf(const std::filesystem::path& folder);
     void writePicturePath();
 
     PropertyEditFrm& w_;
     std::filesystem::path folder_;
     std::vector<std::string> patterns_;
+    bool showingDrive_ = false;
 };
 
 }  // namespace kestrane

@@ -28,6 +28,8 @@ TEST_F(PictureTest, APictureChosenInTheFrameIsStoredAndShownAndRemovedAgain) {
     auto& p = w.picture;
     p.CmdInsertPicture.click();
     EXPECT_TRUE(p.FrmInsertPicture.visible());
+    ASSERT_GE(p.DrvDrive.listIndex(), 0);  // the volume of the program folder
+    EXPECT_EQ(p.folder(), std::filesystem::absolute(dir.path()).lexically_normal());
     p.setFolder(dir / "pics");
     ASSERT_EQ(p.FilFiles.listCount(), 1);  // only the graphic files
     p.FilFiles.userSelect(0);
