@@ -1,7 +1,6 @@
 #include "property/PropertyEditFrm.h"
 
 #include "app/StartupWindows.h"
-#include "core/Version.h"
 #include "core/files/LedgerFile.h"
 #include "core/files/PropertyFile.h"
 #include "admin/Guard.h"
@@ -229,12 +228,9 @@ void PropertyEditFrm::Form_Load() {
     });
     CompanyNameTxt.setText(session.store.companyName());
 
-    // 4. The configuration; this window's copy carries the program's version.
+    // 4.
     LandlordRecord landlord;
-    step("Form_Load", [&] {
-        landlord = readLandlord();
-        landlord.DataVersion = version::numberText();
-    });
+    step("Form_Load", [&] { landlord = readLandlord(); });
 
     // 6.
     step("Form_Load", [&] { fsys::createEmptyFileIfMissing(session.store.dataFile("History.dat")); });
