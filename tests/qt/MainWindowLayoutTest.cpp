@@ -170,7 +170,9 @@ private:
 };
 
 // Writes the window as it is now to `name`.png in the folder KESTRANE_SHOTS names.
+// Saves a picture of the window when KESTRANE_SHOTS names a folder.
 void shoot(QWidget& window, const QString& folder, const char* name) {
+    if (folder.isEmpty()) return;
     const QString file = QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
     EXPECT_TRUE(window.grab().save(file)) << file.toStdString();
 }
@@ -201,10 +203,12 @@ TEST_F(MainWindowLayoutTest, ShowsTheLoadedPropertyAndTheDueReminders) {
     EXPECT_TRUE(QFontInfo(reminders->font()).fixedPitch());
 }
 
-TEST_F(MainWindowLayoutTest, PicturesOfTheWindow) {
+// Walks the real window through its states; with KESTRANE_SHOTS set, a picture of each.
+TEST_F(MainWindowLayoutTest, EveryStateOfTheWindowShows) {
     const QString folder = qEnvironmentVariable("KESTRANE_SHOTS");
-    if (folder.isEmpty()) GTEST_SKIP() << "KESTRANE_SHOTS names no folder";
-    ASSERT_TRUE(QDir().mkpath(folder));
+    if (!folder.isEmpty()) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+    }
     PropertyEditFrm& w = frm();
 
     for (int tab = 0; tab < 4; ++tab) {
