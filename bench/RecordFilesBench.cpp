@@ -110,7 +110,7 @@ BENCHMARK(BM_ReadEveryLedgerLine)->Unit(benchmark::kMillisecond);
 void BM_BalancesInOnePass(benchmark::State& state) {
     LedgerFile ledger(fixture().store());
     ledger.open();
-    for (auto _ : state) benchmark::DoNotOptimize(balancesByProperty(ledger.readAll()).size());
+    for (auto _ : state) benchmark::DoNotOptimize(balancesByProperty(ledger).size());
     state.SetItemsProcessed(state.iterations() * kMaxRecords);
 }
 BENCHMARK(BM_BalancesInOnePass)->Unit(benchmark::kMillisecond);

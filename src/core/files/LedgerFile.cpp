@@ -31,12 +31,22 @@ HistoryRecord makeLedgerLine(const LedgerPosting& p, const ShortDateForm& form) 
     return r;
 }
 
+namespace {
+void addLine(std::map<std::string, double>& balances, const HistoryRecord& line) {
+    double& b = balances[trimmed(line.PropId)];
+    b = roundCents(b + lineEffect(line));
+}
+}  // namespace
+
 std::map<std::string, double> balancesByProperty(const std::vector<HistoryRecord>& lines) {
     std::map<std::string, double> balances;
-    for (const auto& line : lines) {
-        double& b = balances[trimmed(line.PropId)];
-        b = roundCents(b + lineEffect(line));
-    }
+    for (const auto& line : lines) addLine(balances, line);
+    return balances;
+}
+
+std::map<std::string, double> balancesByProperty(const LedgerFile& ledger) {
+    std::map<std::string, double> balances;
+    ledger.forEachRecord([&](int, const HistoryRecord& line) { addLine(balances, line); });
     return balances;
 }
 

@@ -50,6 +50,9 @@ HistoryRecord makeLedgerLine(const LedgerPosting& posting, const ShortDateForm& 
 // The balance of every property over `lines`, in one pass in file order, rounded to cents
 // after each line as the ledger's running balance is.
 std::map<std::string, double> balancesByProperty(const std::vector<HistoryRecord>& lines);
+class LedgerFile;
+// The same over the ledger file, reading it once without holding it whole.
+std::map<std::string, double> balancesByProperty(const LedgerFile& ledger);
 
 class LedgerFile : public DataFile<HistoryRecord> {
 public:

@@ -23,8 +23,14 @@ public:
 
     std::vector<R> readAll() const {
         std::vector<R> out;
-        for (const auto& bytes : store_.readAll()) out.push_back(decodeRecord<R>(bytes));
+        out.reserve(static_cast<std::size_t>(count()));
+        store_.forEach([&](int, std::string_view bytes) { out.push_back(decodeRecord<R>(bytes)); });
         return out;
+    }
+    // Every record in order, without holding the whole file: `visit(n, record)`.
+    template <class Visit>
+    void forEachRecord(Visit visit) const {
+        store_.forEach([&](int n, std::string_view bytes) { visit(n, decodeRecord<R>(bytes)); });
     }
     void rewrite(const std::vector<R>& records, const std::filesystem::path& temp) {
         std::vector<std::string> bytes;

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "core/platform/FileSystem.h"
@@ -90,26 +91,37 @@ int RecordStore::append(std::string_view bytes) {
     return n + 1;
 }
 
-std::vector<std::string> RecordStore::readAll() const {
-    // One read of the whole file rather than one per record: reports and balances read every
-    // record of files that may hold tens of thousands.
+void RecordStore::forEach(const std::function<void(int, std::string_view)>& visit) const {
+    // Reports and balances read every record of files that may hold tens of thousands: a
+    // block of records per read, and no copy of the whole file.
+    constexpr int kBlock = 256;
     const int n = count();
     const int f = fd();
-    const std::size_t want = static_cast<std::size_t>(n) * length_;
-    std::string all(want, '\0');
-    std::size_t done = 0;
-    while (done < want) {
-        ssize_t got = ::pread(f, all.data() + done, want - done, static_cast<off_t>(done));
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            throwErrno(errno, path_);
+    std::string block;
+    for (int first = 1; first <= n; first += kBlock) {
+        const int records = std::min(kBlock, n - first + 1);
+        const std::size_t want = static_cast<std::size_t>(records) * length_;
+        block.assign(want, '\0');
+        const off_t at = static_cast<off_t>(first - 1) * static_cast<off_t>(length_);
+        std::size_t done = 0;
+        while (done < want) {
+            ssize_t got = ::pread(f, block.data() + done, want - done, at + static_cast<off_t>(done));
+            if (got < 0) {
+                if (errno == EINTR) continue;
+                throwErrno(errno, path_);
+            }
+            if (got == 0) break;  // a partial last record reads as far as it goes
+            done += static_cast<std::size_t>(got);
         }
-        if (got == 0) break;
-        done += static_cast<std::size_t>(got);
+        const std::string_view view(block);
+        for (int i = 0; i < records; ++i) visit(first + i, view.substr(static_cast<std::size_t>(i) * length_, length_));
     }
+}
+
+std::vector<std::string> RecordStore::readAll() const {
     std::vector<std::string> records;
-    records.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) records.push_back(all.substr(static_cast<std::size_t>(i) * length_, length_));
+    records.reserve(static_cast<std::size_t>(count()));
+    forEach([&](int, std::string_view bytes) { records.emplace_back(bytes); });
     return records;
 }
 

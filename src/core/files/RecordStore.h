@@ -2,6 +2,7 @@
 // A file of fixed-length records without header, addressed by record number from 1.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,8 @@ public:
     // a file can hold is refused with CapacityError and nothing is written.
     int append(std::string_view bytes);
     std::vector<std::string> readAll() const;
+    // Every record in order, read a block at a time; `visit(n, bytes)` sees record n.
+    void forEach(const std::function<void(int, std::string_view)>& visit) const;
 
     // Replaces the whole file by `records`: they are written to `temp` beside the file, flushed
     // and renamed over it, then the file is opened again on its channel. On failure the old

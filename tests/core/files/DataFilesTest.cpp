@@ -171,6 +171,7 @@ TEST_F(DataFiles, LedgerLinesKeepTheirAmountsExactAndTheirFixedTexts) {
     EXPECT_EQ(lines[3].Description, std::string(30, 'd'));
     EXPECT_EQ(lines[3].Ref, std::string(16, 'r'));
     auto balances = balancesByProperty(lines);
+    EXPECT_EQ(balancesByProperty(ledger), balances);
     EXPECT_DOUBLE_EQ(balances["P1"], 3.43);
     EXPECT_DOUBLE_EQ(balances["P2"], -40.5);
     EXPECT_EQ(readBytes(data("History.dat")).size(), 680u);
