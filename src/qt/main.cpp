@@ -1,20 +1,30 @@
 // kestrane: the program with its windows.
-#include <QApplication>
+#include <exception>
 #include <filesystem>
 
 #include "app/App.h"
 #include "app/Session.h"
 #include "core/platform/Clock.h"
 #include "qt/QtUi.h"
+#include "qt/SafeApplication.h"
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kestrane"));
+    kestrane::qt::SafeApplication application(argc, argv);
+    kestrane::qt::SafeApplication::setApplicationName(QStringLiteral("Kestrane"));
     kestrane::SystemClock clock;
     kestrane::Session session(std::filesystem::current_path(), clock);
     kestrane::qt::QtUi ui(session.dateForm);
     kestrane::App app(session, ui);
-    app.start();
+    application.onError = [&](const std::string& what) {
+        session.log.error("Kestrane_Unexpected", 0, what);
+        ui.message(kestrane::forms::Message{"The last action could not be completed: " + what,
+                                            kestrane::forms::MsgButtons::OK, kestrane::forms::MsgIcon::Exclamation});
+    };
+    try {
+        app.start();
+    } catch (const std::exception& e) {
+        application.onError(e.what());
+    }
     if (app.ended()) return 0;
     return ui.run();
 }

@@ -1,7 +1,7 @@
-// The one QApplication of the front end's tests, on the offscreen platform.
+// The one application object of the front end's tests, on the offscreen platform.
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include "qt/SafeApplication.h"
 #include <QTemporaryDir>
 #include <memory>
 
@@ -15,7 +15,7 @@ public:
             runtime_ = std::make_unique<QTemporaryDir>();
             qputenv("XDG_RUNTIME_DIR", runtime_->path().toLocal8Bit());
         }
-        application_ = std::make_unique<QApplication>(argc_, argv_);
+        application_ = std::make_unique<kestrane::qt::SafeApplication>(argc_, argv_);
     }
     void TearDown() override {
         application_.reset();
@@ -27,7 +27,7 @@ private:
     char name_[9] = "qt_tests";
     char* argv_[2] = {name_, nullptr};
     std::unique_ptr<QTemporaryDir> runtime_;
-    std::unique_ptr<QApplication> application_;
+    std::unique_ptr<kestrane::qt::SafeApplication> application_;
 };
 
 [[maybe_unused]] const auto* const environment = ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
