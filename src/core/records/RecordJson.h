@@ -1,6 +1,7 @@
 #pragma once
 // A record as one JSON object: fields by their names, texts trimmed, amounts as their shortest
 // decimal text, date values and integers as stored. Reserved bytes are left out.
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -36,8 +37,8 @@ public:
             return;
         }
         char buf[32];
-        std::snprintf(buf, sizeof buf, "%.17g", value);
-        out_ += buf;
+        const auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
+        out_.append(buf, end);
     }
     template <class T, std::size_t N>
     void operator()(const char* name, std::size_t, std::size_t, const std::array<T, N>& values) {
