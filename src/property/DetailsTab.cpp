@@ -36,8 +36,9 @@ void DetailsTab::fill() {
     Session& s = w_.session;
     if (s.CurrentProperty <= 0) s.CurrentProperty = 1;
     w_.setShownProperty(PropertyEditFrm::TabDetails, s.CurrentProperty);
-    record_ = (s.CurrentProperty <= s.PropertyCount || w_.adding()) ? w_.readProperty(s.CurrentProperty, "FillTab0")
-                                                                    : PropertyRecord{};
+    // While adding, the new property's blank record may stand in the file beyond the count.
+    const bool inFile = s.CurrentProperty <= s.PropertyCount || (w_.adding() && s.CurrentProperty <= w_.recordsInFile());
+    record_ = inFile ? w_.readProperty(s.CurrentProperty, "FillTab0") : PropertyRecord{};
     w_.cboPropertyId.setText(trimmed(record_.PropertyId));
     txtDESCRIPTION.setText(trimmed(record_.PropertyName));
     txtADDRESS1.setText(trimmed(record_.Address1));

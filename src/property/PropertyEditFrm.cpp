@@ -396,6 +396,16 @@ bool PropertyEditFrm::writeProperty(int n, const PropertyRecord& record, std::st
     });
 }
 
+int PropertyEditFrm::recordsInFile() {
+    int n = 0;
+    step("Form_Load", [&] {
+        PropertyFile properties(session.store);
+        properties.open();
+        n = properties.count();
+    });
+    return n;
+}
+
 std::string PropertyEditFrm::tenantName(const std::string& tenantCode) {
     std::string name;
     step("FindRightTenant", [&] {

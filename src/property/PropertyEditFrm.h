@@ -126,6 +126,8 @@ public:
     // keep what they hold. When it cannot be read the person is told and nothing is written.
     std::optional<PropertyRecord> recordToChange(int n, std::string_view routine);
     bool writeProperty(int n, const PropertyRecord& record, std::string_view routine);
+    // The records Property.dat holds now, counted from its length.
+    int recordsInFile();
     // The trimmed name of the first tenant with that code, or empty.
     std::string tenantName(const std::string& tenantCode);
     // The saves of the three tabs are refused when editing is protected.

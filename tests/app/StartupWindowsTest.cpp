@@ -35,6 +35,9 @@ TEST_F(StartupWindows, TheFirstStartRunsTheFirstRunAndASecondStartDoesNot) {
     EXPECT_NE(log[0].find("PropertyEditFrm_Form_Load"), std::string::npos);
     EXPECT_NE(log[1].find("Open FirstPageFrm_Form_Load"), std::string::npos);
     EXPECT_TRUE(ui.messages.asked.empty());
+    // A start in an empty folder logs no error.
+    for (const auto& line : log) EXPECT_EQ(line.find("Form_Load "), std::string::npos) << line;
+    for (const auto& line : log) EXPECT_EQ(line.find("_FillTab"), std::string::npos) << line;
 
     // A second run: no first run, and the log holds only that run's lines.
     const auto settingsBefore = test::readBytes(dir / "Rprtdata.lst");
