@@ -105,3 +105,17 @@ TEST_F(StartupWindows, TheAboutBoxShowsTheVersion) {
     about.cmdOK.click();
     EXPECT_FALSE(about.loaded());
 }
+
+TEST_F(StartupWindows, ASettingsFileWithoutTheCompanyInUseIsReplacedByTheDefaultOne) {
+    app.start();
+    app.window<PropertyEditFrm>().unload();
+    test::writeBytes(dir / "Rprtdata.lst", ";Rprtdata.lst\r\n[Companies]\r\nCompany1=Other\\\r\n");
+    session.store.setDataFolder("Other\\");
+    app.window<PropertyEditFrm>().show();
+    const auto lines = textfile::readLines(dir / "Rprtdata.lst");
+    ASSERT_EQ(lines.size(), 39u);
+    EXPECT_EQ(lines[10], "DateStart=01/03/2010");
+    EXPECT_EQ(lines[38], "DefaultCompany=MyBus\\");
+    EXPECT_EQ(session.store.dataFolder(), "MyBus\\");
+    EXPECT_EQ(app.window<PropertyEditFrm>().CompanyNameTxt.text(), "MyBus");
+}
