@@ -201,6 +201,11 @@ TEST_F(MainWindow, LoadRemovesPastOneOffRemindersAndListsTheDueOnes) {
     EXPECT_EQ(w.ReminderLst.backColor(), PropertyEditFrm::PaleBlue);
     w.Timer1.fire();
     EXPECT_EQ(w.ReminderLst.backColor(), PropertyEditFrm::LightCyan);
+
+    // A double-click makes the line's reminder the selected one.
+    w.ReminderLst.userSelect(1);
+    w.ReminderLst.doubleClick();
+    EXPECT_EQ(session.SelectedReminder, 2);
 }
 
 TEST_F(MainWindow, AnInterruptedReminderRewriteIsRecoveredAtLoad) {
