@@ -11,17 +11,12 @@
 #include "core/records/RecordCodec.h"
 #include "core/records/TenantRecord.h"
 #include "core/settings/SettingsFile.h"
+#include "core/text/LetterCase.h"
 
 namespace kestrane {
 
 namespace {
 constexpr std::size_t kDescriptionWidth = 33;
-
-bool endsWithIgnoringCase(const std::string& s, const std::string& tail) {
-    if (s.size() < tail.size()) return false;
-    return std::equal(tail.rbegin(), tail.rend(), s.rbegin(),
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); });
-}
 }  // namespace
 
 FirstRun::FirstRun(Session& session, std::function<void(const std::string&)> tell)

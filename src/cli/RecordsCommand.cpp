@@ -15,6 +15,7 @@
 #include "core/records/ReminderRecord.h"
 #include "core/records/SupplierRecord.h"
 #include "core/records/TenantRecord.h"
+#include "core/text/LetterCase.h"
 
 namespace kestrane::cli {
 
@@ -29,15 +30,11 @@ int dump(const std::filesystem::path& path, std::ostream& out) {
     return 0;
 }
 
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 }  // namespace
 
 int printRecords(const std::string& file, std::ostream& out, std::ostream& err) {
     const std::filesystem::path path = fsys::resolve(".", file);
-    const std::string name = lower(path.filename().string());
+    const std::string name = lowerAscii(path.filename().string());
     try {
         if (name == "landlord.dat") return dump<LandlordRecord>(path, out);
         if (name == "property.dat") return dump<PropertyRecord>(path, out);

@@ -8,16 +8,13 @@
 
 #include "core/platform/FileError.h"
 #include "core/platform/FileSystem.h"
+#include "core/text/LetterCase.h"
 #include "core/text/Utf8.h"
 #include "property/PropertyEditFrm.h"
 
 namespace kestrane {
 
 namespace {
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 
 // "Graphic files (*.jpg;*.jpeg)" -> {".jpg", ".jpeg"}
 std::vector<std::string> patternsOf(const std::string& entry) {
@@ -28,7 +25,7 @@ std::vector<std::string> patternsOf(const std::string& entry) {
     std::stringstream list(entry.substr(open + 1, close - open - 1));
     std::string pattern;
     while (std::getline(list, pattern, ';'))
-        if (pattern.size() > 1 && pattern[0] == '*') out.push_back(lower(pattern.substr(1)));
+        if (pattern.size() > 1 && pattern[0] == '*') out.push_back(lowerAscii(pattern.substr(1)));
     return out;
 }
 }  // namespace
@@ -146,7 +143,7 @@ void PictureFrame::fillFiles() {
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
-        const std::string ext = lower(it->path().extension().string());
+        const std::string ext = lowerAscii(it->path().extension().string());
         if (std::find(patterns_.begin(), patterns_.end(), ext) != patterns_.end())
             files.push_back(it->path().filename().string());
     }

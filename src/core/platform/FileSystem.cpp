@@ -8,15 +8,11 @@
 #include <cerrno>
 
 #include "core/platform/FileError.h"
+#include "core/text/LetterCase.h"
 
 namespace kestrane::fsys {
 
 namespace {
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 class Fd {
 public:
