@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "core/files/PropertyFile.h"
+#include "core/text/NumberEntry.h"
 #include "core/text/Numbers.h"
 #include "property/ChargeDescriptions.h"
+#include "property/NumberBoxes.h"
 #include "property/PropertyEditFrm.h"
 
 namespace kestrane {
@@ -36,6 +38,8 @@ ChargesTab::ChargesTab(PropertyEditFrm& w) : form(w), w_(w) {
     lblTotals.setCaption("Totals ");
     for (forms::TextBox* box : permanent_) box->setMaxLength(30);
     for (forms::TextBox* box : percents_) box->setMaxLength(5);
+    for (const auto* column : {&amounts_, &percents_})
+        for (forms::TextBox* box : *column) selectAllOnFocus(*box);
     for (forms::TextBox* box : totals_) box->setLocked(true);
     for (forms::TextBox* box : {&txtGROSS_TOTAL, &txtTAX_TOTAL, &txtNET_TOTAL}) box->setLocked(true);
     cboPropertyId3.setVisible(false);
@@ -117,9 +121,9 @@ void ChargesTab::clearBoxes() {
 void ChargesTab::showTotals() {
     double gross = 0, tax = 0, net = 0;
     for (std::size_t row = 0; row < kRows; ++row) {
-        const double amount = val(amounts_[row]->text());
+        const double amount = boxValue(amounts_[row]->text());
         gross += amount;
-        tax += amount * val(percents_[row]->text()) / 100;
+        tax += amount * boxValue(percents_[row]->text()) / 100;
         net += val(totals_[row]->text());
     }
     txtGROSS_TOTAL.setText(money(gross));
@@ -134,6 +138,7 @@ bool ChargesTab::save() {
     }
     const int n = w_.shownProperty(PropertyEditFrm::TabCharges);
     if (n <= 0) return false;
+    if (boxesRefused()) return false;
     auto fresh = w_.recordToChange(n, kSave);
     if (!fresh) return false;
     PropertyRecord r = *fresh;
@@ -142,13 +147,26 @@ bool ChargesTab::save() {
         r.ChargeDesc[i + 4] = oneTime_[i]->text();
     }
     for (std::size_t row = 0; row < kRows; ++row) {
-        r.ChargeAmount[row + 1] = toSingle(val(amounts_[row]->text()));
-        r.ChargeTaxPct[row + 1] = toSingle(val(percents_[row]->text()));
+        r.ChargeAmount[row + 1] = toSingle(boxValue(amounts_[row]->text()));
+        r.ChargeTaxPct[row + 1] = toSingle(boxValue(percents_[row]->text()));
     }
     const bool written = w_.writeProperty(n, r, kSave);
     addNewDescriptions(kSave);
     fill();
     return written;
+}
+
+bool ChargesTab::boxesRefused() {
+    for (std::size_t row = 0; row < kRows; ++row) {
+        const std::string charge = "charge " + std::to_string(row + 1);
+        for (const auto& [box, name] : {std::pair{amounts_[row], "Amount of " + charge}, std::pair{percents_[row], "Tax % of " + charge}}) {
+            if (const auto problem = numberProblem(name, box->text(), NumberRule{})) {
+                w_.tell(*problem, forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void ChargesTab::addNewDescriptions(std::string_view routine) {

@@ -77,6 +77,9 @@ private:
     void showRecord();
     void clearBoxes();
     void showTotals();
+    // Checks the amount and percentage boxes; tells the person and returns true when one is
+    // refused.
+    bool boxesRefused();
     void addNewDescriptions(std::string_view routine);
     // Which boxes differ from the record, in the order the change check asks.
     std::array<bool, kCompared> differing() const;

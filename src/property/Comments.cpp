@@ -65,6 +65,22 @@ void saveTenantComments(DataStore& store, const std::string& tenantCode, const s
     replaceKey(store, TenantCommentsFile, trimmed(tenantCode), lines);
 }
 
+void renameRentalComments(DataStore& store, const std::string& oldName, const std::string& newName) {
+    const auto file = store.dataFile(RentalCommentsFile);
+    std::vector<std::string> out;
+    bool renamed = false;
+    for (const auto& r : readRecords(file)) {
+        const bool moves = trimmed(r.key) == oldName;
+        renamed = renamed || moves;
+        out.push_back(moves ? newName : r.key);
+        out.push_back(r.line);
+    }
+    if (!renamed) return;
+    auto work = file;
+    work.replace_extension(".tmp");
+    textfile::writeLines(file, work, out);
+}
+
 void saveRentalComments(DataStore& store, const std::string& propertyName, const std::string& boxText) {
     // Trailing blanks and line breaks are dropped; the text the person typed is kept whole.
     std::string text = boxText;

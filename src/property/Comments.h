@@ -23,4 +23,7 @@ void saveTenantComments(DataStore& store, const std::string& tenantCode, const s
 // characters after "z" are removed; every line of the text makes a record.
 void saveRentalComments(DataStore& store, const std::string& propertyName, const std::string& boxText);
 
+// A renamed property keeps its rental comments: every record of the old name takes the new one.
+void renameRentalComments(DataStore& store, const std::string& oldName, const std::string& newName);
+
 }  // namespace kestrane

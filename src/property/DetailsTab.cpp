@@ -3,6 +3,8 @@
 #include "core/files/PropertyFile.h"
 #include "core/files/TenantFile.h"
 #include "core/records/Fields.h"
+#include "core/text/Utf8.h"
+#include "property/Comments.h"
 #include "property/PropertyEditFrm.h"
 
 namespace kestrane {
@@ -36,9 +38,8 @@ void DetailsTab::fill() {
     Session& s = w_.session;
     if (s.CurrentProperty <= 0) s.CurrentProperty = 1;
     w_.setShownProperty(PropertyEditFrm::TabDetails, s.CurrentProperty);
-    // While adding, the new property's blank record may stand in the file beyond the count.
-    const bool inFile = s.CurrentProperty <= s.PropertyCount || (w_.adding() && s.CurrentProperty <= w_.recordsInFile());
-    record_ = inFile ? w_.readProperty(s.CurrentProperty, "FillTab0") : PropertyRecord{};
+    // A new property is not in the file before its first save.
+    record_ = s.CurrentProperty <= s.PropertyCount ? w_.readProperty(s.CurrentProperty, "FillTab0") : PropertyRecord{};
     w_.cboPropertyId.setText(trimmed(record_.PropertyId));
     txtDESCRIPTION.setText(trimmed(record_.PropertyName));
     txtADDRESS1.setText(trimmed(record_.Address1));
@@ -84,8 +85,7 @@ bool DetailsTab::save() {
         w_.tell("Can't Save without a Property Name");
         return false;
     }
-    const int target = w_.shownProperty(PropertyEditFrm::TabDetails) > 0 ? w_.shownProperty(PropertyEditFrm::TabDetails)
-                                                                          : s.CurrentProperty;
+    const int target = savedInto();
     bool inUse = false;
     w_.step("cmdSAVE1_Click", [&] {
         PropertyFile properties(s.store);
@@ -98,36 +98,73 @@ bool DetailsTab::save() {
         w_.tell("This Property Code ALREADY IN USE. Select another code.");
         return false;
     }
-    // While adding, every field the boxes do not set keeps its blank value.
-    std::optional<PropertyRecord> fresh = w_.adding() ? PropertyRecord{} : w_.recordToChange(target, "cmdSAVE1_Click");
-    if (!fresh) return false;
-    PropertyRecord r = *fresh;
-    boxesInto(r);
-    if (w_.adding()) {
-        lblTenantName.setCaption("");
-        w_.rental.txtRentalComments.setText("");
-    }
-    if (!w_.writeProperty(target, r, "cmdSAVE1_Click")) return false;
-    if (w_.adding()) ++s.PropertyCount;
-    record_ = r;
-    w_.setAdding(false);
-    w_.refillCodeList();
+    if (!writeBoxes("cmdSAVE1_Click", false)) return false;
     w_.showPosition();
     return true;
 }
 
+int DetailsTab::savedInto() const {
+    const Session& s = w_.session;
+    const int shown = w_.shownProperty(PropertyEditFrm::TabDetails) > 0 ? w_.shownProperty(PropertyEditFrm::TabDetails)
+                                                                         : s.CurrentProperty;
+    // A new property goes after the last one, unless the window was opened on a file whose
+    // only record is blank: the new property takes its place.
+    if (w_.adding() && !(shown <= s.PropertyCount && trimmed(record_.PropertyId).empty())) return 0;
+    return shown;
+}
+
+bool DetailsTab::writeBoxes(std::string_view routine, bool trimCode) {
+    Session& s = w_.session;
+    const int target = savedInto();
+    // While adding, every field the boxes do not set keeps its blank value; otherwise the
+    // record is read afresh, so that the fields of the other tabs keep what they hold.
+    std::optional<PropertyRecord> fresh = w_.adding() ? PropertyRecord{} : w_.recordToChange(target, routine);
+    if (!fresh) return false;
+    const std::string oldName = w_.adding() ? std::string() : trimmed(fresh->PropertyName);
+    PropertyRecord r = *fresh;
+    boxesInto(r);
+    if (trimCode) r.PropertyId = trimmed(r.PropertyId);
+    if (w_.adding()) {
+        lblTenantName.setCaption("");
+        w_.rental.txtRentalComments.setText("");
+    }
+    int written = target;
+    if (target == 0) {
+        written = w_.appendProperty(r, routine);
+        if (written == 0) return false;
+        s.PropertyCount = written;
+    } else if (!w_.writeProperty(target, r, routine)) {
+        return false;
+    }
+    if (!oldName.empty() && oldName != trimmed(r.PropertyName)) moveRentalComments(written, oldName, trimmed(r.PropertyName));
+    s.CurrentProperty = written;
+    w_.setShownProperty(PropertyEditFrm::TabDetails, written);
+    record_ = r;
+    w_.setAdding(false);
+    w_.refillCodeList();
+    return true;
+}
+
+void DetailsTab::moveRentalComments(int property, const std::string& oldName, const std::string& newName) {
+    // The comments go with the new name, unless another property still has the old one.
+    bool shared = false;
+    w_.step("cmdSAVE1_Click", [&] {
+        PropertyFile properties(w_.session.store);
+        properties.open();
+        const auto all = properties.readAll();
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (static_cast<int>(i) + 1 != property && trimmed(all[i].PropertyName) == oldName) shared = true;
+    });
+    if (shared) return;
+    w_.step("cmdSAVE1_Click", [&] { renameRentalComments(w_.session.store, oldName, newName); });
+}
+
 bool DetailsTab::saveThroughPicture() {
     Session& s = w_.session;
-    const int target = w_.shownProperty(PropertyEditFrm::TabDetails) > 0 ? w_.shownProperty(PropertyEditFrm::TabDetails)
-                                                                          : s.CurrentProperty;
+    const int target = savedInto();
     const std::string code = trimmed(w_.cboPropertyId.text());
     const std::string tenantCode = trimmed(txtTenCode_Tab1.text());
     const std::string name = trimmed(txtDESCRIPTION.text());
-    auto refuse = [&](const char* message) {
-        w_.tell(message);
-        abandonAdd();
-        return false;
-    };
     std::vector<PropertyRecord> others;
     w_.step("CmdOk2_Click", [&] {
         PropertyFile properties(s.store);
@@ -136,11 +173,17 @@ bool DetailsTab::saveThroughPicture() {
         for (int i = 1; i <= n; ++i)
             if (i != target) others.push_back(properties.read(i));
     });
+    // A refused save leaves the boxes as typed, and an add goes on: the new property is not on
+    // file yet, so there is nothing to take back.
     for (const auto& other : others) {
-        if (trimmed(other.PropertyId) == code) return refuse("This Property Code ALREADY IN USE. Select another code.");
-        if (trimmed(other.PropertyId) == tenantCode)
-            return refuse("Duplicate Property Code and Tenant Code. Select another code.");
-        if (trimmed(other.PropertyName) == name) return refuse("This Property Name ALREADY IN USE. Select another Name.");
+        const char* refusal = trimmed(other.PropertyId) == code         ? "This Property Code ALREADY IN USE. Select another code."
+                              : trimmed(other.PropertyId) == tenantCode ? "Duplicate Property Code and Tenant Code. Select another code."
+                              : trimmed(other.PropertyName) == name     ? "This Property Name ALREADY IN USE. Select another Name."
+                                                                        : nullptr;
+        if (refusal != nullptr) {
+            w_.tell(refusal);
+            return false;
+        }
     }
     bool tenantHasCode = code.empty();
     w_.step("CmdOk2_Click", [&] {
@@ -155,56 +198,45 @@ bool DetailsTab::saveThroughPicture() {
     if (tenantCode.empty())
         w_.tell("Tenant Code Not Entered. This may be done later, after Tenant info. is entered....", MsgButtons::OK,
                 MsgIcon::Question);
-    if (w_.picturePath.size() > 49 &&
-        w_.tell("Path\\filename is too long. Picture should be placed in same folder as program.", MsgButtons::OKCancel,
-                MsgIcon::Critical, 2, "Error Message") == forms::MsgAnswer::OK)
-        return false;
-    std::optional<PropertyRecord> fresh = w_.adding() ? PropertyRecord{} : w_.recordToChange(target, "CmdOk2_Click");
-    if (!fresh) return false;
-    PropertyRecord r = *fresh;
-    boxesInto(r);
-    r.PropertyId = code;
-    if (!w_.writeProperty(target, r, "CmdOk2_Click")) return false;
-    if (w_.adding()) {
-        ++s.PropertyCount;
-        s.CurrentProperty = s.PropertyCount;
+    if (utf8::length(w_.picturePath) > PictureFrame::LongestPath) {
+        // A path is never stored cut: OK stops, Cancel saves the rest with the picture as it was.
+        if (w_.tell("Path\\filename is too long. Picture should be placed in same folder as program.", MsgButtons::OKCancel,
+                    MsgIcon::Critical, 2, "Error Message") == forms::MsgAnswer::OK)
+            return false;
+        w_.picturePath = trimmed(record_.PicturePath);
+        w_.picture.show(w_.picturePath);
     }
-    record_ = r;
-    w_.setAdding(false);
-    w_.refillCodeList();
+    if (!writeBoxes("CmdOk2_Click", true)) return false;
     w_.showPosition();
     return true;
 }
 
 void DetailsTab::add() {
     Session& s = w_.session;
+    // The new property starts from tab 0; what was typed on the tab shown is saved or let go first.
+    if (w_.SSTab1.selectedIndex() != PropertyEditFrm::TabDetails) {
+        w_.SSTab1.setSelectedIndex(PropertyEditFrm::TabDetails);
+        if (w_.SSTab1.selectedIndex() != PropertyEditFrm::TabDetails) return;
+    } else if (!w_.adding() && !w_.changeCheck(PropertyEditFrm::TabDetails)) {
+        return;
+    }
     w_.setAdding(true);
     lblTenantName.setCaption("");
     w_.rental.txtRentalComments.setText("");
     w_.cboPropertyId.setText("");
     txtTenCode_Tab1.setText("");
     w_.rental.txtCommenceRental.setText("");
+    // Nothing is written until the first save: the new property is not in the file, so no
+    // other operation can meet it there.
     s.CurrentProperty = s.PropertyCount + 1;
-    w_.writeProperty(s.CurrentProperty, PropertyRecord{}, "AddPropertyCmd_Click");
     fill();
     w_.cboPropertyId.setFocus();
 }
 
 void DetailsTab::abandonAdd() {
     if (!w_.adding()) return;
-    Session& s = w_.session;
-    w_.setAdding(false);
-    // The blank record written for the new property must not stay behind as a property
-    // without a code.
-    w_.step("CmdCancel_Click", [&] {
-        PropertyFile properties(s.store);
-        properties.open();
-        auto records = properties.readAll();
-        if (static_cast<int>(records.size()) > s.PropertyCount) {
-            records.resize(static_cast<std::size_t>(std::max(s.PropertyCount, 0)));
-            properties.rewrite(records);
-        }
-    });
+    // With no property on file the window stays adding: there is nothing else to show.
+    if (w_.session.PropertyCount > 0) w_.setAdding(false);
 }
 
 void DetailsTab::cancel() {
@@ -215,12 +247,20 @@ void DetailsTab::cancel() {
     }
     if (s.CurrentProperty < 1) s.CurrentProperty = 1;
     fill();
+    w_.selectCodeOf(s.CurrentProperty);
     w_.enableAllTabs();
     w_.picture.CmdInsertPicture.setEnabled(true);
 }
 
 void DetailsTab::remove() {
     Session& s = w_.session;
+    if (w_.editingRefused()) return;
+    if (w_.adding()) {
+        // The new property is not on file yet: deleting it ends the add.
+        if (w_.tell("Delete this Property?", MsgButtons::YesNo, MsgIcon::None, 2) == forms::MsgAnswer::Yes) cancel();
+        else w_.cboPropertyId.setFocus();
+        return;
+    }
     int found = 0;
     w_.step("DelPropertyCmd_Click", [&] {
         PropertyFile properties(s.store);
@@ -229,7 +269,9 @@ void DetailsTab::remove() {
     });
     if (found == 0) return;
     s.CurrentProperty = found;
-    if (w_.tell("Delete this Property?", MsgButtons::YesNo) != forms::MsgAnswer::Yes) {
+    // The person sees the property the question is about.
+    if (found != w_.shownProperty(PropertyEditFrm::TabDetails)) fill();
+    if (w_.tell("Delete this Property?", MsgButtons::YesNo, MsgIcon::None, 2) != forms::MsgAnswer::Yes) {
         w_.cboPropertyId.setFocus();
         return;
     }
@@ -240,10 +282,10 @@ void DetailsTab::remove() {
     });
     if (!removed) return;
     clearBoxes();
-    s.PropertyCount = std::max(s.PropertyCount - 1, 1);
-    if (s.CurrentProperty > s.PropertyCount) s.CurrentProperty = s.PropertyCount;
-    w_.refillCodeList();
+    s.PropertyCount = w_.recordsInFile();
     s.store.closeAll();
+    // The property that took its place, or the new last one.
+    w_.showPropertyOnAllTabs(found);
 }
 
 void DetailsTab::clearBoxes() {

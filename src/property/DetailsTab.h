@@ -35,7 +35,7 @@ public:
     bool saveThroughPicture();
     void add();
     void cancel();
-    // Ends an add that was not saved: the blank record written for it is taken out again.
+    // Ends an add that was not saved; nothing of it is in the file.
     void abandonAdd();
     void remove();
     // How many of the compared boxes differ from the record.
@@ -49,6 +49,14 @@ private:
     // The boxes into the record: code, tenant, name, address, description and picture path.
     void boxesInto(PropertyRecord& r) const;
     void showTenantName(const std::string& tenantCode);
+    // The record a save of the boxes writes: the property shown, or 0 for a new property that
+    // is appended.
+    int savedInto() const;
+    // Writes the boxes (the code trimmed when asked), counts a new property, and refills the
+    // code list; false when nothing was written.
+    bool writeBoxes(std::string_view routine, bool trimCode);
+    // A rename takes the property's rental comments, kept under its name, to the new name.
+    void moveRentalComments(int property, const std::string& oldName, const std::string& newName);
     void clearBoxes();
 
     PropertyEditFrm& w_;

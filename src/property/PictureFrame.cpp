@@ -96,7 +96,9 @@ void PictureFrame::show(const std::string& storedPath) {
         Image1.setPicture("");
         return;
     }
-    const auto native = fsys::nativePath(path);
+    auto native = fsys::nativePath(path);
+    // A picture copied into the company's folder is stored relative to the program folder.
+    if (native.is_relative()) native = w_.session.store.programFolder() / native;
     if (!fsys::exists(native)) {
         w_.session.log.error("PropertyEditFrm_ShowPicture", err::FileNotFound, errorDescription(err::FileNotFound));
         Image1.setPicture("");
@@ -151,13 +153,33 @@ void PictureFrame::fillFiles() {
     for (const auto& f : files) FilFiles.addItem(f);
 }
 
-void PictureFrame::writePicturePath() {
+bool PictureFrame::writePicturePath() {
+    // A new property takes its picture path with its first save.
+    if (w_.adding()) return true;
     const int n = w_.shownProperty(PropertyEditFrm::TabDetails);
-    if (n <= 0) return;
+    if (n <= 0) return false;
     auto r = w_.recordToChange(n, "CmdInsertPicture_Click");
-    if (!r) return;
+    if (!r) return false;
     r->PicturePath = w_.picturePath;
-    w_.writeProperty(n, *r, "CmdInsertPicture_Click");
+    return w_.writeProperty(n, *r, "CmdInsertPicture_Click");
+}
+
+std::string PictureFrame::storedPictureOf(const std::filesystem::path& chosen) {
+    const std::string stored = fsys::storedPath(chosen);
+    if (utf8::length(stored) <= LongestPath) return stored;
+    const std::string extension = lowerAscii(chosen.extension().string());
+    std::string copied;
+    w_.step("CmdOk2_Click", [&] {
+        for (int i = 1; i <= 9999 && copied.empty(); ++i) {
+            std::string name = std::to_string(i);
+            name = "Pic" + std::string(4 - std::min<std::size_t>(name.size(), 4), '0') + name + extension;
+            const auto target = w_.session.store.dataPath() / name;
+            if (fsys::exists(target)) continue;
+            fsys::copyFile(fsys::nativePath(stored), target);
+            copied = w_.session.store.dataFolder() + name;
+        }
+    });
+    return copied.empty() ? stored : copied;
 }
 
 void PictureFrame::CmdInsertPicture_Click() {
@@ -174,10 +196,11 @@ void PictureFrame::CmdInsertPicture_Click() {
         showDriveOf(folder_);
         TxtFileName.setText("");
         FrmInsertPicture.setVisible(true);
-    } else {
-        Image1.setPicture("");
-        w_.picturePath.clear();
+        return;
     }
+    if (!w_.adding() && w_.editingRefused()) return;
+    Image1.setPicture("");
+    w_.picturePath.clear();
     writePicturePath();
 }
 
@@ -188,12 +211,14 @@ void PictureFrame::CmdOk2_Click() {
         FrmInsertPicture.setVisible(false);
         return;
     }
+    FrmInsertPicture.setVisible(false);
+    if (w_.editingRefused()) return;
     const std::string selected = FilFiles.listIndex() >= 0 ? FilFiles.item(FilFiles.listIndex()) : std::string();
     const std::filesystem::path chosen = typed == selected ? folder_ / selected : fsys::nativePath(typed);
-    Image1.setPicture(chosen.string());
-    FrmInsertPicture.setVisible(false);
-    w_.picturePath = fsys::storedPath(chosen);
-    writePicturePath();
+    w_.picturePath = storedPictureOf(chosen);
+    show(w_.picturePath);
+    // A path that does not fit is not written here; the save below warns about it.
+    if (utf8::length(w_.picturePath) <= LongestPath) writePicturePath();
     w_.details.saveThroughPicture();
 }
 

@@ -15,6 +15,9 @@ class PictureFrame {
 public:
     static constexpr const char* GraphicFiles = "Graphic files (*.jpg;*.jpeg;*.gif;*.bmp)";
     static constexpr const char* PngFiles = "PNG files (*.png)";
+    // The longest picture path the property record keeps whole (its field holds 50
+    // characters; a longer path is warned about at 50).
+    static constexpr std::size_t LongestPath = 49;
 
     explicit PictureFrame(PropertyEditFrm& w);
 
@@ -51,7 +54,12 @@ private:
     void fillFiles();
     // Selects the drive list's entry of the volume that holds `folder`, without moving there.
     void showDriveOf(const std::filesystem::path& folder);
-    void writePicturePath();
+    // Writes the picture path into the property shown; false when it was not written.
+    bool writePicturePath();
+    // The stored form of a chosen picture. A path too long for the record is kept usable
+    // by copying the picture into the company's folder under a short name ("MyBus\Pic0001.jpg"),
+    // which backups then carry too.
+    std::string storedPictureOf(const std::filesystem::path& chosen);
 
     PropertyEditFrm& w_;
     std::filesystem::path folder_;

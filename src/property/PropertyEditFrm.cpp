@@ -1,5 +1,7 @@
 #include "property/PropertyEditFrm.h"
 
+#include <algorithm>
+
 #include "app/StartupWindows.h"
 #include "core/files/LedgerFile.h"
 #include "core/files/PropertyFile.h"
@@ -9,6 +11,7 @@
 #include "core/files/ReminderFile.h"
 #include "core/files/TenantFile.h"
 #include "core/files/TextFile.h"
+#include "core/platform/FileError.h"
 #include "core/platform/FileSystem.h"
 #include "core/settings/SettingsFile.h"
 #include "core/text/Numbers.h"
@@ -328,39 +331,68 @@ void PropertyEditFrm::fillTab(int tab) {
     }
 }
 
-bool PropertyEditFrm::saveTab(int tab) {
+PropertyEditFrm::SaveOutcome PropertyEditFrm::saveTab(int tab) {
     // A save that runs without its button (leaving the tab, a Yes to "Save Changes ?") is
     // guarded like the button: with editing protected, changed boxes are refused and nothing
     // is written.
-    LandlordRecord landlord;
-    step("SSTab1_Click", [&] { landlord = readLandlord(); });
-    if (guard::deniesB(session.password, guard::editingSwitch(landlord))) {
-        const int changed = tab == TabDetails ? details.differences()
-                            : tab == TabRental ? rental.differences()
-                            : tab == TabCharges ? charges.differences()
-                                                : 0;
-        if (changed > 0) tell(guard::Denied);
-        return false;
+    if (editingProtected()) {
+        if (differencesOn(tab) > 0) tell(guard::Denied);
+        return SaveOutcome::Denied;
     }
+    bool saved = false;
     switch (tab) {
-        case TabDetails: return details.save();
-        case TabRental: return rental.save();
-        case TabCharges: return charges.save();
-        default: return false;
+        case TabDetails: saved = details.save(); break;
+        case TabRental: saved = rental.save(); break;
+        case TabCharges: saved = charges.save(); break;
+        default: return SaveOutcome::Denied;
+    }
+    return saved ? SaveOutcome::Saved : SaveOutcome::Refused;
+}
+
+int PropertyEditFrm::differencesOn(int tab) const {
+    switch (tab) {
+        case TabDetails: return details.differences();
+        case TabRental: return rental.differences();
+        case TabCharges: return charges.differences();
+        default: return 0;
     }
 }
 
-void PropertyEditFrm::changeCheck(int tab) {
+bool PropertyEditFrm::changeCheck(int tab) {
+    lastSaveRefused_ = false;
     switch (tab) {
         case TabDetails: details.checkChanges(); break;
         case TabRental: rental.checkChanges(); break;
         case TabCharges: charges.checkChanges(); break;
         default: break;
     }
+    return !lastSaveRefused_;
+}
+
+bool PropertyEditFrm::leaveTab(int tab) {
+    if (tab != TabDetails && tab != TabRental && tab != TabCharges) return true;
+    const int changed = differencesOn(tab);
+    const SaveOutcome outcome = saveTab(tab);
+    // A new property is not left before its first save: the other tabs have no record for it.
+    if (tab == TabDetails && adding()) return false;
+    return outcome != SaveOutcome::Refused || changed == 0;
 }
 
 void PropertyEditFrm::enableAllTabs() {
     for (int i = 0; i < SSTab1.tabCount(); ++i) SSTab1.setTabEnabled(i, true);
+}
+
+void PropertyEditFrm::showPropertyOnAllTabs(int n) {
+    if (session.PropertyCount <= 0) {
+        session.PropertyCount = 0;
+        session.CurrentProperty = 1;
+        setAdding(true);
+    } else {
+        session.CurrentProperty = std::clamp(n, 1, session.PropertyCount);
+    }
+    refillCodeList();
+    for (int tab : {TabDetails, TabRental, TabCharges}) fillTab(tab);
+    selectCodeOf(session.CurrentProperty);
 }
 
 PropertyRecord PropertyEditFrm::readProperty(int n, std::string_view routine) {
@@ -392,8 +424,21 @@ bool PropertyEditFrm::writeProperty(int n, const PropertyRecord& record, std::st
     return step(routine, [&] {
         PropertyFile properties(session.store);
         properties.open();
+        if (n < 1 || n > properties.count())
+            throw FileError(err::BadRecordNumber, "Property " + std::to_string(n) + " is not on file; nothing was written");
         properties.write(n, record);
     });
+}
+
+int PropertyEditFrm::appendProperty(const PropertyRecord& record, std::string_view routine) {
+    int n = 0;
+    step(routine, [&] {
+        PropertyFile properties(session.store);
+        properties.open();
+        properties.append(record);
+        n = properties.count();
+    });
+    return n;
 }
 
 int PropertyEditFrm::recordsInFile() {
@@ -416,15 +461,17 @@ std::string PropertyEditFrm::tenantName(const std::string& tenantCode) {
     return name;
 }
 
-bool PropertyEditFrm::editingRefused() {
+bool PropertyEditFrm::editingProtected() {
     LandlordRecord landlord;
     step("cmdSAVE1_Click", [&] { landlord = readLandlord(); });
-    return refused(guard::deniesB(session.password, guard::editingSwitch(landlord)));
+    return guard::deniesB(session.password, guard::editingSwitch(landlord));
 }
+
+bool PropertyEditFrm::editingRefused() { return refused(editingProtected()); }
 
 bool PropertyEditFrm::askSaveChanges(int tab) {
     if (tell("Save Changes ?", MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes) {
-        saveTab(tab);
+        lastSaveRefused_ = saveTab(tab) == SaveOutcome::Refused;
         lastAnswerNo_ = false;
         return true;
     }
@@ -434,7 +481,8 @@ bool PropertyEditFrm::askSaveChanges(int tab) {
 
 void PropertyEditFrm::page(int stepBy) {
     const int tab = SSTab1.selectedIndex();
-    changeCheck(tab);
+    if (!changeCheck(tab)) return;
+    // An add that was not saved ends here; nothing of it stands in the file.
     details.abandonAdd();
     if (stepBy > 0) {
         if (session.CurrentProperty < session.PropertyCount) {
@@ -450,6 +498,11 @@ void PropertyEditFrm::page(int stepBy) {
             fillTab(TabDetails);
         }
     }
+    if (session.CurrentProperty > std::max(session.PropertyCount, 1)) {
+        // ">>" from an abandoned add: the last property is the nearest one.
+        session.CurrentProperty = std::max(session.PropertyCount, 1);
+        fillTab(tab);
+    }
     if (tab == TabDetails && session.CurrentProperty >= 1 && session.CurrentProperty <= cboPropertyId.listCount()) {
         // The code box follows the property shown, without another look-up.
         cboPropertyId.setText(cboPropertyId.item(session.CurrentProperty - 1));
@@ -457,8 +510,18 @@ void PropertyEditFrm::page(int stepBy) {
 }
 
 void PropertyEditFrm::SSTab1_Click() {
+    if (returningToTab_) return;
     const int to = SSTab1.selectedIndex();
     const int left = lastTab_;
+    // The tab left is saved, whichever tab comes next (the companies tab included, so that
+    // going there and back does not lose what was typed). A save refused by a check keeps
+    // the person on that tab with the boxes as typed.
+    if (to != left && !leaveTab(left)) {
+        returningToTab_ = true;
+        SSTab1.setSelectedIndex(left);
+        returningToTab_ = false;
+        return;
+    }
     lastTab_ = to;
     switch (to) {
         case TabDetails:
@@ -467,10 +530,8 @@ void PropertyEditFrm::SSTab1_Click() {
             mnuSort.setEnabled(true);
             mnuPropertyMessage.setEnabled(true);
             mnuAdd.setEnabled(true);
-            if (left == TabRental || left == TabCharges) saveTab(left);
             break;
         case TabRental:
-            if (left != TabRental) saveTab(left);
             mnuFile.setEnabled(true);
             mnuEdit.setEnabled(true);
             rental.enter();
@@ -479,7 +540,6 @@ void PropertyEditFrm::SSTab1_Click() {
         case TabCharges:
             mnuFile.setEnabled(true);
             mnuEdit.setEnabled(true);
-            if (left != TabCharges) saveTab(left);
             fillTab(TabCharges);
             enableAllTabs();
             break;
@@ -497,7 +557,15 @@ void PropertyEditFrm::SSTab1_Click() {
 }
 
 void PropertyEditFrm::refillCodeList() {
-    if (session.PropertyCount == 0) return;
+    if (session.PropertyCount == 0) {
+        // Nothing on file: the list offers no code (after the last delete it held the deleted one).
+        if (cboPropertyId.listCount() > 0) {
+            auto keepClick = std::move(cboPropertyId.onClick);
+            cboPropertyId.clear();
+            cboPropertyId.onClick = std::move(keepClick);
+        }
+        return;
+    }
     const std::string shown = cboPropertyId.text();
     std::vector<std::string> codes;
     step("RefillCodeList", [&] {
@@ -512,6 +580,14 @@ void PropertyEditFrm::refillCodeList() {
     int at = cboPropertyId.findItem(shown);
     if (at < 0 && cboPropertyId.listCount() > 0) at = 0;
     if (at >= 0) cboPropertyId.setListIndex(at);
+    cboPropertyId.onClick = std::move(keepClick);
+}
+
+void PropertyEditFrm::selectCodeOf(int property) {
+    const int at = property - 1;
+    if (at < 0 || at >= cboPropertyId.listCount()) return;
+    auto keepClick = std::move(cboPropertyId.onClick);
+    cboPropertyId.setListIndex(at);
     cboPropertyId.onClick = std::move(keepClick);
 }
 
@@ -539,9 +615,19 @@ void PropertyEditFrm::cboPropertyId_Change() {
 }
 
 void PropertyEditFrm::sortChosen() {
+    const bool sorting = SSTab1.selectedIndex() == TabDetails;
+    if (sorting) {
+        // What was typed on tab 0, a new property included, is saved or let go before the
+        // properties move; a sort never writes over them.
+        if (!changeCheck(TabDetails) || editingRefused()) {
+            sortCancelled();
+            return;
+        }
+        details.abandonAdd();
+    }
     ProgressBar1.setValue(0);
     ProgressBar1.setVisible(true);
-    if (SSTab1.selectedIndex() == TabDetails) {
+    if (sorting) {
         const auto key = optSortBy[1].value()   ? PropertyFile::SortKey::PropertyName
                          : optSortBy[2].value() ? PropertyFile::SortKey::TenantCode
                                                 : PropertyFile::SortKey::PropertyId;
@@ -556,13 +642,13 @@ void PropertyEditFrm::sortChosen() {
     }
     ProgressBar1.setValue(0);
     frmSortSelect.setVisible(false);
-    session.CurrentProperty = std::max(session.CurrentProperty, 1);
-    session.PropertyCount = std::max(session.PropertyCount, 1);
     CmdCancel.setEnabled(true);
     cmdSAVE1.setEnabled(true);
     mnuFile.setEnabled(true);
-    refillCodeList();
-    fillTab(TabDetails);
+    // The first property of the new order; every tab follows, since the record numbers they
+    // remembered now belong to other properties.
+    session.PropertyCount = recordsInFile();
+    showPropertyOnAllTabs(1);
     rental.showTenantComments();
 }
 

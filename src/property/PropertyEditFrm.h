@@ -110,14 +110,22 @@ public:
 
     // Operations other windows call.
     void fillTab(int tab);
-    // Saves a tab with all its checks and messages; returns whether it wrote.
-    bool saveTab(int tab);
+    // What a save came to: written; denied by the password guard (nothing a person can mend
+    // on this tab); or refused by a check of the boxes, which stay as typed.
+    enum class SaveOutcome { Saved, Denied, Refused };
+    // Saves a tab with all its checks and messages.
+    SaveOutcome saveTab(int tab);
     void refillCodeList();
+    // Selects the code list's entry of a property without looking it up again.
+    void selectCodeOf(int property);
     void refreshReminderList();
     // "Save Changes ?": Yes saves that tab; No is remembered until the next Yes. Returns
     // whether the answer was Yes.
     bool askSaveChanges(int tab);
     void enableAllTabs();
+    // Runs the change check of a tab; false when the person said Yes and the save was refused,
+    // so that what they typed stays in front of them.
+    bool changeCheck(int tab);
 
     // Record files, under the error convention of the routine named. A record that cannot be
     // read reads as a blank record.
@@ -125,13 +133,24 @@ public:
     // The record a save is about to change, read afresh so that the fields of the other tabs
     // keep what they hold. When it cannot be read the person is told and nothing is written.
     std::optional<PropertyRecord> recordToChange(int n, std::string_view routine);
+    // Writes over property n, which must stand in the file: a new property is only ever
+    // appended, by its first save.
     bool writeProperty(int n, const PropertyRecord& record, std::string_view routine);
+    // Appends a new property; returns its number, or 0 when it could not be written.
+    int appendProperty(const PropertyRecord& record, std::string_view routine);
     // The records Property.dat holds now, counted from its length.
     int recordsInFile();
+    // Shows property n (or the window's empty state when there is none) on tabs 0, 1 and 2
+    // alike, with its code chosen in the list: after a delete or a sort the record numbers the
+    // tabs remembered point at other properties.
+    void showPropertyOnAllTabs(int n);
     // The trimmed name of the first tenant with that code, or empty.
     std::string tenantName(const std::string& tenantCode);
-    // The saves of the three tabs are refused when editing is protected.
+    // The saves of the three tabs, and every other write of this window, are refused when
+    // editing is protected; the person is told.
     bool editingRefused();
+    // The same test without telling.
+    bool editingProtected();
     // "Change/Write Message" and "&Property Message": the property-message window.
     void openPropertyMessage();
     // "More.......": the property information window.
@@ -156,7 +175,9 @@ private:
     void removePastReminders();
     void Timer1_Timer();
     void ReminderLst_DblClick();
-    void changeCheck(int tab);
+    // Saves the tab being left; false when the person must stay on it to mend what was refused.
+    bool leaveTab(int tab);
+    int differencesOn(int tab) const;
     // Runs a toolbar button: the other windows start from the property shown.
     void toolbar(const std::string& what);
     // The guard of a toolbar button, against the configuration read afresh: test A or B.
@@ -166,6 +187,8 @@ private:
     std::string addingProperty_;
     int lastTab_ = 0;
     bool lastAnswerNo_ = false;
+    bool lastSaveRefused_ = false;
+    bool returningToTab_ = false;
     int oneTimeDescriptionCount_ = 0;
     std::array<int, 3> shown_{};
 };

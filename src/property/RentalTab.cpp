@@ -1,16 +1,18 @@
 #include "property/RentalTab.h"
 
 #include "admin/Guard.h"
+#include "core/text/NumberEntry.h"
 #include "core/text/Numbers.h"
 #include "property/Comments.h"
+#include "property/NumberBoxes.h"
 #include "property/PropertyEditFrm.h"
 
 namespace kestrane {
 
 namespace {
-bool positive(const std::string& text) { return val(text) > 0; }
+bool positive(const std::string& text) { return boxValue(text) > 0; }
 std::string formatted(const std::string& amountText, const char* mask) {
-    return trimmed(amountText).empty() ? std::string() : formatNumber(val(amountText), mask);
+    return trimmed(amountText).empty() ? std::string() : formatNumber(boxValue(amountText), mask);
 }
 }  // namespace
 
@@ -49,6 +51,8 @@ RentalTab::RentalTab(PropertyEditFrm& w) : form(w), w_(w) {
     Command2.setCaption("&Cancel");
     CmdChangeMessage.setCaption("Change/Write Message");
     MoreCmd.setCaption("More.......");
+    for (forms::TextBox* box : {&txtCommenceRental, &LateFeeAmountTxt, &LateFeePeriodTxt, &LateFeeAmount2Txt})
+        selectAllOnFocus(*box);
 
     ChkLateFee.onClick = [this] { ChkLateFee_Click(); };
     OptionGroupCharge1.onClick = [this] { chooseOption(1); };
@@ -81,7 +85,9 @@ std::string RentalTab::dayText(int day) {
 
 void RentalTab::enter() {
     Session& s = w_.session;
-    if (s.PropertyCount > 0 && s.CurrentProperty >= 1) {
+    // Switching off a late fee that has no amount is a write like any other: not while
+    // editing is protected, and only into a property on file.
+    if (s.CurrentProperty >= 1 && s.CurrentProperty <= s.PropertyCount && !w_.adding() && !w_.editingProtected()) {
         PropertyRecord r = w_.readProperty(s.CurrentProperty, "SSTab1_Click");
         if (!positive(r.LateFeeAmount) && r.LateFeeEnabled != 0) {
             r.LateFeeEnabled = 0;
@@ -95,7 +101,10 @@ void RentalTab::enter() {
 
 void RentalTab::fill() {
     Session& s = w_.session;
-    if (s.PropertyCount == 0) return;
+    if (s.PropertyCount == 0) {
+        w_.setShownProperty(PropertyEditFrm::TabRental, 0);
+        return;
+    }
     const int n = std::max(s.CurrentProperty, 1);
     w_.setShownProperty(PropertyEditFrm::TabRental, n);
     LateFeeFrm.setVisible(true);
@@ -164,18 +173,57 @@ void RentalTab::chooseOption(int option) {
 
 void RentalTab::ChkLateFee_Click() {
     if (filling_) return;
-    if (record_.LateFeeEnabled != 0) record_.LateFeeApplies = "yes";
     const bool ticked = ChkLateFee.value() == 1;
+    const int n = w_.shownProperty(PropertyEditFrm::TabRental);
+    if (!ticked && n > 0 && w_.editingRefused()) {
+        // The untick writes the record; refused, the box stays ticked.
+        filling_ = true;
+        ChkLateFee.setValue(1);
+        filling_ = false;
+        return;
+    }
+    if (record_.LateFeeEnabled != 0) record_.LateFeeApplies = "yes";
     showLateFeeLines(ticked);
     if (ticked) return;
     for (forms::TextBox* box : {&LateFeeAmountTxt, &LateFeePeriodTxt, &LateFeeAmount2Txt}) box->setText("");
     LateFeeDateCb.setListIndex(-1);
-    if (const int n = w_.shownProperty(PropertyEditFrm::TabRental); n > 0) w_.writeProperty(n, record_, "ChkLateFee_Click");
+    if (n <= 0) return;
+    // The record is read afresh: what other windows saved since the tab was filled stays.
+    auto fresh = w_.recordToChange(n, "ChkLateFee_Click");
+    if (!fresh) return;
+    fresh->LateFeeApplies = record_.LateFeeApplies;
+    if (w_.writeProperty(n, *fresh, "ChkLateFee_Click")) record_.LateFeeApplies = fresh->LateFeeApplies;
+}
+
+bool RentalTab::boxesRefused() {
+    using Kind = NumberRule::Kind;
+    struct Check {
+        const char* box;
+        const forms::TextBox& text;
+        NumberRule rule;
+        bool applies;
+    };
+    const bool ticked = ChkLateFee.value() == 1;
+    const Check checks[] = {
+        {"Commencing Rental", txtCommenceRental, {Kind::Amount, 10, false}, true},
+        {"Late Fee amount per period", LateFeeAmountTxt, {Kind::Amount, 6, true}, ticked && OptionGroupCharge1.value()},
+        {"Days Late", LateFeePeriodTxt, {Kind::Days, 3, true}, ticked && OptionGroupCharge1.value()},
+        {"Late Fee amount", LateFeeAmount2Txt, {Kind::Amount, 6, true}, ticked && OptionGroupCharge2.value()},
+    };
+    for (const auto& c : checks) {
+        if (!c.applies) continue;
+        if (const auto problem = numberProblem(c.box, c.text.text(), c.rule)) {
+            w_.tell(*problem, forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool RentalTab::save() {
     const int n = w_.shownProperty(PropertyEditFrm::TabRental);
     if (n <= 0) return false;
+    if (boxesRefused()) return false;
     auto fresh = w_.recordToChange(n, "CmdSave2_Click");
     if (!fresh) return false;
     PropertyRecord r = *fresh;
@@ -190,13 +238,13 @@ bool RentalTab::save() {
         r.LateFeeEnabled = 0;
     } else if (OptionGroupCharge1.value()) {
         r.LateFeeEnabled = -1;
-        r.LateFeeAmount = LateFeeAmountTxt.text();
-        r.LateFeeEveryDays = LateFeePeriodTxt.text();
+        r.LateFeeAmount = storedNumberText(LateFeeAmountTxt.text());
+        r.LateFeeEveryDays = storedNumberText(LateFeePeriodTxt.text());
         r.LateFeeDueDay = "";
         LateFeeAmount2Txt.setText("");
     } else if (OptionGroupCharge2.value()) {
         r.LateFeeEnabled = -1;
-        r.LateFeeAmount = LateFeeAmount2Txt.text();
+        r.LateFeeAmount = storedNumberText(LateFeeAmount2Txt.text());
         r.LateFeeDueDay = LateFeeDateCb.text();
         r.LateFeeEveryDays = "";
         LateFeeAmountTxt.setText("");
@@ -204,7 +252,7 @@ bool RentalTab::save() {
     } else {
         r.LateFeeEnabled = 0;
     }
-    r.CommencingRent = txtCommenceRental.text();
+    r.CommencingRent = storedNumberText(txtCommenceRental.text());
     if (!w_.writeProperty(n, r, "CmdSave2_Click")) return false;
     record_ = r;
     w_.step("CmdSave2_Click", [&] {
@@ -231,7 +279,7 @@ void RentalTab::cancel() {
 std::vector<std::function<bool()>> RentalTab::comparisons() const {
     auto differs = [](const std::string& field, const std::string& box) { return trimmed(field) != trimmed(box); };
     auto amountDiffers = [](const std::string& field, const std::string& box) {
-        return viaMask(val(field), "####.00") != viaMask(val(box), "####.00");
+        return viaMask(boxValue(field), "####.00") != viaMask(boxValue(box), "####.00");
     };
     return {
         [=, this] { return differs(record_.LeaseStart, txtSTART.text()); },

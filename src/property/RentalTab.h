@@ -69,6 +69,9 @@ private:
     void showLateFeeLines(bool shown);
     void chooseOption(int option);
     void ChkLateFee_Click();
+    // Checks the number boxes that the save writes; tells the person and returns true when
+    // one is refused.
+    bool boxesRefused();
     void changeMessage();
 
     PropertyEditFrm& w_;

@@ -143,7 +143,7 @@ TEST_F(Charges, SaveWritesOnlyTheChargeSlotsOfTheShownProperty) {
 
     c.txtPERM_CHARGES2.setTextFromUser("Water rates");
     c.txtCHARGES2.setTextFromUser("80.5");
-    c.txtPERCENT2.setTextFromUser("abc");
+    c.txtPERCENT2.setTextFromUser("");
     c.OneTimeChargeCbox3.setTextFromUser("Key cut");
     c.txtCHARGES6.setTextFromUser("12");
     w.SSTab1.setTabEnabled(PropertyEditFrm::TabRental, false);

@@ -84,7 +84,7 @@ TEST_F(DetailsTabTest, AddSaveCountsTheNewPropertyAndCancelLeavesNoBlankRecord) 
     w.AddPropertyCmd.click();
     EXPECT_EQ(w.addingProperty(), "yes");
     EXPECT_EQ(w.txtPAGE_NO.text(), "   Record  4 of  3");
-    EXPECT_EQ(storedProperties().size(), 4u);
+    EXPECT_EQ(storedProperties().size(), 3u);  // nothing is written before the first save
     w.cboPropertyId.setText("D4");
     w.details.txtDESCRIPTION.setText("Unit 4");
     w.details.txtTenCode_Tab1.setText("T2");
@@ -96,7 +96,7 @@ TEST_F(DetailsTabTest, AddSaveCountsTheNewPropertyAndCancelLeavesNoBlankRecord) 
     EXPECT_EQ(storedProperties()[3].MessageMode, 1);
     EXPECT_EQ(w.cboPropertyId.listCount(), 4);
 
-    // A cancelled add shows the property before the last and takes its blank record out again.
+    // A cancelled add shows the property before the last and leaves the file as it was.
     w.AddPropertyCmd.click();
     w.CmdCancel.click();
     EXPECT_EQ(w.addingProperty(), "");

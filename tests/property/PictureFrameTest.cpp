@@ -56,16 +56,38 @@ TEST_F(PictureTest, OkWithoutAFileChangesNothing) {
     EXPECT_EQ(trimmed(storedProperty(1).PicturePath), "");
 }
 
-TEST_F(PictureTest, ALongPathIsWarnedAboutAndCancelStoresItsFirstFiftyCharacters) {
+TEST_F(PictureTest, ALongPathIsCopiedIntoTheCompanyFolderAndNeverStoredCut) {
     auto& w = open();
-    const std::string longName = "/" + std::string(55, 'p') + ".jpg";
+    const auto deep = dir / std::string(30, 'd') / std::string(30, 'e');
+    std::filesystem::create_directories(deep);
+    test::writeBytes(deep / "house.jpg", "picture");
+    ASSERT_GT(fsys::storedPath(deep / "house.jpg").size(), 50u);
     w.picture.CmdInsertPicture.click();
-    w.picture.TxtFileName.setText(longName);
-    ui.answer({MsgAnswer::Cancel});
+    w.picture.setFolder(deep);
+    w.picture.FilFiles.setListIndex(0);
     w.picture.CmdOk2.click();
-    ASSERT_FALSE(ui.messages.asked.empty());
-    EXPECT_EQ(ui.messages.asked.back(),
-              (forms::Message{"Path\\filename is too long. Picture should be placed in same folder as program.",
-                              forms::MsgButtons::OKCancel, forms::MsgIcon::Critical, 2, "Error Message"}));
-    EXPECT_EQ(trimmed(storedProperty(1).PicturePath), fsys::storedPath(longName).substr(0, 50));
+    EXPECT_EQ(trimmed(storedProperty(1).PicturePath), "MyBus\\Pic0001.jpg");
+    EXPECT_EQ(test::readBytes(myBus("Pic0001.jpg")), "picture");
+    EXPECT_TRUE(w.picture.showsPicture());
+    // After paging away and back the picture is still there.
+    w.cmdNext.click();
+    w.cmdPrevious.click();
+    EXPECT_TRUE(w.picture.showsPicture());
+
+    // A long path that cannot be copied is warned about; OK stops and Cancel saves the rest
+    // with the picture as it was, never a path cut to the field.
+    const std::string missing = "/" + std::string(55, 'p') + ".jpg";
+    for (MsgAnswer answer : {MsgAnswer::OK, MsgAnswer::Cancel}) {
+        ui.messages.asked.clear();
+        w.picture.Image1.setPicture("");
+        w.picture.CmdInsertPicture.click();
+        w.picture.TxtFileName.setText(missing);
+        ui.answer({answer});
+        w.picture.CmdOk2.click();
+        ASSERT_FALSE(ui.messages.asked.empty());
+        EXPECT_EQ(ui.messages.asked.back(),
+                  (forms::Message{"Path\\filename is too long. Picture should be placed in same folder as program.",
+                                  forms::MsgButtons::OKCancel, forms::MsgIcon::Critical, 2, "Error Message"}));
+        EXPECT_EQ(trimmed(storedProperty(1).PicturePath), "MyBus\\Pic0001.jpg");
+    }
 }

@@ -1,0 +1,51 @@
+#include "property/NumberBoxes.h"
+
+#include "core/records/Fields.h"
+#include "core/text/NumberEntry.h"
+#include "core/text/Utf8.h"
+
+namespace kestrane {
+
+namespace {
+constexpr int kSingleDigits = 7;
+const char* const kNothingSaved = " Nothing was saved.";
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+}  // namespace
+
+std::optional<std::string> numberProblem(const std::string& box, const std::string& text, const NumberRule& rule) {
+    const std::string typed = trimmed(text);
+    const bool days = rule.kind == NumberRule::Kind::Days;
+    if (typed.empty()) {
+        if (!rule.aboveZero) return std::nullopt;
+        return "The box " + quoted(box) + (days ? " needs a whole number of days from 1 up." : " needs an amount above 0.") +
+               kNothingSaved;
+    }
+    const auto n = readEnteredNumber(typed);
+    if (days && (!n || !n->whole || n->value < 1))
+        return "The box " + quoted(box) + " must hold a whole number of days from 1 up; " + quoted(typed) +
+               " is not one." + kNothingSaved;
+    if (!n)
+        return "The box " + quoted(box) + " must hold a number, such as 1200 or 1,200.50; " + quoted(typed) +
+               " is not one." + kNothingSaved;
+    if (rule.aboveZero && n->value <= 0)
+        return "The box " + quoted(box) + " needs an amount above 0; " + quoted(typed) + " is not." + kNothingSaved;
+    if (rule.width == 0 && n->significantDigits > kSingleDigits)
+        return "The box " + quoted(box) + " holds at most 7 significant digits, such as 12345.67; " + quoted(typed) +
+               " cannot be kept to the cent." + kNothingSaved;
+    if (rule.width > 0 && utf8::length(n->plain) > rule.width)
+        return "The box " + quoted(box) + " holds at most " + std::to_string(rule.width) + " characters; " +
+               quoted(typed) + " is longer." + kNothingSaved;
+    return std::nullopt;
+}
+
+void selectAllOnFocus(forms::TextBox& box) {
+    box.onGotFocus = [&box] { box.selectAll(); };
+}
+
+std::string storedNumberText(const std::string& text) {
+    const auto n = readEnteredNumber(text);
+    return n ? n->plain : std::string();
+}
+
+}  // namespace kestrane
