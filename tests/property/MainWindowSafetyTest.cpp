@@ -1,0 +1,422 @@
+// The main window's operations meeting each other: an add in progress, deletes, sorts,
+// paging, code choices and closing never lose, duplicate or overwrite a property; amounts are
+// saved as typed or refused; every write is guarded.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <random>
+
+#include "core/files/TextFile.h"
+#include "core/text/Numbers.h"
+#include "core/platform/FileSystem.h"
+#include "property/Comments.h"
+#include "property/PropertyDefinedFrm.h"
+#include "support/MainWindowFixture.h"
+
+using namespace kestrane;
+using forms::MsgAnswer;
+
+namespace {
+
+class MainWindowSafety : public test::MainWindowFixture {
+protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        writeRecords<PropertyRecord>("Property.dat", {named("C3", "Gamma"), named("A1", "Alpha"), named("B2", "Beta")});
+    }
+    static PropertyRecord named(const std::string& id, const std::string& name) {
+        PropertyRecord p = property(id, name, "T" + id);
+        p.Address1 = name + " Street";
+        return p;
+    }
+    // Code and name of every record on file, in file order.
+    std::vector<std::string> onFile() {
+        std::vector<std::string> out;
+        for (const auto& r : storedProperties()) out.push_back(trimmed(r.PropertyId) + ":" + trimmed(r.PropertyName));
+        return out;
+    }
+    void typeNewProperty(PropertyEditFrm& w, const std::string& code, const std::string& name) {
+        w.cboPropertyId.setTextFromUser(code);
+        w.details.txtDESCRIPTION.setTextFromUser(name);
+        w.details.txtTenCode_Tab1.setTextFromUser("T" + code);
+    }
+    // A level-two run with editing protected.
+    PropertyEditFrm& openProtected() {
+        changeLandlord([](LandlordRecord& r) { r.ProtectEditing = {-1, -1, -1}; });
+        auto& w = open();
+        session.password.inForce = true;
+        session.password.levelTwo = true;
+        return w;
+    }
+};
+
+}  // namespace
+
+TEST_F(MainWindowSafety, AnAddInProgressMeetsEveryOtherOperationWithoutLoss) {
+    const std::vector<std::string> before = {"C3:Gamma", "A1:Alpha", "B2:Beta"};
+    struct Case {
+        const char* name;
+        std::function<void(PropertyEditFrm&, forms::ScriptedUi&)> during;
+        std::vector<std::string> after;
+        const char* position;
+    } cases[] = {
+        {"delete ends the add",
+         [](PropertyEditFrm& w, forms::ScriptedUi& script) {
+             script.answer({MsgAnswer::Yes});
+             w.DelPropertyCmd.click();
+             w.CmdCancel.click();
+         },
+         before, "   Record  2 of  3"},
+        {"sort lets the add go when its change is not saved",
+         [](PropertyEditFrm& w, forms::ScriptedUi& script) {
+             w.mnuSort.click();
+             script.answer({MsgAnswer::No, MsgAnswer::No, MsgAnswer::No});
+             w.cmdSortOK.click();
+         },
+         {"A1:Alpha", "B2:Beta", "C3:Gamma"}, "   Record  1 of  3"},
+        {"sort saves the add first on Yes",
+         [](PropertyEditFrm& w, forms::ScriptedUi& script) {
+             w.mnuSort.click();
+             script.answer({MsgAnswer::Yes});
+             w.cmdSortOK.click();
+         },
+         {"A1:Alpha", "B2:Beta", "C3:Gamma", "D4:Delta"}, "   Record  1 of  4"},
+        {"paging on with No",
+         [](PropertyEditFrm& w, forms::ScriptedUi& script) {
+             script.answer({MsgAnswer::No, MsgAnswer::No, MsgAnswer::No});
+             w.cmdNext.setEnabled(true);
+             w.cmdNext.click();
+             w.cmdSAVE1.click();
+         },
+         before, "   Record  3 of  3"},
+        {"paging back with No",
+         [](PropertyEditFrm& w, forms::ScriptedUi& script) {
+             script.answer({MsgAnswer::No, MsgAnswer::No, MsgAnswer::No});
+             w.cmdPrevious.click();
+         },
+         before, "   Record  3 of  3"},
+        {"choosing a code",
+         [](PropertyEditFrm& w, forms::ScriptedUi&) { w.cboPropertyId.userSelect(1); },
+         before, "   Record  2 of  3"},
+        {"closing the window",
+         [](PropertyEditFrm& w, forms::ScriptedUi&) { w.unload(); },
+         before, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeRecords<PropertyRecord>("Property.dat", {named("C3", "Gamma"), named("A1", "Alpha"), named("B2", "Beta")});
+        auto& w = open();
+        w.AddPropertyCmd.click();
+        typeNewProperty(w, "D4", "Delta");
+        c.during(w, ui);
+        EXPECT_EQ(onFile(), c.after);
+        if (c.position != nullptr) {
+            EXPECT_EQ(w.txtPAGE_NO.text(), c.position);
+            EXPECT_EQ(w.addingProperty(), "");
+            EXPECT_EQ(session.PropertyCount, static_cast<int>(c.after.size()));
+            EXPECT_EQ(w.cboPropertyId.listCount(), static_cast<int>(c.after.size()));
+            // The boxes show the property the position names.
+            const auto shown = storedProperty(session.CurrentProperty);
+            EXPECT_EQ(w.details.txtDESCRIPTION.text(), trimmed(shown.PropertyName));
+            EXPECT_EQ(w.cboPropertyId.text(), trimmed(shown.PropertyId));
+        }
+        for (const auto& m : ui.messageTexts()) EXPECT_EQ(m.find("could not"), std::string::npos) << m;
+        ui.messages.asked.clear();
+        w.unload();
+    }
+}
+
+TEST_F(MainWindowSafety, DeletingTheOnlyPropertyThenAddingWritesTheNewOneFirst) {
+    writeRecords<PropertyRecord>("Property.dat", {named("A1", "Alpha")});
+    auto& w = open();
+    ui.answer({MsgAnswer::Yes});
+    w.DelPropertyCmd.click();
+    EXPECT_EQ(ui.messages.asked.back(), (forms::Message{"Delete this Property?", forms::MsgButtons::YesNo,
+                                                        forms::MsgIcon::None, 2, ""}));
+    EXPECT_TRUE(onFile().empty());
+    EXPECT_EQ(session.PropertyCount, 0);
+    EXPECT_EQ(w.addingProperty(), "yes");
+    EXPECT_EQ(w.cboPropertyId.listCount(), 0);
+    typeNewProperty(w, "B2", "Beta");
+    w.cmdSAVE1.click();
+    EXPECT_EQ(onFile(), (std::vector<std::string>{"B2:Beta"}));
+    EXPECT_EQ(w.txtPAGE_NO.text(), "   Record  1 of  1");
+}
+
+TEST_F(MainWindowSafety, ACodeTypedWhileAddingIsANewCodeAndNeverSelectsAnother) {
+    auto& w = open();
+    w.AddPropertyCmd.click();
+    typeNewProperty(w, "B2", "Overwritten?");
+    w.details.txtADDRESS1.setTextFromUser("Nowhere");
+    w.cmdSAVE1.click();
+    EXPECT_EQ(ui.messageTexts(), (std::vector<std::string>{"This Property Code ALREADY IN USE. Select another code."}));
+    EXPECT_EQ(onFile(), (std::vector<std::string>{"C3:Gamma", "A1:Alpha", "B2:Beta"}));
+    EXPECT_EQ(trimmed(storedProperty(3).Address1), "Beta Street");
+    EXPECT_EQ(w.addingProperty(), "yes");
+    EXPECT_EQ(w.details.txtDESCRIPTION.text(), "Overwritten?");
+    // Leaving the tab with the refused add keeps the person on it.
+    w.SSTab1.userSelect(PropertyEditFrm::TabRental);
+    EXPECT_EQ(w.SSTab1.selectedIndex(), PropertyEditFrm::TabDetails);
+    w.cboPropertyId.setTextFromUser("E5");
+    w.cmdSAVE1.click();
+    EXPECT_EQ(onFile().back(), "E5:Overwritten?");
+}
+
+TEST_F(MainWindowSafety, DeleteShowsTheNextPropertyWholeAndPagingAfterwardsAsksNothing) {
+    writeRecords<PropertyRecord>("Property.dat", {named("A1", "Alpha"), named("B2", "Beta"), named("C3", "Gamma")});
+    auto& w = open();
+    w.cmdNext.click();
+    ui.answer({MsgAnswer::Yes});
+    w.DelPropertyCmd.click();
+    EXPECT_EQ(onFile(), (std::vector<std::string>{"A1:Alpha", "C3:Gamma"}));
+    EXPECT_EQ(w.cboPropertyId.text(), "C3");
+    EXPECT_EQ(w.cboPropertyId.listIndex(), 1);
+    EXPECT_EQ(w.details.txtDESCRIPTION.text(), "Gamma");
+    EXPECT_EQ(w.details.txtADDRESS1.text(), "Gamma Street");
+    EXPECT_EQ(w.txtPAGE_NO.text(), "   Record  2 of  2");
+    ui.messages.asked.clear();
+    w.cmdPrevious.click();
+    EXPECT_TRUE(ui.messages.asked.empty());
+    EXPECT_EQ(w.details.txtDESCRIPTION.text(), "Alpha");
+
+    // A code typed over the shown one is the property the question is about, and it is shown.
+    w.cboPropertyId.setTextFromUser("C3");
+    ui.answer({MsgAnswer::No});
+    w.DelPropertyCmd.click();
+    EXPECT_EQ(w.details.txtDESCRIPTION.text(), "Gamma");
+    EXPECT_EQ(onFile().size(), 2u);
+}
+
+TEST_F(MainWindowSafety, UntickingTheLateFeeKeepsWhatWasSavedSince) {
+    auto p = named("A1", "Alpha");
+    p.LateFeeApplies = "yes";
+    p.LateFeeEnabled = -1;
+    p.LateFeeAmount = "25";
+    p.LateFeeEveryDays = "7";
+    writeRecords<PropertyRecord>("Property.dat", {p});
+    auto& w = open();
+    w.SSTab1.userSelect(PropertyEditFrm::TabRental);
+    ui.onModal<PropertyDefinedFrm>("PropertyDefinedFrm", [](PropertyDefinedFrm& f) {
+        f.DescriptionTxt[0].setText("Keys");
+        f.DataTxt[0].setText("Office drawer");
+        f.SaveCmd.click();
+        f.ExitCmd.click();
+    });
+    w.rental.MoreCmd.click();
+    w.rental.ChkLateFee.click();
+    const auto r = storedProperty(1);
+    EXPECT_EQ(trimmed(r.UserLabel[0]), "Keys");
+    EXPECT_EQ(trimmed(r.UserData[0]), "Office drawer");
+    EXPECT_EQ(trimmed(r.LateFeeAmount), "25");
+}
+
+TEST_F(MainWindowSafety, AmountsAreSavedAsTypedOrRefusedWithTheBoxNamed) {
+    struct Case {
+        const char* box;
+        const char* text;
+        const char* refusedNaming;  // nullptr: saved
+        std::function<std::string(const PropertyRecord&)> stored;
+        const char* expected;
+    } cases[] = {
+        {"txtCommenceRental", "1,200", nullptr, [](const PropertyRecord& r) { return trimmed(r.CommencingRent); }, "1200"},
+        {"txtCommenceRental", "-12.50", nullptr, [](const PropertyRecord& r) { return trimmed(r.CommencingRent); }, "-12.50"},
+        {"txtCommenceRental", "lots", "\"Commencing Rental\"", nullptr, nullptr},
+        {"txtCommenceRental", "1,20", "\"Commencing Rental\"", nullptr, nullptr},
+        {"LateFeeAmountTxt", "ten", "\"Late Fee amount per period\"", nullptr, nullptr},
+        {"LateFeeAmountTxt", "0", "\"Late Fee amount per period\"", nullptr, nullptr},
+        {"LateFeePeriodTxt", "x", "\"Days Late\"", nullptr, nullptr},
+        {"LateFeePeriodTxt", "2.5", "\"Days Late\"", nullptr, nullptr},
+        {"LateFeePeriodTxt", "14", nullptr, [](const PropertyRecord& r) { return trimmed(r.LateFeeEveryDays); }, "14"},
+        {"txtCHARGES1", "1,200", nullptr, [](const PropertyRecord& r) { return singleText(r.ChargeAmount[1]); }, "1200"},
+        {"txtCHARGES1", "1234567.89", "\"Amount of charge 1\"", nullptr, nullptr},
+        {"txtCHARGES1", "12345.67", nullptr, [](const PropertyRecord& r) { return singleText(r.ChargeAmount[1]); }, "12345.67"},
+        {"txtPERCENT2", "abc", "\"Tax % of charge 2\"", nullptr, nullptr},
+        {"txtPERCENT2", "12abc", "\"Tax % of charge 2\"", nullptr, nullptr},
+        {"txtPERCENT2", "10", nullptr, [](const PropertyRecord& r) { return singleText(r.ChargeTaxPct[2]); }, "10"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " = " + c.text);
+        auto p = named("A1", "Alpha");
+        p.LateFeeApplies = "yes";
+        p.LateFeeEnabled = -1;
+        p.LateFeeAmount = "25";
+        p.LateFeeEveryDays = "7";
+        p.CommencingRent = "900";
+        writeRecords<PropertyRecord>("Property.dat", {p});
+        const std::string bytes = test::readBytes(myBus("Property.dat"));
+        auto& w = open();
+        const bool charges = std::string(c.box).rfind("txt", 0) == 0 && std::string(c.box) != "txtCommenceRental";
+        w.SSTab1.userSelect(charges ? PropertyEditFrm::TabCharges : PropertyEditFrm::TabRental);
+        ui.messages.asked.clear();
+        auto* box = dynamic_cast<forms::TextBox*>(w.control(c.box));
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        EXPECT_EQ(box->selLength(), static_cast<int>(box->text().size()));  // the whole number is selected
+        box->setTextFromUser(c.text);
+        (charges ? w.charges.cmdSAVE3 : w.rental.CmdSave2).click();
+        if (c.refusedNaming != nullptr) {
+            ASSERT_EQ(ui.messages.asked.size(), 1u);
+            EXPECT_NE(ui.messages.asked[0].text.find(c.refusedNaming), std::string::npos) << ui.messages.asked[0].text;
+            EXPECT_EQ(test::readBytes(myBus("Property.dat")), bytes);
+            EXPECT_EQ(box->text(), c.text);
+        } else {
+            EXPECT_TRUE(ui.messages.asked.empty()) << ui.messageTexts().front();
+            EXPECT_EQ(c.stored(storedProperty(1)), c.expected);
+        }
+        w.unload();
+    }
+}
+
+TEST_F(MainWindowSafety, ARefusedSaveKeepsThePersonOnTheTabAndTheBoxesAsTyped) {
+    auto& w = open();
+    w.SSTab1.userSelect(PropertyEditFrm::TabCharges);
+    w.charges.txtCHARGES1.setTextFromUser("lots");
+    w.SSTab1.userSelect(PropertyEditFrm::TabDetails);
+    EXPECT_EQ(w.SSTab1.selectedIndex(), PropertyEditFrm::TabCharges);
+    EXPECT_EQ(w.charges.txtCHARGES1.text(), "lots");
+    // Paging with Yes to "Save Changes ?" stops on the refusal too.
+    ui.answer({MsgAnswer::Yes});
+    w.cmdNext.click();
+    EXPECT_EQ(session.CurrentProperty, 1);
+    EXPECT_EQ(w.charges.txtCHARGES1.text(), "lots");
+}
+
+TEST_F(MainWindowSafety, ALevelTwoUserCanNeitherDeleteNorChange) {
+    test::writeBytes(dir / "house.jpg", "jpg");
+    auto p = named("A1", "Alpha");
+    p.PicturePath = fsys::storedPath(dir / "house.jpg");
+    p.LateFeeEnabled = -1;
+    p.LateFeeApplies = "yes";
+    p.LateFeeAmount = "5";
+    p.LateFeeEveryDays = "7";
+    writeRecords<PropertyRecord>("Property.dat", {p, named("B2", "Beta")});
+    const std::string bytes = test::readBytes(myBus("Property.dat"));
+    struct Case {
+        const char* name;
+        std::function<void(PropertyEditFrm&, forms::ScriptedUi&)> act;
+    } cases[] = {
+        {"delete", [](PropertyEditFrm& w, forms::ScriptedUi& script) {
+             script.answer({MsgAnswer::Yes});
+             w.DelPropertyCmd.click();
+         }},
+        {"remove the picture", [](PropertyEditFrm& w, forms::ScriptedUi&) { w.picture.CmdInsertPicture.click(); }},
+        {"choose a picture", [this](PropertyEditFrm& w, forms::ScriptedUi&) {
+             w.picture.Image1.setPicture("");
+             w.picture.CmdInsertPicture.click();
+             w.picture.TxtFileName.setText((dir / "house.jpg").string());
+             w.details.txtDESCRIPTION.setText("Changed");
+             w.picture.CmdOk2.click();
+         }},
+        {"untick the late fee", [](PropertyEditFrm& w, forms::ScriptedUi&) {
+             w.SSTab1.userSelect(PropertyEditFrm::TabRental);
+             w.rental.ChkLateFee.click();
+             EXPECT_EQ(w.rental.ChkLateFee.value(), 1);
+         }},
+        {"sort", [](PropertyEditFrm& w, forms::ScriptedUi&) {
+             w.mnuSort.click();
+             w.optSortBy[1].setValue(true);
+             w.cmdSortOK.click();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& w = openProtected();
+        c.act(w, ui);
+        EXPECT_TRUE(test::readBytes(myBus("Property.dat")) == bytes);
+        const auto texts = ui.messageTexts();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "Access Denied - PassWord Protected"), texts.end());
+        ui.messages.asked.clear();
+        w.unload();
+    }
+}
+
+TEST_F(MainWindowSafety, ARenameCarriesTheRentalCommentsOver) {
+    saveRentalComments(session.store, "Alpha", "Painted in 2009");
+    saveRentalComments(session.store, "Beta", "New roof");
+    writeRecords<PropertyRecord>("Property.dat", {named("A1", "Alpha"), named("B2", "Beta")});
+    auto& w = open();
+    w.details.txtDESCRIPTION.setTextFromUser("Alpha House");
+    w.cmdSAVE1.click();
+    EXPECT_EQ(showComments(session.store, RentalCommentsFile, "Alpha House"), "Painted in 2009\r\n");
+    EXPECT_EQ(showComments(session.store, RentalCommentsFile, "Alpha"), "");
+    EXPECT_EQ(showComments(session.store, RentalCommentsFile, "Beta"), "New roof\r\n");
+    w.SSTab1.userSelect(PropertyEditFrm::TabRental);
+    EXPECT_EQ(w.rental.txtRentalComments.text(), "Painted in 2009\r\n");
+}
+
+// A long walk of random operations: after every step the file holds exactly the properties
+// that were saved, each once, whatever the order of adds, deletes, sorts, paging, cancels,
+// code choices and closing.
+TEST_F(MainWindowSafety, NoSequenceOfOperationsLosesDuplicatesOrOverwritesAProperty) {
+    std::mt19937 random(20101);
+    std::vector<std::string> expected = {"A1:Alpha", "B2:Beta", "C3:Gamma"};
+    auto* w = &open();
+    int next = 4;
+    const auto sorted = [](std::vector<std::string> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    for (int step = 0; step < 400; ++step) {
+        const int op = static_cast<int>(random() % 9);
+        SCOPED_TRACE("step " + std::to_string(step) + " op " + std::to_string(op));
+        const bool adding = w->adding();
+        const std::string pending = "P" + std::to_string(next) + ":Name" + std::to_string(next);
+        switch (op) {
+            case 0:  // "+" and type a new property
+                w->AddPropertyCmd.click();
+                if (w->adding()) {
+                    w->cboPropertyId.setTextFromUser("P" + std::to_string(next));
+                    w->details.txtDESCRIPTION.setTextFromUser("Name" + std::to_string(next));
+                    w->details.txtTenCode_Tab1.setTextFromUser("T1");
+                }
+                break;
+            case 1:  // Save
+                w->cmdSAVE1.click();
+                if (adding && !w->adding() && w->cboPropertyId.text() == "P" + std::to_string(next)) {
+                    expected.push_back(pending);
+                    ++next;
+                }
+                break;
+            case 2: {  // "-" with Yes
+                const std::string shown = w->cboPropertyId.text() + ":" + w->details.txtDESCRIPTION.text();
+                ui.answer({MsgAnswer::Yes});
+                w->DelPropertyCmd.click();
+                if (!adding) {
+                    auto at = std::find(expected.begin(), expected.end(), shown);
+                    if (at != expected.end()) expected.erase(at);
+                }
+                break;
+            }
+            case 3:  // sort, letting an add go
+                w->mnuSort.click();
+                w->optSortBy[static_cast<int>(random() % 3)].setValue(true);
+                ui.answer({MsgAnswer::No, MsgAnswer::No, MsgAnswer::No, MsgAnswer::No, MsgAnswer::No, MsgAnswer::No});
+                w->cmdSortOK.click();
+                break;
+            case 4:  // ">>" with No
+            case 5:  // "<<" with No
+                ui.answer({MsgAnswer::No, MsgAnswer::No, MsgAnswer::No, MsgAnswer::No, MsgAnswer::No, MsgAnswer::No});
+                (op == 4 ? w->cmdNext : w->cmdPrevious).click();
+                break;
+            case 6:  // "&Cancel"
+                w->CmdCancel.click();
+                break;
+            case 7:  // choose a code
+                if (w->cboPropertyId.listCount() > 0)
+                    w->cboPropertyId.userSelect(static_cast<int>(random() % static_cast<unsigned>(w->cboPropertyId.listCount())));
+                break;
+            case 8:  // close and open again
+                w->unload();
+                w = &open();
+                break;
+        }
+        ui.messages.answers.clear();
+        ASSERT_EQ(sorted(onFile()), sorted(expected));
+        ASSERT_EQ(session.PropertyCount, static_cast<int>(expected.size()));
+        if (!w->adding()) {
+            ASSERT_GE(session.CurrentProperty, 1);
+            ASSERT_LE(session.CurrentProperty, std::max(session.PropertyCount, 1));
+        }
+    }
+}
