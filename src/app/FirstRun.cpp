@@ -7,6 +7,7 @@
 #include "core/files/TextFile.h"
 #include "core/log/ErrorConvention.h"
 #include "core/platform/FileSystem.h"
+#include "core/text/Utf8.h"
 #include "core/records/PropertyRecord.h"
 #include "core/records/RecordCodec.h"
 #include "core/records/TenantRecord.h"
@@ -246,9 +247,12 @@ void FirstRun::buildChargeDescriptionsFromLedger() {
 void FirstRun::alignDescriptions() {
     const auto file = programFile("descriptions.dat");
     std::vector<std::string> lines = textfile::readLines(file);
+    // Right-aligned in 33 characters (not bytes): longer ones keep their last 33.
     for (auto& line : lines) {
-        const std::string padded = std::string(40, ' ') + trimmed(line);
-        line = padded.substr(padded.size() - kDescriptionWidth);
+        const std::string text = trimmed(line);
+        const std::size_t length = utf8::length(text);
+        line = std::string(kDescriptionWidth - std::min(length, kDescriptionWidth), ' ') +
+               std::string(utf8::right(text, kDescriptionWidth));
     }
     textfile::writeLines(file, programFile("tmpdescriptions.dat"), lines);
 }

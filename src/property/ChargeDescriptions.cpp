@@ -22,9 +22,7 @@ void ChargeDescriptions::writeSorted(std::vector<std::string> descriptions) cons
 }
 
 std::string ChargeDescriptions::shown(std::string_view description) {
-    const std::size_t length = utf8::length(description);
-    if (length <= ShownWidth) return std::string(description);
-    return std::string(description.substr(utf8::offset(description, length - ShownWidth)));
+    return std::string(utf8::right(description, ShownWidth));
 }
 
 }  // namespace kestrane

@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QWidget>
 
 #include "core/text/Utf8.h"
+#include "forms/TextBox.h"
 #include "qt/KeyCodes.h"
 #include "qt/QtText.h"
 
@@ -33,7 +35,7 @@ void Binding::detach() {
 }
 
 void Binding::show(forms::Property property) {
-    if (quiet_ == property) return;
+    if (holding_ || quiet_ == property) return;
     const bool wasShowing = showing_;
     showing_ = true;
     {
@@ -77,13 +79,33 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &object_ || !attached() || showing_) return false;
     auto& widget = static_cast<QWidget&>(object_);
     switch (event->type()) {
-    case QEvent::FocusIn:
-        control_.setFocus();
+    case QEvent::FocusIn: {
+        // A button that takes the focus by a mouse press moves the model's focus when the
+        // click ends: a message that the box left shows then, and the click is not lost to it.
+        const bool byMouse = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+        if (kind_.clickByMouse && byMouse) {
+            focusOnRelease_ = true;
+            return false;
+        }
+        takeFocus(byMouse);
         return false;
-    case QEvent::KeyPress:
-        // Keys the focused widget left pass on to its parents; only the focused one hears them.
-        return widget.hasFocus() && keyPressed(*watched, *event);
+    }
     case QEvent::MouseButtonRelease: {
+        if (focusOnRelease_) {
+            focusOnRelease_ = false;
+            takeFocus(true);
+            if (!attached()) return true;
+        }
+        if (selectionAfterClick_) {
+            // The click has placed the caret by now; the selection GotFocus made comes back.
+            QTimer::singleShot(0, this, [this, selection = *selectionAfterClick_] {
+                auto* box = dynamic_cast<forms::TextBox*>(&control_);
+                if (!attached() || box == nullptr) return;
+                box->setSelStart(selection.first);
+                box->setSelLength(selection.second);
+            });
+            selectionAfterClick_.reset();
+        }
         // Only a click on the widget itself, not one a child passed on.
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QPoint at = mouse->position().toPoint();
@@ -92,12 +114,25 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
             control_.click();
         return false;
     }
+    case QEvent::KeyPress:
+        // Keys the focused widget left pass on to its parents; only the focused one hears them.
+        return widget.hasFocus() && keyPressed(*watched, *event);
     case QEvent::MouseButtonDblClick:
         control_.doubleClick();
         return false;
     default:
         return false;
     }
+}
+
+void Binding::takeFocus(bool byMouse) {
+    auto* box = dynamic_cast<forms::TextBox*>(&control_);
+    const auto selectionOf = [box] { return box != nullptr ? std::pair{box->selStart(), box->selLength()} : std::pair{0, 0}; };
+    const auto before = selectionOf();
+    control_.setFocus();
+    // A box whose GotFocus selected its text keeps that selection after the click that
+    // focused it, which places the caret itself.
+    if (byMouse && box != nullptr && attached() && selectionOf() != before) selectionAfterClick_ = selectionOf();
 }
 
 bool Binding::keyPressed(QObject& receiver, QEvent& event) {

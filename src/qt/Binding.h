@@ -43,6 +43,17 @@ public:
         action();
         quiet_.reset();
     }
+    // The same for an action that changes several things of the model at once (an editable
+    // combo's text and selection): the object shows only the end state, once, so that the
+    // person's caret is not lost to the steps between.
+    template <class Action>
+    void personAtOnce(Action&& action, forms::Property after) {
+        if (showing_ || !attached()) return;
+        holding_ = true;
+        action();
+        holding_ = false;
+        if (attached()) show(after);
+    }
     // Stops following the model.
     void detach();
 
@@ -53,6 +64,8 @@ private:
     void showWidgetState(QWidget& widget, forms::Property property);
     void showColors(QWidget& widget);
     bool keyPressed(QObject& receiver, QEvent& event);
+    // Moves the model's focus here, raising LostFocus and GotFocus.
+    void takeFocus(bool byMouse);
 
     forms::Control& control_;
     QObject& object_;
@@ -60,6 +73,9 @@ private:
     int observer_ = 0;
     bool showing_ = false;
     bool replayingKey_ = false;
+    bool focusOnRelease_ = false;
+    bool holding_ = false;
+    std::optional<std::pair<int, int>> selectionAfterClick_;  // a text box's, put back after the click
     std::optional<forms::Property> quiet_;
     std::optional<QPalette> designPalette_;  // the widget's palette before the model coloured it
 };

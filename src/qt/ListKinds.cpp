@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QListWidget>
+#include <algorithm>
 
 #include "forms/ComboBox.h"
 #include "forms/ListBox.h"
@@ -28,7 +29,7 @@ void listenComboEdits(Binding& b, forms::ComboBox& combo, QComboBox& widget) {
     if (edit == nullptr || edit->property(listened).toBool()) return;
     edit->setProperty(listened, true);
     QObject::connect(edit, &QLineEdit::textEdited, &b, [&b, &combo](const QString& text) {
-        b.person([&] { combo.setTextFromUser(fromQt(text)); }, Property::Text);
+        b.personAtOnce([&] { combo.setTextFromUser(fromQt(text)); }, Property::Text);
     });
 }
 
@@ -44,14 +45,36 @@ void showComboBox(Binding& b, forms::ComboBox& combo, QComboBox& widget, Propert
     if (shows(p, Property::Locked) && widget.lineEdit() != nullptr) widget.lineEdit()->setReadOnly(combo.locked());
     if (shows(p, Property::List)) showItems(combo, widget);
     if (shows(p, Property::List) || shows(p, Property::ListIndex) || shows(p, Property::Text)) {
+        // Moving the index clears an editable combo's line; the person's caret and selection
+        // are put back with the model's text, so that typing goes on where it was.
+        QLineEdit* edit = widget.lineEdit();
+        const int caret = edit != nullptr ? edit->cursorPosition() : 0;
+        const int selectionStart = edit != nullptr ? edit->selectionStart() : -1;
+        const int selectionLength = edit != nullptr ? static_cast<int>(edit->selectedText().size()) : 0;
         if (widget.currentIndex() != combo.listIndex()) widget.setCurrentIndex(combo.listIndex());
-        if (widget.lineEdit() != nullptr) setLineText(*widget.lineEdit(), toQt(combo.text()));
+        if (edit != nullptr) {
+            const QString text = toQt(combo.text());
+            if (edit->text() != text) edit->setText(text);
+            if (selectionStart >= 0 && selectionStart + selectionLength <= text.size())
+                edit->setSelection(selectionStart, selectionLength);
+            else
+                edit->setCursorPosition(std::min(caret, static_cast<int>(text.size())));
+        }
     }
 }
 
 void listenComboBox(Binding& b, forms::ComboBox& combo, QComboBox& widget) {
-    QObject::connect(&widget, &QComboBox::activated, &b,
-                     [&b, &combo](int index) { b.person([&] { combo.userSelect(index); }, Property::ListIndex); });
+    QObject::connect(&widget, &QComboBox::activated, &b, [&b, &combo](int index) {
+        // An editable combo "activates" the item its typed text names when the editing ends
+        // (Enter, or the focus leaving). That is typing, not a choice: the text stays the
+        // person's own and no item is chosen.
+        if (combo.editable() && combo.listIndex() < 0 && index >= 0 && index < combo.listCount() &&
+            combo.item(index) == combo.text()) {
+            b.show(Property::ListIndex);
+            return;
+        }
+        b.person([&] { combo.userSelect(index); }, Property::ListIndex);
+    });
 }
 
 void showListBox(Binding&, forms::ListBox& list, QListWidget& widget, Property p) {

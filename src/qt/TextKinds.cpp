@@ -105,13 +105,6 @@ void listenDateEdit(Binding& b, forms::DatePicker& picker, QDateEdit& edit) {
 
 }  // namespace
 
-void setLineText(QLineEdit& edit, const QString& text) {
-    if (edit.text() == text) return;
-    const int caret = edit.cursorPosition();
-    edit.setText(text);
-    edit.setCursorPosition(std::min(caret, static_cast<int>(text.size())));
-}
-
 void addTextKinds(std::vector<WidgetKind>& kinds) {
     kinds.push_back(Pairing<TextBox, QLineEdit>::kind<showLineEdit, listenLineEdit>());
     kinds.push_back(Pairing<TextBox, QPlainTextEdit>::kind<showTextEdit<QPlainTextEdit>, listenTextEdit<QPlainTextEdit>>());

@@ -64,9 +64,6 @@ inline bool showsDesigned(const std::string& value, forms::Property property, fo
 
 const std::vector<WidgetKind>& widgetKinds();
 
-// Sets a line edit's text, keeping the caret where it was when the text is new.
-void setLineText(QLineEdit& edit, const QString& text);
-
 // The parts of the table, one per family of controls.
 void addTextKinds(std::vector<WidgetKind>& kinds);
 void addButtonKinds(std::vector<WidgetKind>& kinds);

@@ -88,7 +88,7 @@ TEST_F(FirstRunTest, DataLeftByAnEarlierVersionIsTakenOver) {
                                         encodeRecord(line("01/09/2009", "Prev. Balance B/Fwd.")) +
                                         encodeRecord(line("16/08/2009", " Water")));
     writeBytes(dir / "paytocodes.dat", "\"Plumber\",\"Smith, J\"\r\nCouncil\r\n");
-    writeBytes(dir / "descriptions.dat", "Rent\r\n  Water rates \r\n");
+    writeBytes(dir / "descriptions.dat", "Rent\r\n  Water rates \r\nCaf\xE9\r\n\xE9t\xE9 " + std::string(31, 'x') + "\r\n");
     writeBytes(dir / "T1.cmt", "\"Pays late, always\",Nice\r\n");
     writeBytes(dir / "chargesdesc.dat", "Rent\r\nRent \r\nGas\r\n");
 
@@ -106,7 +106,8 @@ TEST_F(FirstRunTest, DataLeftByAnEarlierVersionIsTakenOver) {
     EXPECT_FALSE(std::filesystem::exists(dir / "paytocodes.dat"));
 
     EXPECT_EQ(textfile::readLines(myBus("descriptions.dat")),
-              (std::vector<std::string>{std::string(29, ' ') + "Rent", std::string(22, ' ') + "Water rates"}));
+              (std::vector<std::string>{std::string(29, ' ') + "Rent", std::string(22, ' ') + "Water rates",
+                                        std::string(29, ' ') + "Caf\u00e9", "\u00e9 " + std::string(31, 'x')}));
     EXPECT_EQ(textfile::readLines(myBus("comments.dat")),
               (std::vector<std::string>{"T1", "Pays late, always", "T1", "Nice"}));
     EXPECT_FALSE(std::filesystem::exists(dir / "T1.cmt"));

@@ -2,7 +2,10 @@
 // actions on the widgets reach the model's handlers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -176,6 +179,69 @@ TEST_F(BinderTest, ClicksAndChoicesReachTheHandlers) {
     EXPECT_EQ(frm.tabMain.previousIndex(), 0);
 
     EXPECT_EQ(frm.take(), (Lines{"cboKind_Click", "cboFree_Change", "cboFree_Change", "lstItems_Click", "tabMain_Click"}));
+}
+
+// Typing into an editable combo that has items: each key lands where the caret is, and a
+// typed text that names an item stays the person's text when the editing ends.
+TEST_F(BinderTest, TypingInAnEditableComboKeepsTheCaretAndChoosesNoItem) {
+    for (const char* item : {"SHOP3", "HOUSE2", "Bond"}) frm.cboFree.addItem(item);
+    frm.cboFree.setListIndex(0);
+    QLineEdit* edit = widget<QComboBox>("cboFree").lineEdit();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), "SHOP3");
+    edit->selectAll();
+    QTest::keyClicks(edit, "SHOP4");
+    EXPECT_EQ(frm.cboFree.text(), "SHOP4");
+    EXPECT_EQ(edit->text(), "SHOP4");
+    edit->end(false);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, "5");
+    EXPECT_EQ(frm.cboFree.text(), "SHOP5");
+
+    frm.cboFree.setListIndex(2);
+    edit->selectAll();
+    QTest::keyClicks(edit, "Refund bond overpayment");
+    EXPECT_EQ(frm.cboFree.text(), "Refund bond overpayment");
+
+    frm.take();
+    edit->selectAll();
+    QTest::keyClicks(edit, "HOUSE2");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(frm.cboFree.text(), "HOUSE2");
+    EXPECT_EQ(frm.cboFree.listIndex(), -1);
+    const Lines log = frm.take();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "cboFree_Click"), 0);
+    EXPECT_EQ(edit->text(), "HOUSE2");
+}
+
+// A message shown while a box loses the focus to a button does not swallow that button's click.
+TEST_F(BinderTest, AMessageFromLosingTheFocusDoesNotSwallowTheClick) {
+    QApplication::setActiveWindow(window);
+    widget<QLineEdit>("txtName").setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(frm.activeControl(), &frm.txtName);
+    frm.txtName.onLostFocus = [this] {
+        frm.log.push_back("txtName_LostFocus");
+        QTimer::singleShot(0, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        });
+        ui.message(forms::Message{"Tenant is not yet recorded. Please do so now.  "});
+    };
+    QTest::mouseClick(&widget<QPushButton>("cmdOK"), Qt::LeftButton);
+    EXPECT_EQ(frm.take(), (Lines{"txtName_LostFocus", "cmdOK_Click"}));
+}
+
+// A box whose GotFocus selects its text keeps it selected after the click that focused it,
+// so that typing replaces the number instead of going in front of it.
+TEST_F(BinderTest, ASelectionMadeOnFocusOutlastsTheFocusingClick) {
+    QApplication::setActiveWindow(window);
+    frm.txtName.setText("0");
+    widget<QPlainTextEdit>("txtNotes").setFocus(Qt::OtherFocusReason);
+    frm.txtName.onGotFocus = [this] { frm.txtName.selectAll(); };
+    QLineEdit& box = widget<QLineEdit>("txtName");
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(2, box.height() / 2));
+    QTest::qWait(20);
+    QTest::keyClicks(&box, "55");
+    EXPECT_EQ(frm.txtName.text(), "55");
 }
 
 TEST_F(BinderTest, OptionButtonsAreOneGroupByTheirContainer) {

@@ -67,4 +67,9 @@ std::string fit(std::string_view text, std::size_t chars) {
     return out;
 }
 
+std::string_view right(std::string_view text, std::size_t chars) {
+    const std::size_t n = length(text);
+    return n <= chars ? text : text.substr(offset(text, n - chars));
+}
+
 }  // namespace kestrane::utf8

@@ -15,6 +15,8 @@ std::size_t offset(std::string_view text, std::size_t chars);
 std::string_view left(std::string_view text, std::size_t chars);
 std::vector<char32_t> decode(std::string_view text);
 std::string encode(char32_t c);
+// The last `chars` characters.
+std::string_view right(std::string_view text, std::size_t chars);
 // The text followed by blanks and cut to exactly `chars` characters.
 std::string fit(std::string_view text, std::size_t chars);
 
