@@ -66,13 +66,16 @@ void ClosingMessagefrm::cmdExit_Click() {
         app.end();
         return;
     }
+    // Until the backup window exists, a backup asked for is said to be unavailable rather
+    // than skipped in silence.
     if (r.AutoBackupOnExit == -1) {
-        // The backup window opens here once it exists.
+        notAvailableYet("Backup");
         app.end();
         return;
     }
-    tell(BackupQuestion, forms::MsgButtons::YesNo, forms::MsgIcon::Question, 1, "Backup Message");
-    // Either answer ends the run; "Yes" opens the backup window first once it exists.
+    if (tell(BackupQuestion, forms::MsgButtons::YesNo, forms::MsgIcon::Question, 1, "Backup Message") ==
+        forms::MsgAnswer::Yes)
+        notAvailableYet("Backup");
     app.end();
 }
 

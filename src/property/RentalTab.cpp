@@ -26,7 +26,8 @@ RentalTab::RentalTab(PropertyEditFrm& w) : form(w), w_(w) {
     txtCommenceRental.setToolTip("Enter the Rent at Start of Occupency.");
     txtPropertyMessage.setEnabled(false);
     txtPropertyMessage.setMultiLine(true);
-    txtPropertyMessage.setToolTip("Special Message to be printed on this Tenants Next Bill.");
+    lblPropertyMessage.setCaption("Special Message to be printed on this Tenants Next Bill.");
+    txtPropertyMessage.setToolTip("The message is written with \"Change/Write Message\".");
     txtRentalComments.setMultiLine(true);
     cmdDate.setCaption("Insert Date");
     cmdDate.setVisible(false);
@@ -288,15 +289,19 @@ std::vector<std::function<bool()>> RentalTab::comparisons() const {
         [=, this] { return differs(record_.PaymentDue, txtDueDate.text()); },
         [=, this] { return amountDiffers(record_.CommencingRent, txtCommenceRental.text()); },
         [this] { return (ChkLateFee.value() == 1) != (record_.LateFeeEnabled != 0); },
+        // The late fee's boxes, one question each: the amount (or the switch when no option
+        // is chosen), then the period or the day.
         [=, this] {
             if (ChkLateFee.value() != 1) return record_.LateFeeEnabled == -1;
-            if (OptionGroupCharge1.value())
-                return amountDiffers(record_.LateFeeAmount, LateFeeAmountTxt.text()) ||
-                       differs(record_.LateFeeEveryDays, LateFeePeriodTxt.text());
-            if (OptionGroupCharge2.value())
-                return amountDiffers(record_.LateFeeAmount, LateFeeAmount2Txt.text()) ||
-                       differs(record_.LateFeeDueDay, LateFeeDateCb.text());
+            if (OptionGroupCharge1.value()) return amountDiffers(record_.LateFeeAmount, LateFeeAmountTxt.text());
+            if (OptionGroupCharge2.value()) return amountDiffers(record_.LateFeeAmount, LateFeeAmount2Txt.text());
             return record_.LateFeeEnabled != -1;
+        },
+        [=, this] {
+            if (ChkLateFee.value() != 1) return false;
+            if (OptionGroupCharge1.value()) return differs(record_.LateFeeEveryDays, LateFeePeriodTxt.text());
+            if (OptionGroupCharge2.value()) return differs(record_.LateFeeDueDay, LateFeeDateCb.text());
+            return false;
         },
     };
 }

@@ -25,6 +25,7 @@ public:
     forms::Label AmountSymbolLbl{form, "AmountSymbolLbl"};
     forms::Label Label1_12{form, "Label1", 12};
     forms::Label LblTenantName2{form, "LblTenantName2"};
+    forms::Label lblPropertyMessage{form, "lblPropertyMessage"};
     forms::TextBox txtPropertyMessage{form, "txtPropertyMessage"};
     forms::TextBox txtRentalComments{form, "txtRentalComments"};
     forms::CommandButton cmdDate{form, "cmdDate"};

@@ -88,6 +88,16 @@ TEST_F(StartupWindows, TheClosingWindowAsksAboutABackupUnlessTheConfigurationSay
     EXPECT_TRUE(app.ended());
 }
 
+TEST_F(StartupWindows, ABackupAskedForAtTheEndIsSaidToBeUnavailableUntilItExists) {
+    app.start();
+    app.window<PropertyEditFrm>().mnuExit.click();
+    ui.answer({MsgAnswer::Yes});
+    app.window<ClosingMessagefrm>().cmdExit.click();
+    EXPECT_EQ(ui.messageTexts(), (std::vector<std::string>{"Do you wish to Backup before exiting?",
+                                                           "Backup is not available yet in this version of Kestrane."}));
+    EXPECT_TRUE(app.ended());
+}
+
 TEST_F(StartupWindows, NoBackupOnExitEndsWithoutAQuestion) {
     app.start();
     changeLandlord([](LandlordRecord& r) { r.NoBackupOnExit = -1; });

@@ -112,6 +112,17 @@ TEST_F(RentalTabTest, LeavingTheTabSavesWithoutAskingAndOnlyIntoItsOwnProperty) 
     EXPECT_EQ(trimmed(storedProperty(2).ReviewDate), "");
 }
 
+TEST_F(RentalTabTest, TheChangeCheckAsksOnceForEachDifferingLateFeeBox) {
+    auto& w = openOnRentalTab();
+    w.rental.LateFeeAmountTxt.setText("30");
+    w.rental.LateFeePeriodTxt.setText("14");
+    ui.answer({MsgAnswer::No, MsgAnswer::No});
+    w.CmdNext2.setVisible(true);
+    w.CmdNext2.click();
+    EXPECT_EQ(ui.messageTexts(), (std::vector<std::string>{"Save Changes ?", "Save Changes ?"}));
+    EXPECT_EQ(trimmed(storedProperty(1).LateFeeAmount), "25");
+}
+
 TEST_F(RentalTabTest, TheChangeCheckStopsAfterTheFirstFieldWhenTheAnswerWasNo) {
     auto& w = openOnRentalTab();
     w.rental.txtSTART.setText("02/01/2010");

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -186,10 +187,34 @@ TEST_F(MainWindowLayoutTest, EveryControlOfTheModelHasItsWidget) {
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(tabs->count(), 4);
     EXPECT_EQ(tabs->tabText(0), QStringLiteral("Property Details"));
-    // The boxes are visited in their reading order.
-    const auto* code = window->findChild<QWidget*>(QStringLiteral("txtTenCode_Tab1"));
-    ASSERT_NE(code, nullptr);
-    EXPECT_EQ(code->nextInFocusChain(), window->findChild<QWidget*>(QStringLiteral("TxtPropDescription")));
+    // The boxes are visited in the order a person fills them; "+" and "-" come after.
+    std::vector<std::string> order;
+    QWidget* at = window->findChild<QWidget*>(QStringLiteral("cboPropertyId"));
+    ASSERT_NE(at, nullptr);
+    for (int i = 0; i < 400 && order.size() < 13; ++i, at = at->nextInFocusChain())
+        if (!at->objectName().isEmpty() && at->focusPolicy() & Qt::TabFocus &&
+            (order.empty() || order.back() != at->objectName().toStdString()))
+            order.push_back(at->objectName().toStdString());
+    EXPECT_EQ(order, (std::vector<std::string>{"cboPropertyId", "txtDESCRIPTION", "txtADDRESS1", "txtADDRESS2", "txtSUBURB",
+                                               "txtTenCode_Tab1", "TxtPropDescription", "cmdSAVE1", "CmdCancel",
+                                               "cmdPrevious", "cmdNext", "AddPropertyCmd", "DelPropertyCmd"}));
+}
+
+TEST_F(MainWindowLayoutTest, TheWindowKeepsASizeItsControlsFitIn) {
+    window->resize(200, 150);
+    settle();
+    EXPECT_GE(window->width(), 640);
+    EXPECT_GE(window->height(), 480);
+    EXPECT_GE(window->width(), window->minimumSizeHint().width());
+    EXPECT_GE(window->height(), window->minimumSizeHint().height());
+    // A large tax total shows whole.
+    frm().SSTab1.setSelectedIndex(PropertyEditFrm::TabCharges);
+    frm().charges.txtTAX_TOTAL.setText("1234567.89");
+    settle();
+    auto* tax = window->findChild<QLineEdit*>(QStringLiteral("txtTAX_TOTAL"));
+    ASSERT_NE(tax, nullptr);
+    EXPECT_GE(tax->contentsRect().width(), tax->fontMetrics().horizontalAdvance(tax->text()) + 4);
+    shoot(*window, qEnvironmentVariable("KESTRANE_SHOTS"), "small");
 }
 
 TEST_F(MainWindowLayoutTest, ShowsTheLoadedPropertyAndTheDueReminders) {
