@@ -1,5 +1,6 @@
 #include "qt/Binding.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QSignalBlocker>
@@ -83,7 +84,7 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
         // A button that takes the focus by a mouse press moves the model's focus when the
         // click ends: a message that the box left shows then, and the click is not lost to it.
         const bool byMouse = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
-        if (kind_.clickByMouse && byMouse) {
+        if (byMouse && qobject_cast<QAbstractButton*>(&widget) != nullptr) {
             focusOnRelease_ = true;
             return false;
         }
@@ -93,8 +94,18 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease: {
         if (focusOnRelease_) {
             focusOnRelease_ = false;
+            auto* button = qobject_cast<QAbstractButton*>(&widget);
+            const bool wasDown = button != nullptr && button->isDown();
             takeFocus(true);
             if (!attached()) return true;
+            // A message shown meanwhile took the focus and with it the button's press; the
+            // click is still the person's.
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (wasDown && !button->isDown() && mouse->button() == Qt::LeftButton &&
+                widget.rect().contains(mouse->position().toPoint())) {
+                person([&] { control_.click(); });
+                return true;
+            }
         }
         if (selectionAfterClick_) {
             // The click has placed the caret by now; the selection GotFocus made comes back.

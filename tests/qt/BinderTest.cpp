@@ -214,19 +214,27 @@ TEST_F(BinderTest, TypingInAnEditableComboKeepsTheCaretAndChoosesNoItem) {
     EXPECT_EQ(edit->text(), "HOUSE2");
 }
 
-// A message shown while a box loses the focus to a button does not swallow that button's click.
+// A message shown while a box loses the focus to a button does not swallow that button's
+// click. The person lets go of the mouse while the message is up, as people do.
 TEST_F(BinderTest, AMessageFromLosingTheFocusDoesNotSwallowTheClick) {
     QApplication::setActiveWindow(window);
     widget<QLineEdit>("txtName").setFocus(Qt::OtherFocusReason);
     ASSERT_EQ(frm.activeControl(), &frm.txtName);
-    frm.txtName.onLostFocus = [this] {
+    QPushButton& ok = widget<QPushButton>("cmdOK");
+    bool released = false;
+    frm.txtName.onLostFocus = [&] {
         frm.log.push_back("txtName_LostFocus");
-        QTimer::singleShot(0, [] {
+        QTimer::singleShot(0, [&] {
+            // The message takes the focus, as on a desktop, and the button lets go of its press.
+            if (QWidget* modal = QApplication::activeModalWidget()) QApplication::setActiveWindow(modal);
+            QTest::mouseRelease(&ok, Qt::LeftButton);
+            released = true;
             if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
         });
         ui.message(forms::Message{"Tenant is not yet recorded. Please do so now.  "});
     };
-    QTest::mouseClick(&widget<QPushButton>("cmdOK"), Qt::LeftButton);
+    QTest::mousePress(&ok, Qt::LeftButton);
+    if (!released) QTest::mouseRelease(&ok, Qt::LeftButton);
     EXPECT_EQ(frm.take(), (Lines{"txtName_LostFocus", "cmdOK_Click"}));
 }
 
