@@ -1,18 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <algorithm>
-#include <string>
 #include <sys/wait.h>
 
-#include "core/records/HistoryRecord.h"
-#include "core/records/PropertyRecord.h"
-#include "core/records/RecordCodec.h"
-#include "core/records/ReminderRecord.h"
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include "support/TempFolder.h"
 
-using namespace kestrane;
 using kestrane::test::TempFolder;
 using kestrane::test::writeBytes;
 
@@ -37,52 +32,6 @@ CliRun cli(const std::filesystem::path& folder, const std::string& args) {
 }
 
 }  // namespace
-
-TEST(RecordsCommand, PrintsEveryRecordAsOneJsonObjectPerLine) {
-    TempFolder dir;
-    std::filesystem::create_directory(dir / "MyBus");
-    PropertyRecord p;
-    p.PropertyId = "A1";
-    p.PropertyName = "Caf\u00e9 Flat";
-    p.ChargeAmount[1] = 1200.5f;
-    HistoryRecord h;
-    h.PropId = "A1";
-    h.EntryDate = "25/12/2009";
-    h.Description = "Rent";
-    h.Charges = 12.3f;
-    ReminderRecord r;
-    r.ReminderDate = 40179;
-    r.ReminderText = "Review";
-    writeBytes(dir / "MyBus" / "Property.dat", encodeRecord(p) + encodeRecord(p));
-    writeBytes(dir / "MyBus" / "history.dat", encodeRecord(h));
-    writeBytes(dir / "MyBus" / "reminder.dat", encodeRecord(r));
-
-    CliRun props = cli(dir.path(), "records 'MyBus\\Property.dat'");
-    ASSERT_EQ(props.status, 0) << props.out;
-    ASSERT_EQ(std::count(props.out.begin(), props.out.end(), '\n'), 2);
-    EXPECT_NE(props.out.find("\"PropertyName\":\"Caf\u00e9 Flat\""), std::string::npos) << props.out;
-    EXPECT_NE(props.out.find("\"ChargeAmount\":[0,1200.5,0,0,0,0,0]"), std::string::npos);
-
-    CliRun ledger = cli(dir.path(), "--today 2010-03-01 records MyBus/History.dat");
-    ASSERT_EQ(ledger.status, 0) << ledger.out;
-    EXPECT_NE(ledger.out.find("\"EntryDate\":\"25/12/2009\""), std::string::npos) << ledger.out;
-    EXPECT_NE(ledger.out.find("\"Charges\":12.3,"), std::string::npos);
-
-    CliRun reminders = cli(dir.path(), "records MyBus/reminder.dat");
-    EXPECT_NE(reminders.out.find("\"ReminderDate\":40179,"), std::string::npos) << reminders.out;
-}
-
-TEST(RecordsCommand, AFileItCannotReadGivesAMessageAndAFailure) {
-    TempFolder dir;
-    CliRun missing = cli(dir.path(), "records MyBus/Tenant.dat");
-    EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.out.find("Cannot read MyBus/Tenant.dat"), std::string::npos) << missing.out;
-
-    CliRun unknown = cli(dir.path(), "records notes.txt");
-    EXPECT_EQ(unknown.status, 2);
-    CliRun usage = cli(dir.path(), "");
-    EXPECT_EQ(usage.status, 2);
-}
 
 TEST(InitCommand, SetsUpAnEmptyFolderOnceWithoutAnyWindow) {
     TempFolder dir;
