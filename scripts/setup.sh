@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-tools-dev libqt6opengl6-dev
   xvfb xauth xdotool imagemagick poppler-utils
   fonts-liberation2 fonts-liberation fonts-dejavu-core locales
-  libsodium-dev pkg-config
+  libsodium-dev pkg-config nlohmann-json3-dev
 )
 
 missing=()

@@ -1,7 +1,6 @@
 #include "core/files/RecordStore.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -35,6 +34,10 @@ int RecordStore::fd() const {
     return f;
 }
 
+std::uint64_t RecordStore::offsetOf(int n) const {
+    return static_cast<std::uint64_t>(n - 1) * length_;
+}
+
 int RecordStore::count() const {
     std::uintmax_t size = 0;
     int f = channels_.descriptor(channel_);
@@ -52,18 +55,7 @@ std::string RecordStore::read(int n) const {
     if (n < 1) throw FileError(err::BadRecordNumber, path_);
     const int f = fd();
     std::string out(length_, '\0');
-    const off_t at = static_cast<off_t>(n - 1) * static_cast<off_t>(length_);
-    std::size_t done = 0;
-    while (done < length_) {
-        ssize_t got = ::pread(f, out.data() + done, length_ - done, at + static_cast<off_t>(done));
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            throwErrno(errno, path_);
-        }
-        if (got == 0) break;
-        done += static_cast<std::size_t>(got);
-    }
-    if (done == 0) throw FileError(err::InputPastEndOfFile, path_);
+    if (fsys::readAt(f, out.data(), length_, offsetOf(n), path_) == 0) throw FileError(err::InputPastEndOfFile, path_);
     return out;
 }
 
@@ -72,16 +64,7 @@ void RecordStore::write(int n, std::string_view bytes) {
     const int f = fd();
     std::string record(bytes.substr(0, length_));
     record.resize(length_, '\0');
-    const off_t at = static_cast<off_t>(n - 1) * static_cast<off_t>(length_);
-    std::size_t done = 0;
-    while (done < length_) {
-        ssize_t put = ::pwrite(f, record.data() + done, length_ - done, at + static_cast<off_t>(done));
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            throwErrno(errno, path_);
-        }
-        done += static_cast<std::size_t>(put);
-    }
+    fsys::writeAt(f, record, offsetOf(n), path_);
 }
 
 int RecordStore::append(std::string_view bytes) {
@@ -102,17 +85,8 @@ void RecordStore::forEach(const std::function<void(int, std::string_view)>& visi
         const int records = std::min(kBlock, n - first + 1);
         const std::size_t want = static_cast<std::size_t>(records) * length_;
         block.assign(want, '\0');
-        const off_t at = static_cast<off_t>(first - 1) * static_cast<off_t>(length_);
-        std::size_t done = 0;
-        while (done < want) {
-            ssize_t got = ::pread(f, block.data() + done, want - done, at + static_cast<off_t>(done));
-            if (got < 0) {
-                if (errno == EINTR) continue;
-                throwErrno(errno, path_);
-            }
-            if (got == 0) break;  // a partial last record reads as far as it goes
-            done += static_cast<std::size_t>(got);
-        }
+        // A partial last record reads as far as it goes; the rest of the block stays NUL.
+        fsys::readAt(f, block.data(), want, offsetOf(first), path_);
         const std::string_view view(block);
         for (int i = 0; i < records; ++i) visit(first + i, view.substr(static_cast<std::size_t>(i) * length_, length_));
     }

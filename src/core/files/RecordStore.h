@@ -55,6 +55,7 @@ public:
 
 private:
     int fd() const;
+    std::uint64_t offsetOf(int n) const;  // where record n starts
 
     Channels& channels_;
     int channel_;

@@ -186,4 +186,30 @@ void appendToFile(const fs::path& path, std::string_view bytes) {
     writeAll(fd.get(), bytes, path);
 }
 
+std::size_t readAt(int fd, char* data, std::size_t size, std::uint64_t offset, const fs::path& path) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t got = ::pread(fd, data + done, size - done, static_cast<off_t>(offset + done));
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            throwErrno(errno, path);
+        }
+        if (got == 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    return done;
+}
+
+void writeAt(int fd, std::string_view bytes, std::uint64_t offset, const fs::path& path) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            throwErrno(errno, path);
+        }
+        done += static_cast<std::size_t>(put);
+    }
+}
+
 }  // namespace kestrane::fsys

@@ -45,4 +45,12 @@ void replaceFile(const fs::path& target, const fs::path& temp, std::string_view 
 void replaceFile(const fs::path& target, std::string_view bytes);
 void appendToFile(const fs::path& path, std::string_view bytes);
 
+// Reads up to `size` bytes at `offset` of the open file `fd`, going on after interruptions and
+// short reads; it returns fewer only at the end of the file. A failure throws FileError naming
+// `path`.
+std::size_t readAt(int fd, char* data, std::size_t size, std::uint64_t offset, const fs::path& path);
+// Writes all of `bytes` at `offset` of the open file `fd`, going on after interruptions and
+// short writes.
+void writeAt(int fd, std::string_view bytes, std::uint64_t offset, const fs::path& path);
+
 }  // namespace kestrane::fsys

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/text/LetterCase.h"
+
 namespace kestrane {
 namespace {
 
@@ -16,16 +18,6 @@ const std::array<std::string, 7> kDayNames = {"Sunday",   "Monday", "Tuesday", "
                                               "Thursday", "Friday", "Saturday"};
 
 const std::string kNoName;
-
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equalNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
 
 std::string number(int value, int width) {
     char buf[16];
@@ -46,7 +38,7 @@ const std::string& monthAbbreviation(int month) {
 
 int monthFromName(std::string_view name) {
     for (int m = 1; m <= 12; ++m) {
-        if (equalNoCase(name, monthName(m)) || equalNoCase(name, monthAbbreviation(m))) return m;
+        if (sameIgnoringCase(name, monthName(m)) || sameIgnoringCase(name, monthAbbreviation(m))) return m;
     }
     return 0;
 }
@@ -58,7 +50,7 @@ std::string formatDate(const Date& date, std::string_view mask) {
     std::string out;
     std::size_t pos = 0;
     while (pos < mask.size()) {
-        const char c = lower(mask[pos]);
+        const char c = lowerAscii(mask[pos]);
         if (c == '\\' && pos + 1 < mask.size()) {
             out += mask[pos + 1];
             pos += 2;
@@ -76,7 +68,7 @@ std::string formatDate(const Date& date, std::string_view mask) {
             continue;
         }
         std::size_t run = 0;
-        while (pos + run < mask.size() && lower(mask[pos + run]) == c && run < 4) ++run;
+        while (pos + run < mask.size() && lowerAscii(mask[pos + run]) == c && run < 4) ++run;
         if (c == 'y' && run == 3) run = 2;
         pos += run;
         switch (c) {

@@ -1,0 +1,133 @@
+// Runs one golden case: makes its program folder in a temporary directory, runs each of its
+// kestrane-cli command lines there and compares what they give with the case. With
+// KESTRANE_GOLDEN_UPDATE=1 it writes what they gave into the case file instead.
+//
+//     golden_runner PATH-OF-KESTRANE-CLI CASE-FILE
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+
+#include "golden/CliRun.h"
+#include "golden/DataFolder.h"
+#include "golden/GoldenCase.h"
+#include "support/TempFolder.h"
+
+using namespace kestrane::golden;
+using kestrane::test::readBytes;
+using kestrane::test::writeBytes;
+namespace fs = std::filesystem;
+
+namespace {
+
+// What a run must give: the sections after its run line.
+struct Expected {
+    std::string out, err;
+    std::optional<std::string> status;
+    std::optional<std::vector<std::string>> files;
+};
+
+Expected expectedAfter(const std::vector<Section>& sections, std::size_t& at) {
+    Expected e;
+    for (; at < sections.size(); ++at) {
+        const Section& s = sections[at];
+        if (s.kind == "stdout") e.out = fromLines(s.lines);
+        else if (s.kind == "stderr") e.err = fromLines(s.lines);
+        else if (s.kind == "status") e.status = s.argument;
+        else if (s.kind == "files") e.files = s.lines;
+        else break;
+    }
+    return e;
+}
+
+// The sections a run gave, as the case file holds them.
+std::vector<Section> sectionsOf(const CliResult& result, const std::optional<std::vector<std::string>>& files) {
+    std::vector<Section> sections;
+    if (!result.out.empty()) sections.push_back({"stdout", "", toLines(result.out)});
+    if (!result.err.empty()) sections.push_back({"stderr", "", toLines(result.err)});
+    sections.push_back({"status", std::to_string(result.status), {}});
+    if (files) sections.push_back({"files", "", *files});
+    return sections;
+}
+
+class Runner {
+public:
+    Runner(fs::path cli, fs::path casePath) : cli_(std::move(cli)), casePath_(std::move(casePath)) {
+        fs::create_directory(program());
+    }
+
+    // Runs the case; `updated` receives it with what the runs gave. False when a run gave
+    // something else than the case expects.
+    bool run(const GoldenCase& golden, GoldenCase& updated) {
+        updated.comments = golden.comments;
+        bool same = true;
+        const auto& sections = golden.sections;
+        for (std::size_t at = 0; at < sections.size();) {
+            const Section& s = sections[at++];
+            updated.sections.push_back(s);
+            if (s.kind == "file") {
+                writeRecordFile(program(), s);
+                continue;
+            }
+            if (s.kind != "run") throw CaseError("line " + std::to_string(s.line) + ": a " + s.kind + " section belongs after a run");
+            const CliResult result = runCli(cli_, program(), s.argument, scratch_.path());
+            const Expected expected = expectedAfter(sections, at);
+            std::optional<std::vector<std::string>> files;
+            if (expected.files) files = listFolder(program());
+            same &= check(s, "stdout", expected.out, result.out);
+            same &= check(s, "stderr", expected.err, result.err);
+            same &= check(s, "status", expected.status ? *expected.status + "\n" : "(none)\n", std::to_string(result.status) + "\n");
+            if (files) same &= check(s, "files", fromLines(*expected.files), fromLines(*files));
+            for (auto& given : sectionsOf(result, files)) updated.sections.push_back(std::move(given));
+        }
+        return same;
+    }
+
+private:
+    fs::path program() const { return scratch_ / "program"; }
+
+    bool check(const Section& run, const std::string& what, const std::string& expected, const std::string& actual) {
+        if (expected == actual) return true;
+        std::cout << casePath_.string() << ":" << run.line << ": " << what << " of \"" << run.argument << "\" differs:\n";
+        writeBytes(scratch_ / "expected", expected);
+        writeBytes(scratch_ / "actual", actual);
+        const std::string diff = "cd '" + scratch_.path().string() + "' && diff -u --label expected --label actual expected actual";
+        std::cout.flush();
+        [[maybe_unused]] const int shown = std::system(diff.c_str());
+        return false;
+    }
+
+    fs::path cli_;
+    fs::path casePath_;
+    kestrane::test::TempFolder scratch_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: golden_runner KESTRANE-CLI CASE-FILE\n";
+        return 2;
+    }
+    const fs::path casePath = argv[2];
+    // A program folder's stored paths begin with the first letters of its path (the backup
+    // "drive"), so every case runs under /tmp whatever TMPDIR says.
+    ::setenv("TMPDIR", "/tmp", 1);
+    const char* update = std::getenv("KESTRANE_GOLDEN_UPDATE");
+    try {
+        const GoldenCase golden = parseCase(readBytes(casePath));
+        GoldenCase updated;
+        const bool same = Runner(fs::absolute(argv[1]), casePath).run(golden, updated);
+        if (update && std::string(update) == "1") {
+            if (!same) {
+                writeBytes(casePath, formatCase(updated));
+                std::cout << "rewrote " << casePath.string() << '\n';
+            }
+            return 0;
+        }
+        return same ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::cerr << casePath.string() << ": " << e.what() << '\n';
+        return 2;
+    }
+}
