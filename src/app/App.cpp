@@ -8,7 +8,7 @@ void App::start() { window<PropertyEditFrm>().show(); }
 
 void App::end() {
     session.store.closeAll();
-    session.EndRequested = true;
+    session.endRequested = true;
     ui.endProgram();
 }
 

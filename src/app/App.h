@@ -32,7 +32,7 @@ public:
     void start();
     // Ends the run: every file is closed and the Ui is told to stop.
     void end();
-    bool ended() const { return session.EndRequested; }
+    bool ended() const { return session.endRequested; }
 
 private:
     std::map<std::type_index, std::unique_ptr<forms::Form>> windows_;

@@ -71,11 +71,11 @@ bool FirstRun::checkForEarlierVersion() {
         if (fsys::exists(programFile("Property.tmp"))) fsys::removeFile(programFile("Property.tmp"));
     });
     // 3. A landlord.dat already here comes from an earlier version without a settings file.
-    session_.FirstRun = false;
+    session_.firstRun = false;
     step([&] {
         if (fsys::exists(programFile("landlord.dat"))) return;
         createIfMissing("landlord.dat");
-        session_.FirstRun = true;
+        session_.firstRun = true;
         createLandlordDat();
         LandlordFile landlord(files);
         LandlordRecord r = landlord.read();
@@ -83,7 +83,7 @@ bool FirstRun::checkForEarlierVersion() {
         if (trimmed(r.TenantTerm).empty()) r.TenantTerm = "Tenant";
         landlord.write(r);
     });
-    const bool landlordExisted = !session_.FirstRun;
+    const bool landlordExisted = !session_.firstRun;
     // 4.
     for (const char* name : {"Global.dat", "expenses.dat", "paytocodes.dat", "expcodes.dat", "descriptions.dat"})
         step([&] { createIfMissing(name); });
@@ -120,7 +120,7 @@ bool FirstRun::checkForEarlierVersion() {
     if (landlordExisted) {
         files.closeAll();
         tell_(TooOldMessage);
-        session_.EndRequested = true;
+        session_.endRequested = true;
         return false;
     }
     // 11, 12.
@@ -150,7 +150,7 @@ bool FirstRun::checkForEarlierVersion() {
     // 16.
     step([&] {
         createIfMissing("Tenant.dat");
-        session_.TenantCount = static_cast<int>(recordCount(fsys::length(programFile("Tenant.dat")), TenantRecord::kSize));
+        session_.tenants.count = static_cast<int>(recordCount(fsys::length(programFile("Tenant.dat")), TenantRecord::kSize));
     });
     // 17.
     step([&] { turnPayToCodesIntoSuppliers(); });
@@ -165,7 +165,7 @@ bool FirstRun::checkForEarlierVersion() {
     // 19.
     step([&] {
         const auto length = std::max<std::uintmax_t>(fsys::lengthOrZero(programFile("Property.dat")), 1);
-        session_.PropertyCount = static_cast<int>(recordCount(length, PropertyRecord::kSize));
+        session_.properties.count = static_cast<int>(recordCount(length, PropertyRecord::kSize));
         createIfMissing("Property.dat");
         createIfMissing("Property.tmp");
     });
@@ -173,7 +173,7 @@ bool FirstRun::checkForEarlierVersion() {
     step([&] {
         LandlordFile landlord(files);
         LandlordRecord r = landlord.read();
-        session_.DateOrderText = trimmed(r.DateFormat);
+        session_.dateOrderText = trimmed(r.DateFormat);
         r.DataVersion = "6.1";
         landlord.write(r);
     });

@@ -29,37 +29,49 @@ public:
     Date today() const { return clock.today(); }
     std::string todayText() const { return dateForm.format(today()); }
 
-    int PropertyCount = 0;
-    int TenantCount = 0;
-    int CurrentProperty = 0;
-    int CurrentTenant = 0;
-    // The property the toolbar hands to the other windows as their starting property.
-    int SelectedProperty = 0;
-    // The tab the main window starts on.
-    int StartTab = 0;
+    // Properties: how many Property.dat holds, the one the main window shows, the one the
+    // toolbar hands to the other windows as their start, and the tab the main window opens on.
+    struct Properties {
+        int count = 0;
+        int current = 0;
+        int selected = 0;
+        int startTab = 0;
+    } properties;
+    // Tenants: how many Tenant.dat holds and the one the tenant editor shows.
+    struct Tenants {
+        int count = 0;
+        int current = 0;
+    } tenants;
+    // Receipts: whether a receipt is posted to the ledger at once, and printed always.
+    struct Receipts {
+        bool postNow = false;
+        bool alwaysPrint = false;
+    } receipts;
+    // Reminders: the reminder chosen on the due list (0 none), whether one is being added, and
+    // whether the due list has shown any.
+    struct Reminders {
+        int selected = 0;
+        bool adding = false;
+        bool dueListShown = false;
+    } reminders;
+    // The setup wizard: resumed at the next start, or started from the getting-started panel.
+    struct Wizard {
+        bool resume = false;
+        bool fromPanel = false;
+    } wizard;
 
     // "aus" or "usa": set by the configuration screen's Apply and by the first run only.
-    std::string DateOrderText;
-    std::string PostReceiptsNow;
-    std::string AlwaysPrintReceipts;
-
+    std::string dateOrderText;
     PasswordFlags password;
 
-    bool FirstRun = false;
+    bool firstRun = false;
     // Lines of Rprtdata.lst less one, as counted by the main window's load.
-    int SettingsLineCount = 0;
-
-    // Reminders: the selected reminder (0 none), the adding flag and the due-list-shown flag.
-    int SelectedReminder = 0;
-    bool AddingReminder = false;
-    bool DueListShown = false;
-
-    bool WizardResume = false;
-    bool WizardFromPanel = false;
-    int ReportCaller = 0;
+    int settingsLineCount = 0;
+    // Which window opened the reports window.
+    int reportCaller = 0;
 
     // Set when something ends the run (a wrong password, data too old, the closing window).
-    bool EndRequested = false;
+    bool endRequested = false;
 };
 
 }  // namespace kestrane

@@ -15,7 +15,7 @@ void FirstPageFrm::Form_Load() {
         return;
     }
     step("Form_Load", [&] {
-        session.PropertyCount =
+        session.properties.count =
             static_cast<int>(recordCount(fsys::lengthOrZero(session.store.dataFile("Property.dat")), PropertyRecord::kSize));
     });
     step("Form_Load", [&] {
@@ -26,7 +26,7 @@ void FirstPageFrm::Form_Load() {
     });
     // The configuration screen opens here on a first run once it exists; until then the
     // defaults stand.
-    session.FirstRun = false;
+    session.firstRun = false;
     app.window<ClosingMessagefrm>().show();
 }
 

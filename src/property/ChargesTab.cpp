@@ -57,19 +57,19 @@ ChargesTab::ChargesTab(PropertyEditFrm& w) : form(w), w_(w) {
 void ChargesTab::fill() {
     fillDescriptionLists();
     Session& s = w_.session;
-    if (s.CurrentProperty == 0) {
+    if (s.properties.current == 0) {
         w_.setShownProperty(PropertyEditFrm::TabCharges, 0);
         w_.tell(kNoData);
         return;
     }
-    if (s.PropertyCount == 0) {
+    if (s.properties.count == 0) {
         // Nothing on file yet: there is no record to show or to save into.
         w_.setShownProperty(PropertyEditFrm::TabCharges, 0);
         record_ = PropertyRecord{};
         clearBoxes();
         return;
     }
-    const int n = std::max(s.CurrentProperty, 1);
+    const int n = std::max(s.properties.current, 1);
     w_.setShownProperty(PropertyEditFrm::TabCharges, n);
     record_ = w_.readProperty(n, kFill);
     showRecord();
@@ -132,7 +132,7 @@ void ChargesTab::showTotals() {
 }
 
 bool ChargesTab::save() {
-    if (w_.session.CurrentProperty == 0) {
+    if (w_.session.properties.current == 0) {
         w_.tell(kNoData);
         return false;
     }

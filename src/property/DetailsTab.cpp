@@ -36,10 +36,10 @@ DetailsTab::DetailsTab(PropertyEditFrm& w) : form(w), w_(w) {
 
 void DetailsTab::fill() {
     Session& s = w_.session;
-    if (s.CurrentProperty <= 0) s.CurrentProperty = 1;
-    w_.setShownProperty(PropertyEditFrm::TabDetails, s.CurrentProperty);
+    if (s.properties.current <= 0) s.properties.current = 1;
+    w_.setShownProperty(PropertyEditFrm::TabDetails, s.properties.current);
     // A new property is not in the file before its first save.
-    record_ = s.CurrentProperty <= s.PropertyCount ? w_.readProperty(s.CurrentProperty, "FillTab0") : PropertyRecord{};
+    record_ = s.properties.current <= s.properties.count ? w_.readProperty(s.properties.current, "FillTab0") : PropertyRecord{};
     w_.cboPropertyId.setText(trimmed(record_.PropertyId));
     txtDESCRIPTION.setText(trimmed(record_.PropertyName));
     txtADDRESS1.setText(trimmed(record_.Address1));
@@ -90,7 +90,7 @@ bool DetailsTab::save() {
     w_.step("cmdSAVE1_Click", [&] {
         PropertyFile properties(s.store);
         properties.open();
-        const int n = std::min(s.PropertyCount, properties.count());
+        const int n = std::min(s.properties.count, properties.count());
         for (int i = 1; i <= n && !inUse; ++i)
             if (i != target && trimmed(properties.read(i).PropertyId) == code) inUse = true;
     });
@@ -106,10 +106,10 @@ bool DetailsTab::save() {
 int DetailsTab::savedInto() const {
     const Session& s = w_.session;
     const int shown = w_.shownProperty(PropertyEditFrm::TabDetails) > 0 ? w_.shownProperty(PropertyEditFrm::TabDetails)
-                                                                         : s.CurrentProperty;
+                                                                         : s.properties.current;
     // A new property goes after the last one, unless the window was opened on a file whose
     // only record is blank: the new property takes its place.
-    if (w_.adding() && !(shown <= s.PropertyCount && trimmed(record_.PropertyId).empty())) return 0;
+    if (w_.adding() && !(shown <= s.properties.count && trimmed(record_.PropertyId).empty())) return 0;
     return shown;
 }
 
@@ -132,12 +132,12 @@ bool DetailsTab::writeBoxes(std::string_view routine, bool trimCode) {
     if (target == 0) {
         written = w_.appendProperty(r, routine);
         if (written == 0) return false;
-        s.PropertyCount = written;
+        s.properties.count = written;
     } else if (!w_.writeProperty(target, r, routine)) {
         return false;
     }
     if (!oldName.empty() && oldName != trimmed(r.PropertyName)) moveRentalComments(written, oldName, trimmed(r.PropertyName));
-    s.CurrentProperty = written;
+    s.properties.current = written;
     w_.setShownProperty(PropertyEditFrm::TabDetails, written);
     record_ = r;
     w_.setAdding(false);
@@ -169,7 +169,7 @@ bool DetailsTab::saveThroughPicture() {
     w_.step("CmdOk2_Click", [&] {
         PropertyFile properties(s.store);
         properties.open();
-        const int n = std::min(s.PropertyCount, properties.count());
+        const int n = std::min(s.properties.count, properties.count());
         for (int i = 1; i <= n; ++i)
             if (i != target) others.push_back(properties.read(i));
     });
@@ -228,7 +228,7 @@ void DetailsTab::add() {
     w_.rental.txtCommenceRental.setText("");
     // Nothing is written until the first save: the new property is not in the file, so no
     // other operation can meet it there.
-    s.CurrentProperty = s.PropertyCount + 1;
+    s.properties.current = s.properties.count + 1;
     fill();
     w_.cboPropertyId.setFocus();
 }
@@ -236,18 +236,18 @@ void DetailsTab::add() {
 void DetailsTab::abandonAdd() {
     if (!w_.adding()) return;
     // With no property on file the window stays adding: there is nothing else to show.
-    if (w_.session.PropertyCount > 0) w_.setAdding(false);
+    if (w_.session.properties.count > 0) w_.setAdding(false);
 }
 
 void DetailsTab::cancel() {
     Session& s = w_.session;
     if (w_.adding()) {
         abandonAdd();
-        s.CurrentProperty = s.PropertyCount - 1;
+        s.properties.current = s.properties.count - 1;
     }
-    if (s.CurrentProperty < 1) s.CurrentProperty = 1;
+    if (s.properties.current < 1) s.properties.current = 1;
     fill();
-    w_.selectCodeOf(s.CurrentProperty);
+    w_.selectCodeOf(s.properties.current);
     w_.enableAllTabs();
     w_.picture.CmdInsertPicture.setEnabled(true);
 }
@@ -268,7 +268,7 @@ void DetailsTab::remove() {
         found = properties.findLastByCode(w_.cboPropertyId.text());
     });
     if (found == 0) return;
-    s.CurrentProperty = found;
+    s.properties.current = found;
     // The person sees the property the question is about.
     if (found != w_.shownProperty(PropertyEditFrm::TabDetails)) fill();
     if (w_.tell("Delete this Property?", MsgButtons::YesNo, MsgIcon::None, 2) != forms::MsgAnswer::Yes) {
@@ -282,7 +282,7 @@ void DetailsTab::remove() {
     });
     if (!removed) return;
     clearBoxes();
-    s.PropertyCount = w_.recordsInFile();
+    s.properties.count = w_.recordsInFile();
     s.store.closeAll();
     // The property that took its place, or the new last one.
     w_.showPropertyOnAllTabs(found);

@@ -22,7 +22,7 @@ PropertyDefinedFrm::PropertyDefinedFrm(App& a) : Window(a, "PropertyDefinedFrm")
 
 void PropertyDefinedFrm::Form_Load() {
     logEntry("Form_Load");
-    property_ = session.CurrentProperty;
+    property_ = session.properties.current;
     PropertyRecord r;
     step("Form_Load", [&] {
         PropertyFile properties(session.store);

@@ -123,9 +123,9 @@ PropertyEditFrm::PropertyEditFrm(App& a) : Window(a, "PropertyEditFrm") {
 void PropertyEditFrm::wireEvents() {
     BtnTenants.onClick = [this] { toolbar("The tenant editor"); };
     BtnReceipts.onClick = [this] {
-        session.SelectedProperty = session.CurrentProperty;
+        session.properties.selected = session.properties.current;
         if (toolbarRefused(&LandlordRecord::ProtectReceipts, false)) return;
-        if (session.PropertyCount == 0) {
+        if (session.properties.count == 0) {
             tell("No Properties on file");
             return;
         }
@@ -145,7 +145,7 @@ void PropertyEditFrm::wireEvents() {
         toolbar("The ledger");
     };
     BtnReports.onClick = [this] {
-        session.ReportCaller = 1;
+        session.reportCaller = 1;
         toolbar("Reports");
     };
     BtnReminders.onClick = [this] { toolbar("The reminder list"); };
@@ -220,11 +220,11 @@ void PropertyEditFrm::Form_Load() {
     // 3. The company in use.
     step("Form_Load", [&] {
         auto lines = settings.readLines();
-        session.SettingsLineCount = static_cast<int>(lines.size()) - 1;
+        session.settingsLineCount = static_cast<int>(lines.size()) - 1;
         if (!settings.defaultCompany()) {
             settings.writeDefault(session.today(), session.today(), session.dateForm);
             session.store.setDataFolder(SettingsFile::FirstCompany);
-            session.SettingsLineCount = 39;
+            session.settingsLineCount = 39;
             if (!fsys::isFolder(session.store.dataPath())) fsys::createFolder(session.store.dataPath());
         }
         session.store.setDataFolder(settings.defaultCompany().value_or(SettingsFile::FirstCompany));
@@ -268,16 +268,16 @@ void PropertyEditFrm::Form_Load() {
     PropertyFile properties(session.store);
     step("Form_Load", [&] {
         properties.open();
-        session.PropertyCount = properties.count();
+        session.properties.count = properties.count();
     });
-    if (session.PropertyCount == 0) addingProperty_ = "yes";
+    if (session.properties.count == 0) addingProperty_ = "yes";
     // 14.
-    SSTab1.setSelectedIndex(session.StartTab);
-    lastTab_ = session.StartTab;
-    session.CurrentProperty = 1;
+    SSTab1.setSelectedIndex(session.properties.startTab);
+    lastTab_ = session.properties.startTab;
+    session.properties.current = 1;
     refillCodeList();
     if (cboPropertyId.listCount() > 0) cboPropertyId.setListIndex(0);
-    if (session.PropertyCount == 1 && cboPropertyId.listCount() > 0 && cboPropertyId.item(0).empty()) addingProperty_ = "yes";
+    if (session.properties.count == 1 && cboPropertyId.listCount() > 0 && cboPropertyId.item(0).empty()) addingProperty_ = "yes";
     // 15.
     for (int tab : {TabDetails, TabRental, TabCharges}) fillTab(tab);
     initial.unload();
@@ -317,9 +317,9 @@ void PropertyEditFrm::buildCaptions(const LandlordRecord& landlord) {
 }
 
 void PropertyEditFrm::showPosition() {
-    txtPAGE_NO.setText("   Record " + plainNumber(session.CurrentProperty) + " of " + plainNumber(session.PropertyCount));
-    cmdPrevious.setEnabled(session.CurrentProperty != 1);
-    cmdNext.setEnabled(session.CurrentProperty < session.PropertyCount);
+    txtPAGE_NO.setText("   Record " + plainNumber(session.properties.current) + " of " + plainNumber(session.properties.count));
+    cmdPrevious.setEnabled(session.properties.current != 1);
+    cmdNext.setEnabled(session.properties.current < session.properties.count);
 }
 
 void PropertyEditFrm::fillTab(int tab) {
@@ -383,16 +383,16 @@ void PropertyEditFrm::enableAllTabs() {
 }
 
 void PropertyEditFrm::showPropertyOnAllTabs(int n) {
-    if (session.PropertyCount <= 0) {
-        session.PropertyCount = 0;
-        session.CurrentProperty = 1;
+    if (session.properties.count <= 0) {
+        session.properties.count = 0;
+        session.properties.current = 1;
         setAdding(true);
     } else {
-        session.CurrentProperty = std::clamp(n, 1, session.PropertyCount);
+        session.properties.current = std::clamp(n, 1, session.properties.count);
     }
     refillCodeList();
     for (int tab : {TabDetails, TabRental, TabCharges}) fillTab(tab);
-    selectCodeOf(session.CurrentProperty);
+    selectCodeOf(session.properties.current);
 }
 
 PropertyRecord PropertyEditFrm::readProperty(int n, std::string_view routine) {
@@ -485,27 +485,27 @@ void PropertyEditFrm::page(int stepBy) {
     // An add that was not saved ends here; nothing of it stands in the file.
     details.abandonAdd();
     if (stepBy > 0) {
-        if (session.CurrentProperty < session.PropertyCount) {
-            ++session.CurrentProperty;
+        if (session.properties.current < session.properties.count) {
+            ++session.properties.current;
             fillTab(tab);
         }
         if (tab == TabDetails) fillTab(TabDetails);
     } else {
-        if (session.CurrentProperty > 1) {
-            --session.CurrentProperty;
+        if (session.properties.current > 1) {
+            --session.properties.current;
             fillTab(tab);
         } else if (tab == TabDetails) {
             fillTab(TabDetails);
         }
     }
-    if (session.CurrentProperty > std::max(session.PropertyCount, 1)) {
+    if (session.properties.current > std::max(session.properties.count, 1)) {
         // ">>" from an abandoned add: the last property is the nearest one.
-        session.CurrentProperty = std::max(session.PropertyCount, 1);
+        session.properties.current = std::max(session.properties.count, 1);
         fillTab(tab);
     }
-    if (tab == TabDetails && session.CurrentProperty >= 1 && session.CurrentProperty <= cboPropertyId.listCount()) {
+    if (tab == TabDetails && session.properties.current >= 1 && session.properties.current <= cboPropertyId.listCount()) {
         // The code box follows the property shown, without another look-up.
-        cboPropertyId.setText(cboPropertyId.item(session.CurrentProperty - 1));
+        cboPropertyId.setText(cboPropertyId.item(session.properties.current - 1));
     }
 }
 
@@ -550,14 +550,14 @@ void PropertyEditFrm::SSTab1_Click() {
         default:
             break;
     }
-    const bool refresh = (to == TabRental || to == TabCompanies) || (to == TabCharges && session.StartTab == TabCharges) ||
-                         (to == TabDetails && session.StartTab == TabDetails);
+    const bool refresh = (to == TabRental || to == TabCompanies) || (to == TabCharges && session.properties.startTab == TabCharges) ||
+                         (to == TabDetails && session.properties.startTab == TabDetails);
     if (refresh) refreshReminderList();
     else if (to == TabDetails) cboPropertyId.setFocus();
 }
 
 void PropertyEditFrm::refillCodeList() {
-    if (session.PropertyCount == 0) {
+    if (session.properties.count == 0) {
         // Nothing on file: the list offers no code (after the last delete it held the deleted one).
         if (cboPropertyId.listCount() > 0) {
             auto keepClick = std::move(cboPropertyId.onClick);
@@ -571,7 +571,7 @@ void PropertyEditFrm::refillCodeList() {
     step("RefillCodeList", [&] {
         PropertyFile properties(session.store);
         properties.open();
-        const int n = std::min(session.PropertyCount, properties.count());
+        const int n = std::min(session.properties.count, properties.count());
         for (int i = 1; i <= n; ++i) codes.push_back(trimmed(properties.read(i).PropertyId));
     });
     auto keepClick = std::move(cboPropertyId.onClick);
@@ -602,7 +602,7 @@ void PropertyEditFrm::cboPropertyId_Click() {
         found = properties.findByCode(cboPropertyId.item(at));
     });
     if (found == 0) return;
-    session.CurrentProperty = found;
+    session.properties.current = found;
     fillTab(TabDetails);
 }
 
@@ -647,7 +647,7 @@ void PropertyEditFrm::sortChosen() {
     mnuFile.setEnabled(true);
     // The first property of the new order; every tab follows, since the record numbers they
     // remembered now belong to other properties.
-    session.PropertyCount = recordsInFile();
+    session.properties.count = recordsInFile();
     showPropertyOnAllTabs(1);
     rental.showTenantComments();
 }
@@ -657,7 +657,7 @@ void PropertyEditFrm::sortCancelled() {
     CmdCancel.setEnabled(true);
     cmdSAVE1.setEnabled(true);
     mnuFile.setEnabled(true);
-    cmdNext.setEnabled(session.CurrentProperty < session.PropertyCount);
+    cmdNext.setEnabled(session.properties.current < session.properties.count);
 }
 
 void PropertyEditFrm::gettingStartedOk() {
@@ -670,7 +670,7 @@ void PropertyEditFrm::gettingStartedOk() {
     }
     if (Option1[0].value()) notAvailableYet("Getting Started help");
     else if (Option1[1].value()) {
-        session.WizardFromPanel = true;
+        session.wizard.fromPanel = true;
         notAvailableYet("The setup wizard");
     }
     ShowGettingStartedFrm.setVisible(false);
@@ -708,7 +708,7 @@ void PropertyEditFrm::refreshReminderList() {
         ReminderLst.setItemData(ReminderLst.newIndex(), line.record);
         shownRecords.push_back(std::to_string(line.record));
         ReminderLst.setVisible(true);
-        session.DueListShown = true;
+        session.reminders.dueListShown = true;
     }
     step("RefreshReminderList", [&] { textfile::writeLines(session.store.dataFile("ViewRecord.tmp"), shownRecords); });
 }
@@ -720,13 +720,13 @@ void PropertyEditFrm::Timer1_Timer() {
 void PropertyEditFrm::ReminderLst_DblClick() {
     const int at = ReminderLst.listIndex();
     if (at < 0) return;
-    session.SelectedReminder = ReminderLst.itemData(at);
+    session.reminders.selected = ReminderLst.itemData(at);
     notAvailableYet("The reminder list");
     refreshReminderList();
 }
 
 bool PropertyEditFrm::toolbarRefused(std::int16_t LandlordRecord::*item, bool testA) {
-    session.SelectedProperty = session.CurrentProperty;
+    session.properties.selected = session.properties.current;
     LandlordRecord landlord;
     step("Toolbar1_ButtonClick", [&] { landlord = readLandlord(); });
     const std::int16_t itemSwitch = landlord.*item;
@@ -734,7 +734,7 @@ bool PropertyEditFrm::toolbarRefused(std::int16_t LandlordRecord::*item, bool te
 }
 
 void PropertyEditFrm::toolbar(const std::string& what) {
-    session.SelectedProperty = session.CurrentProperty;
+    session.properties.selected = session.properties.current;
     notAvailableYet(what);
 }
 

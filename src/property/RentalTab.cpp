@@ -88,11 +88,11 @@ void RentalTab::enter() {
     Session& s = w_.session;
     // Switching off a late fee that has no amount is a write like any other: not while
     // editing is protected, and only into a property on file.
-    if (s.CurrentProperty >= 1 && s.CurrentProperty <= s.PropertyCount && !w_.adding() && !w_.editingProtected()) {
-        PropertyRecord r = w_.readProperty(s.CurrentProperty, "SSTab1_Click");
+    if (s.properties.current >= 1 && s.properties.current <= s.properties.count && !w_.adding() && !w_.editingProtected()) {
+        PropertyRecord r = w_.readProperty(s.properties.current, "SSTab1_Click");
         if (!positive(r.LateFeeAmount) && r.LateFeeEnabled != 0) {
             r.LateFeeEnabled = 0;
-            w_.writeProperty(s.CurrentProperty, r, "SSTab1_Click");
+            w_.writeProperty(s.properties.current, r, "SSTab1_Click");
         }
     }
     LateFeeDateCb.clear();
@@ -102,11 +102,11 @@ void RentalTab::enter() {
 
 void RentalTab::fill() {
     Session& s = w_.session;
-    if (s.PropertyCount == 0) {
+    if (s.properties.count == 0) {
         w_.setShownProperty(PropertyEditFrm::TabRental, 0);
         return;
     }
-    const int n = std::max(s.CurrentProperty, 1);
+    const int n = std::max(s.properties.current, 1);
     w_.setShownProperty(PropertyEditFrm::TabRental, n);
     LateFeeFrm.setVisible(true);
     record_ = w_.readProperty(n, "FillTab1");
@@ -313,7 +313,7 @@ int RentalTab::differences() const {
 }
 
 void RentalTab::checkChanges() {
-    if (w_.session.PropertyCount == 0) return;
+    if (w_.session.properties.count == 0) return;
     const auto checks = comparisons();
     for (std::size_t i = 0; i < checks.size(); ++i) {
         if (checks[i]() && w_.askSaveChanges(PropertyEditFrm::TabRental)) return;

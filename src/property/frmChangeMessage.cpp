@@ -36,8 +36,8 @@ void frmChangeMessage::Form_Load() {
         PropertyFile properties(session.store);
         properties.open();
         codes = properties.codes();
-        if (session.CurrentProperty >= 1 && session.CurrentProperty <= properties.count()) {
-            current = properties.read(session.CurrentProperty);
+        if (session.properties.current >= 1 && session.properties.current <= properties.count()) {
+            current = properties.read(session.properties.current);
             found = true;
         }
     });
@@ -77,7 +77,7 @@ void frmChangeMessage::cmdSave_Click() {
         properties.write(n, r);
     });
     if (!written || n == 0) return;
-    session.SelectedProperty = n;
+    session.properties.selected = n;
     // The rental tab's save writes its message box into the property that tab shows, so the
     // box follows only when that is the property just written.
     auto& main = app.window<PropertyEditFrm>();

@@ -50,7 +50,7 @@ HistoryRecord line(const std::string& date, const std::string& description) {
 TEST_F(FirstRunTest, AnEmptyProgramFolderGetsTheFirstCompanyWithItsTwelveFiles) {
     ASSERT_TRUE(run());
     EXPECT_TRUE(told.empty());
-    EXPECT_TRUE(session.FirstRun);
+    EXPECT_TRUE(session.firstRun);
     EXPECT_EQ(session.store.dataFolder(), "MyBus\\");
     for (const auto& name : FirstRun::companyFiles()) {
         EXPECT_TRUE(std::filesystem::exists(myBus(name))) << name;
@@ -127,7 +127,7 @@ TEST_F(FirstRunTest, ALandlordFileWithoutSettingsIsTooOldAndNothingMoves) {
     writeBytes(dir / "landlord.dat", std::string(1800, ' '));
     EXPECT_FALSE(run());
     EXPECT_EQ(told, (std::vector<std::string>{"Your present data cannot be upgraded to this version"}));
-    EXPECT_TRUE(session.EndRequested);
+    EXPECT_TRUE(session.endRequested);
     EXPECT_FALSE(std::filesystem::exists(dir / "Rprtdata.lst"));
     EXPECT_FALSE(std::filesystem::exists(dir / "MyBus"));
     EXPECT_EQ(readBytes(dir / "landlord.dat"), std::string(1800, ' '));

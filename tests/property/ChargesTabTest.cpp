@@ -138,7 +138,7 @@ TEST_F(Charges, SaveWritesOnlyTheChargeSlotsOfTheShownProperty) {
     PropertyRecord onFile = storedProperty(1);
     onFile.LeaseStart = "01/02/2010";
     writeRecords<PropertyRecord>("Property.dat", {onFile, storedProperty(2)});
-    session.CurrentProperty = 2;
+    session.properties.current = 2;
     const std::string second = test::readBytes(myBus("Property.dat")).substr(PropertyRecord::kSize);
 
     c.txtPERM_CHARGES2.setTextFromUser("Water rates");
@@ -261,7 +261,7 @@ TEST_F(Charges, NothingToShow) {
     EXPECT_FALSE(w.charges.save());
     EXPECT_TRUE(ui.messages.asked.empty());
 
-    session.CurrentProperty = 0;
+    session.properties.current = 0;
     w.charges.fill();
     EXPECT_FALSE(w.charges.save());
     EXPECT_EQ(ui.messageTexts(), (Lines{"No Data to process", "No Data to process"}));

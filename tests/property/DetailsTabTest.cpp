@@ -90,7 +90,7 @@ TEST_F(DetailsTabTest, AddSaveCountsTheNewPropertyAndCancelLeavesNoBlankRecord) 
     w.details.txtTenCode_Tab1.setText("T2");
     w.cmdSAVE1.click();
     EXPECT_EQ(w.addingProperty(), "");
-    EXPECT_EQ(session.PropertyCount, 4);
+    EXPECT_EQ(session.properties.count, 4);
     ASSERT_EQ(storedProperties().size(), 4u);
     EXPECT_EQ(trimmed(storedProperties()[3].PropertyId), "D4");
     EXPECT_EQ(storedProperties()[3].MessageMode, 1);
@@ -100,7 +100,7 @@ TEST_F(DetailsTabTest, AddSaveCountsTheNewPropertyAndCancelLeavesNoBlankRecord) 
     w.AddPropertyCmd.click();
     w.CmdCancel.click();
     EXPECT_EQ(w.addingProperty(), "");
-    EXPECT_EQ(session.CurrentProperty, 3);
+    EXPECT_EQ(session.properties.current, 3);
     EXPECT_EQ(storedProperties().size(), 4u);
     EXPECT_EQ(w.details.txtDESCRIPTION.text(), "Unit 3");
 }
@@ -118,7 +118,7 @@ TEST_F(DetailsTabTest, DeleteAsksAndKeepsTheOthersInOrder) {
     ASSERT_EQ(left.size(), 2u);
     EXPECT_EQ(trimmed(left[0].PropertyId), "A1");
     EXPECT_EQ(trimmed(left[1].PropertyId), "C3");
-    EXPECT_EQ(session.PropertyCount, 2);
+    EXPECT_EQ(session.properties.count, 2);
     EXPECT_EQ(w.cboPropertyId.listCount(), 2);
 }
 
@@ -141,7 +141,7 @@ TEST_F(DetailsTabTest, PagingAsksOnceForEachChangedFieldUntilAYes) {
     EXPECT_EQ(ui.messages.asked.size(), 1u);
     EXPECT_EQ(ui.messages.asked[0], (forms::Message{"Save Changes ?", MsgButtons::YesNo, MsgIcon::Question, 1, ""}));
     EXPECT_EQ(trimmed(storedProperties()[0].PropertyName), "Changed");
-    EXPECT_EQ(session.CurrentProperty, 2);
+    EXPECT_EQ(session.properties.current, 2);
 }
 
 TEST_F(DetailsTabTest, AnUnknownTenantCodeSendsThePersonToTheTenantEditor) {

@@ -114,10 +114,10 @@ TEST_F(MainWindowSafety, AnAddInProgressMeetsEveryOtherOperationWithoutLoss) {
         if (c.position != nullptr) {
             EXPECT_EQ(w.txtPAGE_NO.text(), c.position);
             EXPECT_EQ(w.addingProperty(), "");
-            EXPECT_EQ(session.PropertyCount, static_cast<int>(c.after.size()));
+            EXPECT_EQ(session.properties.count, static_cast<int>(c.after.size()));
             EXPECT_EQ(w.cboPropertyId.listCount(), static_cast<int>(c.after.size()));
             // The boxes show the property the position names.
-            const auto shown = storedProperty(session.CurrentProperty);
+            const auto shown = storedProperty(session.properties.current);
             EXPECT_EQ(w.details.txtDESCRIPTION.text(), trimmed(shown.PropertyName));
             EXPECT_EQ(w.cboPropertyId.text(), trimmed(shown.PropertyId));
         }
@@ -135,7 +135,7 @@ TEST_F(MainWindowSafety, DeletingTheOnlyPropertyThenAddingWritesTheNewOneFirst) 
     EXPECT_EQ(ui.messages.asked.back(), (forms::Message{"Delete this Property?", forms::MsgButtons::YesNo,
                                                         forms::MsgIcon::None, 2, ""}));
     EXPECT_TRUE(onFile().empty());
-    EXPECT_EQ(session.PropertyCount, 0);
+    EXPECT_EQ(session.properties.count, 0);
     EXPECT_EQ(w.addingProperty(), "yes");
     EXPECT_EQ(w.cboPropertyId.listCount(), 0);
     typeNewProperty(w, "B2", "Beta");
@@ -278,7 +278,7 @@ TEST_F(MainWindowSafety, ARefusedSaveKeepsThePersonOnTheTabAndTheBoxesAsTyped) {
     // Paging with Yes to "Save Changes ?" stops on the refusal too.
     ui.answer({MsgAnswer::Yes});
     w.cmdNext.click();
-    EXPECT_EQ(session.CurrentProperty, 1);
+    EXPECT_EQ(session.properties.current, 1);
     EXPECT_EQ(w.charges.txtCHARGES1.text(), "lots");
 }
 
@@ -413,10 +413,10 @@ TEST_F(MainWindowSafety, NoSequenceOfOperationsLosesDuplicatesOrOverwritesAPrope
         }
         ui.messages.answers.clear();
         ASSERT_EQ(sorted(onFile()), sorted(expected));
-        ASSERT_EQ(session.PropertyCount, static_cast<int>(expected.size()));
+        ASSERT_EQ(session.properties.count, static_cast<int>(expected.size()));
         if (!w->adding()) {
-            ASSERT_GE(session.CurrentProperty, 1);
-            ASSERT_LE(session.CurrentProperty, std::max(session.PropertyCount, 1));
+            ASSERT_GE(session.properties.current, 1);
+            ASSERT_LE(session.properties.current, std::max(session.properties.count, 1));
         }
     }
 }

@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(MessageWindows, LoadShowsTheCurrentPropertyAndTheMenuIsDisabledMeanwhile) {
-    session.CurrentProperty = 3;
+    session.properties.current = 3;
     bool menuEnabled = true;
     ui.onModal<frmChangeMessage>("frmChangeMessage", [&](frmChangeMessage& f) {
         menuEnabled = main().mnuPropertyMessage.enabled();
@@ -107,7 +107,7 @@ TEST_P(SaveMessage, WritesTheChosenRecord) {
     EXPECT_EQ(r.substr(566, 2), std::string({static_cast<char>(c.mode), '\0'}));
     EXPECT_EQ(r.substr(568, 100), "Rent rises in May" + std::string(83, ' '));
     EXPECT_EQ(recordBytes(c.record == 2 ? 3 : 2), others);
-    EXPECT_EQ(session.SelectedProperty, c.record);
+    EXPECT_EQ(session.properties.selected, c.record);
     const std::string box = c.boxFollows ? "Rent rises in May" : "Gas meter read";
     EXPECT_EQ(main().rental.txtPropertyMessage.text(), box);
     EXPECT_EQ(recordBytes(1).substr(568, box.size()), box);  // the box still agrees with its record

@@ -59,8 +59,8 @@ protected:
 
 TEST_F(MainWindow, LoadShowsTheFirstPropertyAndTheCodeList) {
     auto& w = open();
-    EXPECT_EQ(session.PropertyCount, 3);
-    EXPECT_EQ(session.CurrentProperty, 1);
+    EXPECT_EQ(session.properties.count, 3);
+    EXPECT_EQ(session.properties.current, 1);
     EXPECT_EQ(w.addingProperty(), "");
     EXPECT_EQ(items(w.cboPropertyId), (std::vector<std::string>{"C3", "A1", "B2"}));
     EXPECT_EQ(w.cboPropertyId.text(), "C3");
@@ -78,25 +78,25 @@ TEST_F(MainWindow, PagingStopsAtBothEndsAndNeverWraps) {
     auto& w = open();
     w.cmdPrevious.setEnabled(true);  // as if reached with the keyboard
     w.cmdPrevious.click();
-    EXPECT_EQ(session.CurrentProperty, 1);
+    EXPECT_EQ(session.properties.current, 1);
     w.cmdNext.click();
-    EXPECT_EQ(session.CurrentProperty, 2);
+    EXPECT_EQ(session.properties.current, 2);
     EXPECT_EQ(w.txtPAGE_NO.text(), "   Record  2 of  3");
     EXPECT_EQ(w.cboPropertyId.text(), "A1");
     w.cmdNext.click();
-    EXPECT_EQ(session.CurrentProperty, 3);
+    EXPECT_EQ(session.properties.current, 3);
     EXPECT_FALSE(w.cmdNext.enabled());
     EXPECT_TRUE(w.cmdPrevious.enabled());
     w.cmdNext.setEnabled(true);
     w.cmdNext.click();
-    EXPECT_EQ(session.CurrentProperty, 3);
+    EXPECT_EQ(session.properties.current, 3);
     EXPECT_EQ(w.shownProperty(PropertyEditFrm::TabDetails), 3);
 }
 
 TEST_F(MainWindow, ChoosingACodeShowsThatPropertyAndLongCodesAreCut) {
     auto& w = open();
     w.cboPropertyId.userSelect(2);
-    EXPECT_EQ(session.CurrentProperty, 3);
+    EXPECT_EQ(session.properties.current, 3);
     EXPECT_EQ(w.txtPAGE_NO.text(), "   Record  3 of  3");
 
     w.cboPropertyId.setTextFromUser("ABCDEFGHIJ");
@@ -172,7 +172,7 @@ TEST_F(MainWindow, TermsOtherThanPropertyRenameTheLabels) {
 TEST_F(MainWindow, AnEmptyPropertyFileStartsInAddMode) {
     writeRecords<PropertyRecord>("Property.dat", {});
     auto& w = open();
-    EXPECT_EQ(session.PropertyCount, 0);
+    EXPECT_EQ(session.properties.count, 0);
     EXPECT_EQ(w.addingProperty(), "yes");
     EXPECT_EQ(w.cboPropertyId.listCount(), 0);
 }
@@ -192,7 +192,7 @@ TEST_F(MainWindow, LoadRemovesPastOneOffRemindersAndListsTheDueOnes) {
     EXPECT_EQ(w.ReminderLst.item(1), "B2  -  3 Days (Thu) to Insurance" + std::string(21, ' '));
     EXPECT_EQ(w.ReminderLst.itemData(1), 2);
     EXPECT_TRUE(w.ReminderLst.visible());
-    EXPECT_TRUE(session.DueListShown);
+    EXPECT_TRUE(session.reminders.dueListShown);
     EXPECT_EQ(textfile::readLines(myBus("ViewRecord.tmp")), (std::vector<std::string>{"1", "2"}));
 
     w.Timer1.fire();
@@ -205,7 +205,7 @@ TEST_F(MainWindow, LoadRemovesPastOneOffRemindersAndListsTheDueOnes) {
     // A double-click makes the line's reminder the selected one.
     w.ReminderLst.userSelect(1);
     w.ReminderLst.doubleClick();
-    EXPECT_EQ(session.SelectedReminder, 2);
+    EXPECT_EQ(session.reminders.selected, 2);
 }
 
 TEST_F(MainWindow, AnInterruptedReminderRewriteIsRecoveredAtLoad) {
@@ -229,7 +229,7 @@ TEST_F(MainWindow, TheGettingStartedPanelCanBeSwitchedOff) {
 TEST_F(MainWindow, WindowsNotYetBuiltSayTheyAreNotAvailable) {
     auto& w = open();
     w.BtnLedger.click();
-    EXPECT_EQ(session.SelectedProperty, 1);
+    EXPECT_EQ(session.properties.selected, 1);
     ASSERT_EQ(ui.messages.asked.size(), 1u);
     EXPECT_NE(ui.messages.asked[0].text.find("not available yet"), std::string::npos);
     w.mnuAbout.click();

@@ -131,7 +131,7 @@ TEST_F(RentalTabTest, TheChangeCheckStopsAfterTheFirstFieldWhenTheAnswerWasNo) {
     w.CmdNext2.setVisible(true);
     w.CmdNext2.click();
     EXPECT_EQ(ui.messages.asked.size(), 1u);
-    EXPECT_EQ(session.CurrentProperty, 2);
+    EXPECT_EQ(session.properties.current, 2);
 }
 
 TEST_F(RentalTabTest, RentalCommentsAreSavedWithoutTrailingBlankLines) {

@@ -79,7 +79,7 @@ protected:
         properties.append(property("UNIT2", "Unit 2, 14 Harbour Street", ""));
         properties.close();
         writeGlobalMessage(session.store, "Our office is closed from 24 December to 2 January.");
-        session.CurrentProperty = 1;
+        session.properties.current = 1;
     }
 
     // Shows the form modelessly and returns its window, waiting until it is on screen.
