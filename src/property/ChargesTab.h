@@ -5,74 +5,76 @@
 #include <string>
 #include <string_view>
 
+#include "app/FieldBindings.h"
+#include "app/Window.h"
 #include "core/records/PropertyRecord.h"
 #include "forms/Controls.h"
+#include "property/PropertyTabHost.h"
 
 namespace kestrane {
 
-class PropertyEditFrm;
-
 class ChargesTab {
 public:
-    explicit ChargesTab(PropertyEditFrm& w);
+    static constexpr std::size_t Rows = 6;
+
+    ChargesTab(Window& window, PropertyTabHost& host);
 
     forms::Form& form;
-    forms::Label lblPermanentCharges{form, "lblPermanentCharges"};
-    forms::Label lblOneTimeCharges{form, "lblOneTimeCharges"};
-    forms::Label lblAmount{form, "lblAmount"};
-    forms::Label lblTaxPct{form, "lblTaxPct"};
-    forms::Label lblTotal{form, "lblTotal"};
-    forms::Label lblTotals{form, "lblTotals"};
-    forms::TextBox txtPERM_CHARGES1{form, "txtPERM_CHARGES1"};
-    forms::TextBox txtPERM_CHARGES2{form, "txtPERM_CHARGES2"};
-    forms::TextBox txtPERM_CHARGES3{form, "txtPERM_CHARGES3"};
-    forms::ComboBox OneTimeChargeCbox1{form, "OneTimeChargeCbox1"};
-    forms::ComboBox OneTimeChargeCbox2{form, "OneTimeChargeCbox2"};
-    forms::ComboBox OneTimeChargeCbox3{form, "OneTimeChargeCbox3"};
-    forms::TextBox txtCHARGES1{form, "txtCHARGES1"};
-    forms::TextBox txtCHARGES2{form, "txtCHARGES2"};
-    forms::TextBox txtCHARGES3{form, "txtCHARGES3"};
-    forms::TextBox txtCHARGES4{form, "txtCHARGES4"};
-    forms::TextBox txtCHARGES5{form, "txtCHARGES5"};
-    forms::TextBox txtCHARGES6{form, "txtCHARGES6"};
-    forms::TextBox txtPERCENT1{form, "txtPERCENT1"};
-    forms::TextBox txtPERCENT2{form, "txtPERCENT2"};
-    forms::TextBox txtPERCENT3{form, "txtPERCENT3"};
-    forms::TextBox txtPERCENT4{form, "txtPERCENT4"};
-    forms::TextBox txtPERCENT5{form, "txtPERCENT5"};
-    forms::TextBox txtPERCENT6{form, "txtPERCENT6"};
-    forms::TextBox txtTOTAL1{form, "txtTOTAL1"};
-    forms::TextBox txtTOTAL2{form, "txtTOTAL2"};
-    forms::TextBox txtTOTAL3{form, "txtTOTAL3"};
-    forms::TextBox txtTOTAL4{form, "txtTOTAL4"};
-    forms::TextBox txtTOTAL5{form, "txtTOTAL5"};
-    forms::TextBox txtTOTAL6{form, "txtTOTAL6"};
-    forms::TextBox txtGROSS_TOTAL{form, "txtGROSS_TOTAL"};
-    forms::TextBox txtTAX_TOTAL{form, "txtTAX_TOTAL"};
-    forms::TextBox txtNET_TOTAL{form, "txtNET_TOTAL"};
-    forms::Label AmountSymbolLbl2{form, "AmountSymbolLbl2"};
-    forms::Label Label1_13{form, "Label1", 13};
-    forms::Label LblTenantName3{form, "LblTenantName3"};
-    forms::ComboBox cboPropertyId3{form, "cboPropertyId3"};
-    forms::CommandButton cmdSAVE3{form, "cmdSAVE3"};
-    forms::CommandButton Command5{form, "Command5"};
+    forms::Label permanentLabel{form, "lblPermanentCharges"};
+    forms::Label oneTimeLabel{form, "lblOneTimeCharges"};
+    forms::Label amountLabel{form, "lblAmount"};
+    forms::Label taxLabel{form, "lblTaxPct"};
+    forms::Label totalLabel{form, "lblTotal"};
+    forms::Label totalsLabel{form, "lblTotals"};
+    forms::TextBox permanent1{form, "txtPERM_CHARGES1"};
+    forms::TextBox permanent2{form, "txtPERM_CHARGES2"};
+    forms::TextBox permanent3{form, "txtPERM_CHARGES3"};
+    forms::ComboBox oneTime1{form, "OneTimeChargeCbox1"};
+    forms::ComboBox oneTime2{form, "OneTimeChargeCbox2"};
+    forms::ComboBox oneTime3{form, "OneTimeChargeCbox3"};
+    forms::TextBox amount1{form, "txtCHARGES1"};
+    forms::TextBox amount2{form, "txtCHARGES2"};
+    forms::TextBox amount3{form, "txtCHARGES3"};
+    forms::TextBox amount4{form, "txtCHARGES4"};
+    forms::TextBox amount5{form, "txtCHARGES5"};
+    forms::TextBox amount6{form, "txtCHARGES6"};
+    forms::TextBox taxPercent1{form, "txtPERCENT1"};
+    forms::TextBox taxPercent2{form, "txtPERCENT2"};
+    forms::TextBox taxPercent3{form, "txtPERCENT3"};
+    forms::TextBox taxPercent4{form, "txtPERCENT4"};
+    forms::TextBox taxPercent5{form, "txtPERCENT5"};
+    forms::TextBox taxPercent6{form, "txtPERCENT6"};
+    forms::TextBox total1{form, "txtTOTAL1"};
+    forms::TextBox total2{form, "txtTOTAL2"};
+    forms::TextBox total3{form, "txtTOTAL3"};
+    forms::TextBox total4{form, "txtTOTAL4"};
+    forms::TextBox total5{form, "txtTOTAL5"};
+    forms::TextBox total6{form, "txtTOTAL6"};
+    forms::TextBox amountsTotal{form, "txtGROSS_TOTAL"};
+    forms::TextBox taxTotal{form, "txtTAX_TOTAL"};
+    forms::TextBox grandTotal{form, "txtNET_TOTAL"};
+    forms::Label moneySymbol{form, "AmountSymbolLbl2"};
+    forms::Label propertyName{form, "Label1", 13};
+    forms::Label tenantName{form, "LblTenantName3"};
+    forms::ComboBox hiddenCode{form, "cboPropertyId3"};
+    forms::CommandButton saveButton{form, "cmdSAVE3"};
+    forms::CommandButton cancelButton{form, "Command5"};
 
     // The record as the tab was last filled, for the change check.
     const PropertyRecord& record() const { return record_; }
+    // How many lines of descriptions.dat the one-time lists offer; set when the main window
+    // loads and grown by the saves that add a description.
+    int descriptionCount = 0;
 
     void fill();
     // Returns whether the record was written.
     bool save();
     void cancel();
-    // How many of the compared boxes differ from the record.
-    int differences() const;
+    int differences() const { return bindings_.differences(record_); }
     // Asks "Save Changes ?" for each box that differs from the record, until a Yes saves.
     void checkChanges();
 
 private:
-    static constexpr std::size_t kRows = 6;
-    static constexpr std::size_t kCompared = 18;
-
     void fillDescriptionLists();
     void showRecord();
     void clearBoxes();
@@ -81,19 +83,17 @@ private:
     // refused.
     bool boxesRefused();
     void addNewDescriptions(std::string_view routine);
-    // Which boxes differ from the record, in the order the change check asks.
-    std::array<bool, kCompared> differing() const;
 
-    PropertyEditFrm& w_;
+    Window& w_;
+    PropertyTabHost& host_;
+    FieldBindings<PropertyRecord> bindings_;
     PropertyRecord record_;
-    const std::array<forms::TextBox*, 3> permanent_{&txtPERM_CHARGES1, &txtPERM_CHARGES2, &txtPERM_CHARGES3};
-    const std::array<forms::ComboBox*, 3> oneTime_{&OneTimeChargeCbox1, &OneTimeChargeCbox2, &OneTimeChargeCbox3};
-    const std::array<forms::TextBox*, kRows> amounts_{&txtCHARGES1, &txtCHARGES2, &txtCHARGES3,
-                                                      &txtCHARGES4, &txtCHARGES5, &txtCHARGES6};
-    const std::array<forms::TextBox*, kRows> percents_{&txtPERCENT1, &txtPERCENT2, &txtPERCENT3,
-                                                       &txtPERCENT4, &txtPERCENT5, &txtPERCENT6};
-    const std::array<forms::TextBox*, kRows> totals_{&txtTOTAL1, &txtTOTAL2, &txtTOTAL3,
-                                                     &txtTOTAL4, &txtTOTAL5, &txtTOTAL6};
+    const std::array<forms::TextBox*, 3> permanent_{&permanent1, &permanent2, &permanent3};
+    const std::array<forms::ComboBox*, 3> oneTime_{&oneTime1, &oneTime2, &oneTime3};
+    const std::array<forms::TextBox*, Rows> amounts_{&amount1, &amount2, &amount3, &amount4, &amount5, &amount6};
+    const std::array<forms::TextBox*, Rows> percents_{&taxPercent1, &taxPercent2, &taxPercent3,
+                                                      &taxPercent4, &taxPercent5, &taxPercent6};
+    const std::array<forms::TextBox*, Rows> totals_{&total1, &total2, &total3, &total4, &total5, &total6};
 };
 
 }  // namespace kestrane

@@ -1,332 +1,327 @@
 #include "property/DetailsTab.h"
 
-#include "core/files/PropertyFile.h"
-#include "core/files/TenantFile.h"
-#include "core/records/Fields.h"
 #include "core/text/Utf8.h"
 #include "property/Comments.h"
-#include "property/PropertyEditFrm.h"
 
 namespace kestrane {
 
+using forms::MsgAnswer;
 using forms::MsgButtons;
 using forms::MsgIcon;
+using Tab = PropertyTabHost::Tab;
 
-DetailsTab::DetailsTab(PropertyEditFrm& w) : form(w), w_(w) {
-    txtDESCRIPTION.setMaxLength(40);
-    txtDESCRIPTION.setToolTip("Property Description (eg:Unit 1)");
-    txtADDRESS1.setMaxLength(40);
-    txtADDRESS2.setMaxLength(40);
-    txtSUBURB.setMaxLength(20);
-    txtSUBURB.setToolTip("Property Suburb and Postcode (Zip code)");
-    txtTenCode_Tab1.setMaxLength(8);
-    txtTenCode_Tab1.setToolTip("The Tenant Code entered here MUST match the Tenant Code entered in the Tenant Screen.");
-    TxtPropDescription.setMaxLength(80);
-    TxtPropDescription.setMultiLine(true);
-    LblCode1.setCaption("Property Code");
-    Label1[2].setCaption("Property Name");
-    Label1[3].setCaption("Address1");
-    Label1[4].setCaption("Address2");
-    Label1[5].setCaption("Address3");
-    Label1[6].setCaption("Tenant Code");
-    Label1[7].setCaption("Property Description");
-    lblEssential.setCaption("* Essential");
-    txtTenCode_Tab1.onLostFocus = [this] { tenantCodeLeft(); };
+DetailsTab::DetailsTab(Window& window, PropertyTabHost& host)
+    : form(window), picture(window, host, *this), w_(window), host_(host) {
+    bindings_.text(code, &PropertyRecord::PropertyId)
+        .text(tenantCode, &PropertyRecord::TenantCode, CodeLength)
+        .text(propertyName, &PropertyRecord::PropertyName)
+        .text(address1, &PropertyRecord::Address1)
+        .text(address2, &PropertyRecord::Address2)
+        .text(address3, &PropertyRecord::Address3)
+        .uncompared(description, &PropertyRecord::PropertyDescription);
+    code.setToolTip(
+        "The Property ID can be any code as long as it commences with a letter. It is used only for internal sorting.");
+    propertyName.setToolTip("Property Description (eg:Unit 1)");
+    address3.setToolTip("Property Suburb and Postcode (Zip code)");
+    tenantCode.setToolTip("The Tenant Code entered here MUST match the Tenant Code entered in the Tenant Screen.");
+    description.setMultiLine(true);
+    codeLabel.setCaption("Property Code");
+    fieldLabels[2].setCaption("Property Name");
+    fieldLabels[3].setCaption("Address1");
+    fieldLabels[4].setCaption("Address2");
+    fieldLabels[5].setCaption("Address3");
+    fieldLabels[6].setCaption("Tenant Code");
+    fieldLabels[7].setCaption("Property Description");
+    essentialNote.setCaption("* Essential");
+    saveButton.setCaption("Save");
+    cancelButton.setCaption("&Cancel");
+    addButton.setCaption("+");
+    addButton.setToolTip("Add a New Property");
+    deleteButton.setCaption("-");
+    deleteButton.setToolTip("Delete this Property");
+
+    tenantCode.onLostFocus = [this] { tenantCodeLeft(); };
+    code.onClick = [this] { codeChosen(); };
+    code.onChange = [this] { codeChanged(); };
+    saveButton.onClick = [this] {
+        if (host_.editingRefused()) return;
+        if (save()) refillCodeList();
+    };
+    cancelButton.onClick = [this] { cancel(); };
+    addButton.onClick = [this] { add(); };
+    deleteButton.onClick = [this] {
+        if (host_.selectedTab() == PropertyTabHost::TabDetails) remove();
+    };
+}
+
+void DetailsTab::useTerms(const std::string& propertyTerm, const std::string& tenantTerm) {
+    codeLabel.setCaption(propertyTerm + " Code");
+    fieldLabels[2].setCaption(propertyTerm + " Name");
+    fieldLabels[6].setCaption(tenantTerm + " Code");
+    if (propertyTerm != "Property" && propertyTerm != "Properties") {
+        for (int i : {3, 4, 5}) fieldLabels[i].setCaption("Other");
+        fieldLabels[7].setCaption(propertyTerm + " Description");
+    }
 }
 
 void DetailsTab::fill() {
-    Session& s = w_.session;
-    if (s.properties.current <= 0) s.properties.current = 1;
-    w_.setShownProperty(PropertyEditFrm::TabDetails, s.properties.current);
+    auto& current = w_.session.properties;
+    if (current.current <= 0) current.current = 1;
+    host_.setShownProperty(PropertyTabHost::TabDetails, current.current);
     // A new property is not in the file before its first save.
-    record_ = s.properties.current <= s.properties.count ? w_.readProperty(s.properties.current, "FillTab0") : PropertyRecord{};
-    w_.cboPropertyId.setText(trimmed(record_.PropertyId));
-    txtDESCRIPTION.setText(trimmed(record_.PropertyName));
-    txtADDRESS1.setText(trimmed(record_.Address1));
-    txtADDRESS2.setText(trimmed(record_.Address2));
-    txtSUBURB.setText(trimmed(record_.Address3));
-    txtTenCode_Tab1.setText(trimmed(record_.TenantCode));
-    TxtPropDescription.setText(trimmed(record_.PropertyDescription));
-    w_.picturePath = trimmed(record_.PicturePath);
-    w_.picture.show(w_.picturePath);
+    record_ = current.current <= current.count ? host_.properties().read(current.current, "FillTab0") : PropertyRecord{};
+    bindings_.fill(record_);
+    picturePath = trimmed(record_.PicturePath);
+    picture.show(picturePath);
     showTenantName(record_.TenantCode);
-    if (w_.adding()) txtTenCode_Tab1.setText("");
-    w_.showPosition();
+    if (host_.adding()) tenantCode.setText("");
+    host_.showPosition();
     w_.setCaption("View Properties");
 }
 
-void DetailsTab::showTenantName(const std::string& tenantCode) {
-    lblTenantName.setCaption(trimmed(tenantCode).empty() ? std::string() : w_.tenantName(tenantCode));
-}
-
-void DetailsTab::boxesInto(PropertyRecord& r) const {
-    r.TenantCode = txtTenCode_Tab1.text();
-    r.PropertyName = txtDESCRIPTION.text();
-    r.Address1 = txtADDRESS1.text();
-    r.Address2 = txtADDRESS2.text();
-    r.Address3 = txtSUBURB.text();
-    r.PropertyDescription = TxtPropDescription.text();
-    r.PropertyId = w_.cboPropertyId.text();
-    r.PicturePath = w_.picturePath;
-}
+void DetailsTab::showTenantName(const std::string& tenant) { tenantName.setCaption(host_.properties().tenantName(tenant)); }
 
 bool DetailsTab::save() {
-    Session& s = w_.session;
-    if (trimmed(txtTenCode_Tab1.text()).empty()) {
+    auto& current = w_.session.properties;
+    if (trimmed(tenantCode.text()).empty()) {
         w_.tell("No Tenant Code Entered. This can be done later, after Tenant info is entered....", MsgButtons::OK,
                 MsgIcon::Question);
     }
-    const std::string code = trimmed(w_.cboPropertyId.text());
-    if (code.empty()) {
+    if (trimmed(code.text()).empty()) {
         w_.tell("Can't Save without a Property ID Code");
         return false;
     }
-    if (trimmed(txtDESCRIPTION.text()).empty()) {
+    if (trimmed(propertyName.text()).empty()) {
         w_.tell("Can't Save without a Property Name");
         return false;
     }
-    const int target = savedInto();
-    bool inUse = false;
-    w_.step("cmdSAVE1_Click", [&] {
-        PropertyFile properties(s.store);
-        properties.open();
-        const int n = std::min(s.properties.count, properties.count());
-        for (int i = 1; i <= n && !inUse; ++i)
-            if (i != target && trimmed(properties.read(i).PropertyId) == code) inUse = true;
-    });
-    if (inUse) {
+    if (host_.properties().codeInUse(code.text(), savedInto(), current.count, "cmdSAVE1_Click")) {
         w_.tell("This Property Code ALREADY IN USE. Select another code.");
         return false;
     }
     if (!writeBoxes("cmdSAVE1_Click", false)) return false;
-    w_.showPosition();
+    host_.showPosition();
     return true;
 }
 
 int DetailsTab::savedInto() const {
-    const Session& s = w_.session;
-    const int shown = w_.shownProperty(PropertyEditFrm::TabDetails) > 0 ? w_.shownProperty(PropertyEditFrm::TabDetails)
-                                                                         : s.properties.current;
+    const auto& current = w_.session.properties;
+    const int shown = host_.shownProperty(PropertyTabHost::TabDetails) > 0 ? host_.shownProperty(PropertyTabHost::TabDetails)
+                                                                           : current.current;
     // A new property goes after the last one, unless the window was opened on a file whose
     // only record is blank: the new property takes its place.
-    if (w_.adding() && !(shown <= s.properties.count && trimmed(record_.PropertyId).empty())) return 0;
+    if (host_.adding() && !(shown <= current.count && trimmed(record_.PropertyId).empty())) return 0;
     return shown;
 }
 
 bool DetailsTab::writeBoxes(std::string_view routine, bool trimCode) {
-    Session& s = w_.session;
+    auto& current = w_.session.properties;
+    PropertyService& properties = host_.properties();
     const int target = savedInto();
     // While adding, every field the boxes do not set keeps its blank value; otherwise the
     // record is read afresh, so that the fields of the other tabs keep what they hold.
-    std::optional<PropertyRecord> fresh = w_.adding() ? PropertyRecord{} : w_.recordToChange(target, routine);
+    std::optional<PropertyRecord> fresh = host_.adding() ? PropertyRecord{} : properties.readToChange(target, routine);
     if (!fresh) return false;
-    const std::string oldName = w_.adding() ? std::string() : trimmed(fresh->PropertyName);
+    const std::string oldName = host_.adding() ? std::string() : trimmed(fresh->PropertyName);
     PropertyRecord r = *fresh;
-    boxesInto(r);
+    bindings_.save(r);
+    r.PicturePath = picturePath;
     if (trimCode) r.PropertyId = trimmed(r.PropertyId);
-    if (w_.adding()) {
-        lblTenantName.setCaption("");
-        w_.rental.txtRentalComments.setText("");
+    if (host_.adding()) {
+        tenantName.setCaption("");
+        host_.clearRentalBoxesForNewProperty();
     }
     int written = target;
     if (target == 0) {
-        written = w_.appendProperty(r, routine);
+        written = properties.append(r, routine);
         if (written == 0) return false;
-        s.properties.count = written;
-    } else if (!w_.writeProperty(target, r, routine)) {
+        current.count = written;
+    } else if (!properties.write(target, r, routine)) {
         return false;
     }
     if (!oldName.empty() && oldName != trimmed(r.PropertyName)) moveRentalComments(written, oldName, trimmed(r.PropertyName));
-    s.properties.current = written;
-    w_.setShownProperty(PropertyEditFrm::TabDetails, written);
+    current.current = written;
+    host_.setShownProperty(PropertyTabHost::TabDetails, written);
     record_ = r;
-    w_.setAdding(false);
-    w_.refillCodeList();
+    host_.setAdding(false);
+    refillCodeList();
     return true;
 }
 
 void DetailsTab::moveRentalComments(int property, const std::string& oldName, const std::string& newName) {
     // The comments go with the new name, unless another property still has the old one.
-    bool shared = false;
-    w_.step("cmdSAVE1_Click", [&] {
-        PropertyFile properties(w_.session.store);
-        properties.open();
-        const auto all = properties.readAll();
-        for (std::size_t i = 0; i < all.size(); ++i)
-            if (static_cast<int>(i) + 1 != property && trimmed(all[i].PropertyName) == oldName) shared = true;
-    });
-    if (shared) return;
+    for (const auto& other : host_.properties().others(property, w_.session.properties.count, "cmdSAVE1_Click"))
+        if (trimmed(other.PropertyName) == oldName) return;
     w_.step("cmdSAVE1_Click", [&] { renameRentalComments(w_.session.store, oldName, newName); });
 }
 
 bool DetailsTab::saveThroughPicture() {
-    Session& s = w_.session;
     const int target = savedInto();
-    const std::string code = trimmed(w_.cboPropertyId.text());
-    const std::string tenantCode = trimmed(txtTenCode_Tab1.text());
-    const std::string name = trimmed(txtDESCRIPTION.text());
-    std::vector<PropertyRecord> others;
-    w_.step("CmdOk2_Click", [&] {
-        PropertyFile properties(s.store);
-        properties.open();
-        const int n = std::min(s.properties.count, properties.count());
-        for (int i = 1; i <= n; ++i)
-            if (i != target) others.push_back(properties.read(i));
-    });
+    const std::string typedCode = trimmed(code.text());
+    const std::string typedTenant = trimmed(tenantCode.text());
+    const std::string name = trimmed(propertyName.text());
     // A refused save leaves the boxes as typed, and an add goes on: the new property is not on
     // file yet, so there is nothing to take back.
-    for (const auto& other : others) {
-        const char* refusal = trimmed(other.PropertyId) == code         ? "This Property Code ALREADY IN USE. Select another code."
-                              : trimmed(other.PropertyId) == tenantCode ? "Duplicate Property Code and Tenant Code. Select another code."
-                              : trimmed(other.PropertyName) == name     ? "This Property Name ALREADY IN USE. Select another Name."
-                                                                        : nullptr;
+    for (const auto& other : host_.properties().others(target, w_.session.properties.count, "CmdOk2_Click")) {
+        const char* refusal = trimmed(other.PropertyId) == typedCode ? "This Property Code ALREADY IN USE. Select another code."
+                              : trimmed(other.PropertyId) == typedTenant
+                                  ? "Duplicate Property Code and Tenant Code. Select another code."
+                              : trimmed(other.PropertyName) == name ? "This Property Name ALREADY IN USE. Select another Name."
+                                                                    : nullptr;
         if (refusal != nullptr) {
             w_.tell(refusal);
             return false;
         }
     }
-    bool tenantHasCode = code.empty();
-    w_.step("CmdOk2_Click", [&] {
-        TenantFile tenants(s.store);
-        tenants.open();
-        if (tenants.findByCode(code) > 0) tenantHasCode = true;
-    });
-    if (tenantHasCode) {
+    if (typedCode.empty() || host_.properties().tenantExists(typedCode, "CmdOk2_Click")) {
         w_.tell("Illegal Code, already in use in Tenant File, or Blank. ");
         return false;
     }
-    if (tenantCode.empty())
+    if (typedTenant.empty())
         w_.tell("Tenant Code Not Entered. This may be done later, after Tenant info. is entered....", MsgButtons::OK,
                 MsgIcon::Question);
-    if (utf8::length(w_.picturePath) > PictureFrame::LongestPath) {
+    if (utf8::length(picturePath) > PictureFrame::LongestPath) {
         // A path is never stored cut: OK stops, Cancel saves the rest with the picture as it was.
         if (w_.tell("Path\\filename is too long. Picture should be placed in same folder as program.", MsgButtons::OKCancel,
-                    MsgIcon::Critical, 2, "Error Message") == forms::MsgAnswer::OK)
+                    MsgIcon::Critical, 2, "Error Message") == MsgAnswer::OK)
             return false;
-        w_.picturePath = trimmed(record_.PicturePath);
-        w_.picture.show(w_.picturePath);
+        picturePath = trimmed(record_.PicturePath);
+        picture.show(picturePath);
     }
     if (!writeBoxes("CmdOk2_Click", true)) return false;
-    w_.showPosition();
+    host_.showPosition();
     return true;
 }
 
 void DetailsTab::add() {
-    Session& s = w_.session;
+    auto& current = w_.session.properties;
     // The new property starts from tab 0; what was typed on the tab shown is saved or let go first.
-    if (w_.SSTab1.selectedIndex() != PropertyEditFrm::TabDetails) {
-        w_.SSTab1.setSelectedIndex(PropertyEditFrm::TabDetails);
-        if (w_.SSTab1.selectedIndex() != PropertyEditFrm::TabDetails) return;
-    } else if (!w_.adding() && !w_.changeCheck(PropertyEditFrm::TabDetails)) {
+    if (host_.selectedTab() != PropertyTabHost::TabDetails) {
+        host_.selectTab(PropertyTabHost::TabDetails);
+        if (host_.selectedTab() != PropertyTabHost::TabDetails) return;
+    } else if (!host_.adding() && !host_.changeCheck(PropertyTabHost::TabDetails)) {
         return;
     }
-    w_.setAdding(true);
-    lblTenantName.setCaption("");
-    w_.rental.txtRentalComments.setText("");
-    w_.cboPropertyId.setText("");
-    txtTenCode_Tab1.setText("");
-    w_.rental.txtCommenceRental.setText("");
+    host_.setAdding(true);
+    tenantName.setCaption("");
+    code.setText("");
+    tenantCode.setText("");
+    host_.clearRentalBoxesForNewProperty();
     // Nothing is written until the first save: the new property is not in the file, so no
     // other operation can meet it there.
-    s.properties.current = s.properties.count + 1;
+    current.current = current.count + 1;
     fill();
-    w_.cboPropertyId.setFocus();
+    code.setFocus();
 }
 
 void DetailsTab::abandonAdd() {
-    if (!w_.adding()) return;
+    if (!host_.adding()) return;
     // With no property on file the window stays adding: there is nothing else to show.
-    if (w_.session.properties.count > 0) w_.setAdding(false);
+    if (w_.session.properties.count > 0) host_.setAdding(false);
 }
 
 void DetailsTab::cancel() {
-    Session& s = w_.session;
-    if (w_.adding()) {
+    auto& current = w_.session.properties;
+    if (host_.adding()) {
         abandonAdd();
-        s.properties.current = s.properties.count - 1;
+        current.current = current.count - 1;
     }
-    if (s.properties.current < 1) s.properties.current = 1;
+    if (current.current < 1) current.current = 1;
     fill();
-    w_.selectCodeOf(s.properties.current);
-    w_.enableAllTabs();
-    w_.picture.CmdInsertPicture.setEnabled(true);
+    selectCodeOf(current.current);
+    host_.enableAllTabs();
+    picture.insertButton.setEnabled(true);
 }
 
 void DetailsTab::remove() {
-    Session& s = w_.session;
-    if (w_.editingRefused()) return;
-    if (w_.adding()) {
+    auto& current = w_.session.properties;
+    if (host_.editingRefused()) return;
+    if (host_.adding()) {
         // The new property is not on file yet: deleting it ends the add.
-        if (w_.tell("Delete this Property?", MsgButtons::YesNo, MsgIcon::None, 2) == forms::MsgAnswer::Yes) cancel();
-        else w_.cboPropertyId.setFocus();
+        if (w_.tell("Delete this Property?", MsgButtons::YesNo, MsgIcon::None, 2) == MsgAnswer::Yes) cancel();
+        else code.setFocus();
         return;
     }
-    int found = 0;
-    w_.step("DelPropertyCmd_Click", [&] {
-        PropertyFile properties(s.store);
-        properties.open();
-        found = properties.findLastByCode(w_.cboPropertyId.text());
-    });
+    const int found = host_.properties().findLastByCode(code.text(), "DelPropertyCmd_Click");
     if (found == 0) return;
-    s.properties.current = found;
+    current.current = found;
     // The person sees the property the question is about.
-    if (found != w_.shownProperty(PropertyEditFrm::TabDetails)) fill();
-    if (w_.tell("Delete this Property?", MsgButtons::YesNo, MsgIcon::None, 2) != forms::MsgAnswer::Yes) {
-        w_.cboPropertyId.setFocus();
+    if (found != host_.shownProperty(PropertyTabHost::TabDetails)) fill();
+    if (w_.tell("Delete this Property?", MsgButtons::YesNo, MsgIcon::None, 2) != MsgAnswer::Yes) {
+        code.setFocus();
         return;
     }
-    const bool removed = w_.step("DelPropertyCmd_Click", [&] {
-        PropertyFile properties(s.store);
-        properties.open();
-        properties.remove(found);
-    });
-    if (!removed) return;
+    if (!host_.properties().remove(found, "DelPropertyCmd_Click")) return;
     clearBoxes();
-    s.properties.count = w_.recordsInFile();
-    s.store.closeAll();
+    current.count = host_.properties().count("DelPropertyCmd_Click");
+    w_.session.store.closeAll();
     // The property that took its place, or the new last one.
-    w_.showPropertyOnAllTabs(found);
+    host_.showPropertyOnAllTabs(found);
 }
 
 void DetailsTab::clearBoxes() {
-    for (forms::TextBox* box : {&txtTenCode_Tab1, &txtDESCRIPTION, &txtADDRESS1, &txtADDRESS2, &txtSUBURB, &TxtPropDescription})
-        box->setText("");
-    lblTenantName.setCaption("");
-    RentalTab& rental = w_.rental;
-    for (forms::TextBox* box : {&rental.txtDueDate, &rental.txtSTART, &rental.txtEND, &rental.txtREVIEW, &rental.txtCommenceRental})
-        box->setText("");
-}
-
-int DetailsTab::differences() const {
-    const std::pair<const std::string*, std::string> fields[] = {
-        {&record_.PropertyId, w_.cboPropertyId.text()}, {&record_.TenantCode, txtTenCode_Tab1.text()},
-        {&record_.PropertyName, txtDESCRIPTION.text()}, {&record_.Address1, txtADDRESS1.text()},
-        {&record_.Address2, txtADDRESS2.text()},       {&record_.Address3, txtSUBURB.text()}};
-    int n = 0;
-    for (const auto& [field, box] : fields)
-        if (trimmed(*field) != trimmed(box)) ++n;
-    return n;
+    for (forms::TextBox* box : {&tenantCode, &propertyName, &address1, &address2, &address3, &description}) box->setText("");
+    tenantName.setCaption("");
 }
 
 void DetailsTab::checkChanges() {
-    // One question for each field that differs; a Yes saves them all.
-    for (int asked = differences(); asked > 0; --asked)
-        if (w_.askSaveChanges(PropertyEditFrm::TabDetails)) return;
+    host_.askForChanges(PropertyTabHost::TabDetails, bindings_.differing(record_), false);
 }
 
 void DetailsTab::tenantCodeLeft() {
-    int found = 0;
-    w_.step("txtTenCode_Tab1_LostFocus", [&] {
-        TenantFile tenants(w_.session.store);
-        tenants.open();
-        found = tenants.findByCode(txtTenCode_Tab1.text());
-    });
-    if (found > 0) {
-        showTenantName(txtTenCode_Tab1.text());
+    if (host_.properties().tenantExists(tenantCode.text(), "txtTenCode_Tab1_LostFocus")) {
+        showTenantName(tenantCode.text());
         return;
     }
     // The tenant editor opens here, adding a tenant with this code, once it exists.
     w_.tell("Tenant is not yet recorded. Please do so now.  ", MsgButtons::OKCancel, MsgIcon::Critical);
+}
+
+void DetailsTab::refillCodeList() {
+    if (w_.session.properties.count == 0) {
+        // Nothing on file: the list offers no code (after the last delete it held the deleted one).
+        if (code.listCount() > 0) {
+            auto keepClick = std::move(code.onClick);
+            code.clear();
+            code.onClick = std::move(keepClick);
+        }
+        return;
+    }
+    const std::string shown = code.text();
+    const auto codes = host_.properties().codes(w_.session.properties.count, "RefillCodeList");
+    auto keepClick = std::move(code.onClick);
+    code.clear();
+    for (const auto& c : codes) code.addItem(c);
+    int at = code.findItem(shown);
+    if (at < 0 && code.listCount() > 0) at = 0;
+    if (at >= 0) code.setListIndex(at);
+    code.onClick = std::move(keepClick);
+}
+
+void DetailsTab::selectCodeOf(int property) {
+    const int at = property - 1;
+    if (at < 0 || at >= code.listCount()) return;
+    auto keepClick = std::move(code.onClick);
+    code.setListIndex(at);
+    code.onClick = std::move(keepClick);
+}
+
+void DetailsTab::codeChosen() {
+    const int at = code.listIndex();
+    if (at < 0) return;
+    abandonAdd();
+    const int found = host_.properties().findByCode(code.item(at), "cboPropertyId_Click");
+    if (found == 0) return;
+    w_.session.properties.current = found;
+    fill();
+}
+
+void DetailsTab::codeChanged() {
+    const std::string text = code.text();
+    if (utf8::length(text) <= CodeLength) return;
+    w_.ui().beep();
+    code.setText(std::string(utf8::left(text, CodeLength)));
+    w_.tell("Maximum length is 8", MsgButtons::OKCancel, MsgIcon::Critical);
 }
 
 }  // namespace kestrane

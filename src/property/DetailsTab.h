@@ -1,31 +1,44 @@
 #pragma once
 // Tab 0 of the main window: the property's code, name, address, tenant and description, with
-// add, save, cancel and delete.
+// the code list, add, save, cancel and delete, and the property's picture.
+#include <string>
+#include <string_view>
+
+#include "app/FieldBindings.h"
+#include "app/Window.h"
 #include "core/records/PropertyRecord.h"
 #include "forms/Controls.h"
+#include "property/PictureFrame.h"
+#include "property/PropertyTabHost.h"
 
 namespace kestrane {
 
-class PropertyEditFrm;
-
 class DetailsTab {
 public:
-    explicit DetailsTab(PropertyEditFrm& w);
+    static constexpr int CodeLength = 8;
+
+    DetailsTab(Window& window, PropertyTabHost& host);
 
     forms::Form& form;
-    forms::TextBox txtDESCRIPTION{form, "txtDESCRIPTION"};
-    forms::TextBox txtADDRESS1{form, "txtADDRESS1"};
-    forms::TextBox txtADDRESS2{form, "txtADDRESS2"};
-    forms::TextBox txtSUBURB{form, "txtSUBURB"};
-    forms::TextBox txtTenCode_Tab1{form, "txtTenCode_Tab1"};
-    forms::TextBox TxtPropDescription{form, "TxtPropDescription"};
-    forms::Label lblTenantName{form, "lblTenantName"};
-    forms::Label LblCode1{form, "LblCode", 1};
-    forms::ControlArray<forms::Label> Label1{form, "Label1", 6, 2};  // Label1(2) .. Label1(7)
-    forms::Label lblEssential{form, "lblEssential"};
+    forms::ComboBox code{form, "cboPropertyId"};
+    forms::TextBox propertyName{form, "txtDESCRIPTION"};
+    forms::TextBox address1{form, "txtADDRESS1"};
+    forms::TextBox address2{form, "txtADDRESS2"};
+    forms::TextBox address3{form, "txtSUBURB"};
+    forms::TextBox tenantCode{form, "txtTenCode_Tab1"};
+    forms::TextBox description{form, "TxtPropDescription"};
+    forms::Label tenantName{form, "lblTenantName"};
+    forms::Label codeLabel{form, "LblCode", 1};
+    forms::ControlArray<forms::Label> fieldLabels{form, "Label1", 6, 2};  // Label1(2) .. Label1(7)
+    forms::Label essentialNote{form, "lblEssential"};
+    forms::CommandButton saveButton{form, "cmdSAVE1"};
+    forms::CommandButton cancelButton{form, "CmdCancel"};
+    forms::CommandButton addButton{form, "AddPropertyCmd"};
+    forms::CommandButton deleteButton{form, "DelPropertyCmd"};
+    PictureFrame picture;
 
-    // The record as the tab was last filled or saved, for the change check.
-    const PropertyRecord& record() const { return record_; }
+    // The captions that follow the configured terms for a property and a tenant.
+    void useTerms(const std::string& propertyTerm, const std::string& tenantTerm);
 
     void fill();
     // Returns whether the record was written.
@@ -38,17 +51,25 @@ public:
     // Ends an add that was not saved; nothing of it is in the file.
     void abandonAdd();
     void remove();
-    // How many of the compared boxes differ from the record.
-    int differences() const;
+    int differences() const { return bindings_.differences(record_); }
     // Asks "Save Changes ?" for each box that differs from the record, until a Yes saves.
     void checkChanges();
-    // Leaving the tenant code box: an unknown tenant code sends the person to the tenant editor.
-    void tenantCodeLeft();
+    void clearBoxes();
+
+    // The code list: the trimmed code of every property in file order, keeping the code shown
+    // chosen (the first when it is gone; empty when there is no property).
+    void refillCodeList();
+    void selectCodeOf(int property);
+
+    // The path of the picture shown, as stored.
+    std::string picturePath;
 
 private:
-    // The boxes into the record: code, tenant, name, address, description and picture path.
-    void boxesInto(PropertyRecord& r) const;
-    void showTenantName(const std::string& tenantCode);
+    void showTenantName(const std::string& tenant);
+    void codeChosen();
+    void codeChanged();
+    // Leaving the tenant code box: an unknown tenant code sends the person to the tenant editor.
+    void tenantCodeLeft();
     // The record a save of the boxes writes: the property shown, or 0 for a new property that
     // is appended.
     int savedInto() const;
@@ -57,9 +78,10 @@ private:
     bool writeBoxes(std::string_view routine, bool trimCode);
     // A rename takes the property's rental comments, kept under its name, to the new name.
     void moveRentalComments(int property, const std::string& oldName, const std::string& newName);
-    void clearBoxes();
 
-    PropertyEditFrm& w_;
+    Window& w_;
+    PropertyTabHost& host_;
+    FieldBindings<PropertyRecord> bindings_;
     PropertyRecord record_;
 };
 

@@ -10,7 +10,9 @@
 #include "core/platform/FileSystem.h"
 #include "core/text/LetterCase.h"
 #include "core/text/Utf8.h"
-#include "property/PropertyEditFrm.h"
+#include "app/Window.h"
+#include "property/DetailsTab.h"
+#include "property/PropertyTabHost.h"
 
 namespace kestrane {
 
@@ -30,25 +32,26 @@ std::vector<std::string> patternsOf(const std::string& entry) {
 }
 }  // namespace
 
-PictureFrame::PictureFrame(PropertyEditFrm& w) : form(w), w_(w) {
-    Frame4.setCaption("");
-    Image1.setStretch(true);
-    Image1.setContainer(&Frame4);
-    CmdInsertPicture.setCaption("Insert/Remove Picture");
-    FrmInsertPicture.setCaption("Insert Picture");
-    FrmInsertPicture.setVisible(false);
-    lblFoldersCaption.setCaption("Folders");
-    lblFilesCaption.setCaption("Graphic Files");
-    lblSelectedFile.setCaption("Selected File");
-    DrvDrive.setStyle(forms::ComboStyle::DropDownList);
-    CboFileType.setStyle(forms::ComboStyle::DropDownList);
-    CmdOk2.setCaption("Ok");
+PictureFrame::PictureFrame(Window& window, PropertyTabHost& host, DetailsTab& details)
+    : form(window), w_(window), host_(host), details_(details) {
+    frame.setCaption("");
+    image.setStretch(true);
+    image.setContainer(&frame);
+    insertButton.setCaption("Insert/Remove Picture");
+    chooser.setCaption("Insert Picture");
+    chooser.setVisible(false);
+    foldersCaption.setCaption("Folders");
+    filesCaption.setCaption("Graphic Files");
+    selectedFileCaption.setCaption("Selected File");
+    drives.setStyle(forms::ComboStyle::DropDownList);
+    fileTypes.setStyle(forms::ComboStyle::DropDownList);
+    okButton.setCaption("Ok");
 
-    CmdInsertPicture.onClick = [this] { CmdInsertPicture_Click(); };
-    CmdOk2.onClick = [this] { CmdOk2_Click(); };
-    DrvDrive.onClick = [this] {
-        if (showingDrive_ || DrvDrive.listIndex() < 0) return;
-        const std::filesystem::path drive = DrvDrive.item(DrvDrive.listIndex());
+    insertButton.onClick = [this] { insertOrRemove(); };
+    okButton.onClick = [this] { pictureChosen(); };
+    drives.onClick = [this] {
+        if (showingDrive_ || drives.listIndex() < 0) return;
+        const std::filesystem::path drive = drives.item(drives.listIndex());
         if (!fsys::isFolder(drive)) {
             w_.session.log.error("PropertyEditFrm_DrvDrive_Change", err::DeviceUnavailable,
                                  errorDescription(err::DeviceUnavailable));
@@ -57,17 +60,17 @@ PictureFrame::PictureFrame(PropertyEditFrm& w) : form(w), w_(w) {
         }
         setFolder(drive);
     };
-    DirDirectory.onDblClick = [this] {
-        const int at = DirDirectory.listIndex();
+    folders.onDblClick = [this] {
+        const int at = folders.listIndex();
         if (at < 0) return;
-        const std::string entry = DirDirectory.item(at);
+        const std::string entry = folders.item(at);
         setFolder(entry == ".." ? folder_.parent_path() : folder_ / entry);
     };
-    FilFiles.onClick = [this] {
-        if (FilFiles.listIndex() >= 0) TxtFileName.setText(FilFiles.item(FilFiles.listIndex()));
+    files.onClick = [this] {
+        if (files.listIndex() >= 0) fileName.setText(files.item(files.listIndex()));
     };
-    CboFileType.onClick = [this] {
-        patterns_ = CboFileType.listIndex() >= 0 ? patternsOf(CboFileType.item(CboFileType.listIndex()))
+    fileTypes.onClick = [this] {
+        patterns_ = fileTypes.listIndex() >= 0 ? patternsOf(fileTypes.item(fileTypes.listIndex()))
                                                   : std::vector<std::string>{};
         fillFiles();
     };
@@ -93,7 +96,7 @@ std::vector<std::string> PictureFrame::volumes() {
 void PictureFrame::show(const std::string& storedPath) {
     const std::string path = trimmed(storedPath);
     if (path.empty()) {
-        Image1.setPicture("");
+        image.setPicture("");
         return;
     }
     auto native = fsys::nativePath(path);
@@ -101,10 +104,10 @@ void PictureFrame::show(const std::string& storedPath) {
     if (native.is_relative()) native = w_.session.store.programFolder() / native;
     if (!fsys::exists(native)) {
         w_.session.log.error("PropertyEditFrm_ShowPicture", err::FileNotFound, errorDescription(err::FileNotFound));
-        Image1.setPicture("");
+        image.setPicture("");
         return;
     }
-    Image1.setPicture(native.string());
+    image.setPicture(native.string());
 }
 
 void PictureFrame::showDriveOf(const std::filesystem::path& folder) {
@@ -112,8 +115,8 @@ void PictureFrame::showDriveOf(const std::filesystem::path& folder) {
     int best = -1;
     std::size_t bestLength = 0;
     const std::string path = folder.string();
-    for (int i = 0; i < DrvDrive.listCount(); ++i) {
-        const std::string& volume = DrvDrive.item(i);
+    for (int i = 0; i < drives.listCount(); ++i) {
+        const std::string& volume = drives.item(i);
         const bool above = path == volume || path.rfind(volume == "/" ? volume : volume + "/", 0) == 0;
         if (above && volume.size() >= bestLength) {
             best = i;
@@ -121,47 +124,47 @@ void PictureFrame::showDriveOf(const std::filesystem::path& folder) {
         }
     }
     showingDrive_ = true;
-    DrvDrive.setListIndex(best);
+    drives.setListIndex(best);
     showingDrive_ = false;
 }
 
 void PictureFrame::setFolder(const std::filesystem::path& folder) {
     folder_ = folder;
-    LblFolders.setCaption(folder_.string());
-    DirDirectory.clear();
-    if (folder_.has_parent_path() && folder_ != folder_.root_path()) DirDirectory.addItem("..");
-    std::vector<std::string> folders;
+    folderPath.setCaption(folder_.string());
+    folders.clear();
+    if (folder_.has_parent_path() && folder_ != folder_.root_path()) folders.addItem("..");
+    std::vector<std::string> names;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_directory(ec)) folders.push_back(it->path().filename().string());
-    std::sort(folders.begin(), folders.end());
-    for (const auto& f : folders) DirDirectory.addItem(f);
+        if (it->is_directory(ec)) names.push_back(it->path().filename().string());
+    std::sort(names.begin(), names.end());
+    for (const auto& f : names) folders.addItem(f);
     fillFiles();
 }
 
 void PictureFrame::fillFiles() {
-    FilFiles.clear();
-    std::vector<std::string> files;
+    files.clear();
+    std::vector<std::string> names;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
         const std::string ext = lowerAscii(it->path().extension().string());
         if (std::find(patterns_.begin(), patterns_.end(), ext) != patterns_.end())
-            files.push_back(it->path().filename().string());
+            names.push_back(it->path().filename().string());
     }
-    std::sort(files.begin(), files.end());
-    for (const auto& f : files) FilFiles.addItem(f);
+    std::sort(names.begin(), names.end());
+    for (const auto& f : names) files.addItem(f);
 }
 
 bool PictureFrame::writePicturePath() {
     // A new property takes its picture path with its first save.
-    if (w_.adding()) return true;
-    const int n = w_.shownProperty(PropertyEditFrm::TabDetails);
+    if (host_.adding()) return true;
+    const int n = host_.shownProperty(PropertyTabHost::TabDetails);
     if (n <= 0) return false;
-    auto r = w_.recordToChange(n, "CmdInsertPicture_Click");
+    auto r = host_.properties().readToChange(n, "CmdInsertPicture_Click");
     if (!r) return false;
-    r->PicturePath = w_.picturePath;
-    return w_.writeProperty(n, *r, "CmdInsertPicture_Click");
+    r->PicturePath = details_.picturePath;
+    return host_.properties().write(n, *r, "CmdInsertPicture_Click");
 }
 
 std::string PictureFrame::storedPictureOf(const std::filesystem::path& chosen) {
@@ -182,44 +185,44 @@ std::string PictureFrame::storedPictureOf(const std::filesystem::path& chosen) {
     return copied.empty() ? stored : copied;
 }
 
-void PictureFrame::CmdInsertPicture_Click() {
+void PictureFrame::insertOrRemove() {
     if (!showsPicture()) {
-        if (CboFileType.findItem(GraphicFiles) < 0) {
-            CboFileType.addItem(GraphicFiles);
-            CboFileType.addItem(PngFiles);
+        if (fileTypes.findItem(GraphicFiles) < 0) {
+            fileTypes.addItem(GraphicFiles);
+            fileTypes.addItem(PngFiles);
         }
-        CboFileType.setListIndex(CboFileType.findItem(GraphicFiles));
-        DrvDrive.clear();
-        for (const auto& v : volumes()) DrvDrive.addItem(v);
+        fileTypes.setListIndex(fileTypes.findItem(GraphicFiles));
+        drives.clear();
+        for (const auto& v : volumes()) drives.addItem(v);
         if (folder_.empty()) setFolder(std::filesystem::absolute(w_.session.store.programFolder()).lexically_normal());
         else setFolder(folder_);
         showDriveOf(folder_);
-        TxtFileName.setText("");
-        FrmInsertPicture.setVisible(true);
+        fileName.setText("");
+        chooser.setVisible(true);
         return;
     }
-    if (!w_.adding() && w_.editingRefused()) return;
-    Image1.setPicture("");
-    w_.picturePath.clear();
+    if (!host_.adding() && host_.editingRefused()) return;
+    image.setPicture("");
+    details_.picturePath.clear();
     writePicturePath();
 }
 
-void PictureFrame::CmdOk2_Click() {
-    const std::string typed = TxtFileName.text();
+void PictureFrame::pictureChosen() {
+    const std::string typed = fileName.text();
     if (trimmed(typed).empty()) {
         w_.tell("You must first select a file!");
-        FrmInsertPicture.setVisible(false);
+        chooser.setVisible(false);
         return;
     }
-    FrmInsertPicture.setVisible(false);
-    if (w_.editingRefused()) return;
-    const std::string selected = FilFiles.listIndex() >= 0 ? FilFiles.item(FilFiles.listIndex()) : std::string();
+    chooser.setVisible(false);
+    if (host_.editingRefused()) return;
+    const std::string selected = files.listIndex() >= 0 ? files.item(files.listIndex()) : std::string();
     const std::filesystem::path chosen = typed == selected ? folder_ / selected : fsys::nativePath(typed);
-    w_.picturePath = storedPictureOf(chosen);
-    show(w_.picturePath);
+    details_.picturePath = storedPictureOf(chosen);
+    show(details_.picturePath);
     // A path that does not fit is not written here; the save below warns about it.
-    if (utf8::length(w_.picturePath) <= LongestPath) writePicturePath();
-    w_.details.saveThroughPicture();
+    if (utf8::length(details_.picturePath) <= LongestPath) writePicturePath();
+    host_.saveDetailsThroughPicture();
 }
 
 }  // namespace kestrane

@@ -9,7 +9,9 @@
 
 namespace kestrane {
 
-class PropertyEditFrm;
+class DetailsTab;
+class PropertyTabHost;
+class Window;
 
 class PictureFrame {
 public:
@@ -19,27 +21,27 @@ public:
     // characters; a longer path is warned about at 50).
     static constexpr std::size_t LongestPath = 49;
 
-    explicit PictureFrame(PropertyEditFrm& w);
+    PictureFrame(Window& window, PropertyTabHost& host, DetailsTab& details);
 
     forms::Form& form;
-    forms::Frame Frame4{form, "Frame4"};
-    forms::PictureBox Image1{form, "Image1"};
-    forms::CommandButton CmdInsertPicture{form, "CmdInsertPicture"};
-    forms::Frame FrmInsertPicture{form, "FrmInsertPicture"};
-    forms::ComboBox DrvDrive{form, "DrvDrive"};
-    forms::Label lblFoldersCaption{form, "lblFoldersCaption"};
-    forms::ListBox DirDirectory{form, "DirDirectory"};
-    forms::Label LblFolders{form, "LblFolders"};
-    forms::Label lblFilesCaption{form, "lblFilesCaption"};
-    forms::ListBox FilFiles{form, "FilFiles"};
-    forms::ComboBox CboFileType{form, "CboFileType"};
-    forms::Label lblSelectedFile{form, "lblSelectedFile"};
-    forms::TextBox TxtFileName{form, "TxtFileName"};
-    forms::CommandButton CmdOk2{form, "CmdOk2"};
+    forms::Frame frame{form, "Frame4"};
+    forms::PictureBox image{form, "Image1"};
+    forms::CommandButton insertButton{form, "CmdInsertPicture"};
+    forms::Frame chooser{form, "FrmInsertPicture"};
+    forms::ComboBox drives{form, "DrvDrive"};
+    forms::Label foldersCaption{form, "lblFoldersCaption"};
+    forms::ListBox folders{form, "DirDirectory"};
+    forms::Label folderPath{form, "LblFolders"};
+    forms::Label filesCaption{form, "lblFilesCaption"};
+    forms::ListBox files{form, "FilFiles"};
+    forms::ComboBox fileTypes{form, "CboFileType"};
+    forms::Label selectedFileCaption{form, "lblSelectedFile"};
+    forms::TextBox fileName{form, "TxtFileName"};
+    forms::CommandButton okButton{form, "CmdOk2"};
 
     // Shows the picture of a stored path, or none.
     void show(const std::string& storedPath);
-    bool showsPicture() const { return !Image1.picture().empty(); }
+    bool showsPicture() const { return !image.picture().empty(); }
 
     // The folder the folder list points at.
     const std::filesystem::path& folder() const { return folder_; }
@@ -47,8 +49,10 @@ public:
     // The mounted volumes the drive list offers.
     static std::vector<std::string> volumes();
 
-    void CmdInsertPicture_Click();
-    void CmdOk2_Click();
+    // "Insert/Remove Picture": opens the chooser, or removes the picture shown.
+    void insertOrRemove();
+    // The chooser's "Ok": the chosen picture is shown and saved with the details.
+    void pictureChosen();
 
 private:
     void fillFiles();
@@ -61,7 +65,9 @@ private:
     // which backups then carry too.
     std::string storedPictureOf(const std::filesystem::path& chosen);
 
-    PropertyEditFrm& w_;
+    Window& w_;
+    PropertyTabHost& host_;
+    DetailsTab& details_;
     std::filesystem::path folder_;
     std::vector<std::string> patterns_;
     bool showingDrive_ = false;

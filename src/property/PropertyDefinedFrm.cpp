@@ -1,7 +1,6 @@
 #include "property/PropertyDefinedFrm.h"
 
 #include "admin/Guard.h"
-#include "core/files/PropertyFile.h"
 
 namespace kestrane {
 
@@ -23,12 +22,7 @@ PropertyDefinedFrm::PropertyDefinedFrm(App& a) : Window(a, "PropertyDefinedFrm")
 void PropertyDefinedFrm::Form_Load() {
     logEntry("Form_Load");
     property_ = session.properties.current;
-    PropertyRecord r;
-    step("Form_Load", [&] {
-        PropertyFile properties(session.store);
-        properties.open();
-        r = properties.read(property_);
-    });
+    const PropertyRecord r = properties_.read(property_, "Form_Load");
     PropertyLbl.setCaption(trimmed(r.PropertyName));
     for (int i = 0; i < Rows; ++i) {
         DescriptionTxt[i].setText(trimmed(r.UserLabel[static_cast<std::size_t>(i)]));
@@ -38,16 +32,13 @@ void PropertyDefinedFrm::Form_Load() {
 
 void PropertyDefinedFrm::SaveCmd_Click() {
     if (refused(guard::deniesC(session.password))) return;
-    step("SaveCmd_Click", [&] {
-        PropertyFile properties(session.store);
-        properties.open();
-        PropertyRecord r = properties.read(property_);
-        for (int i = 0; i < Rows; ++i) {
-            r.UserLabel[static_cast<std::size_t>(i)] = DescriptionTxt[i].text();
-            r.UserData[static_cast<std::size_t>(i)] = DataTxt[i].text();
-        }
-        properties.write(property_, r);
-    });
+    auto r = properties_.readToChange(property_, "SaveCmd_Click");
+    if (!r) return;
+    for (int i = 0; i < Rows; ++i) {
+        r->UserLabel[static_cast<std::size_t>(i)] = DescriptionTxt[i].text();
+        r->UserData[static_cast<std::size_t>(i)] = DataTxt[i].text();
+    }
+    properties_.write(property_, *r, "SaveCmd_Click");
 }
 
 }  // namespace kestrane

@@ -2,6 +2,7 @@
 // "Property Info.": eight label and value pairs of the user's own for a property.
 #include "app/Window.h"
 #include "forms/Controls.h"
+#include "property/PropertyService.h"
 
 namespace kestrane {
 
@@ -26,6 +27,7 @@ private:
     void SaveCmd_Click();
     // The property the window was opened for.
     int property_ = 0;
+    PropertyService properties_{*this};
 };
 
 }  // namespace kestrane

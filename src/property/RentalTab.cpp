@@ -1,11 +1,11 @@
 #include "property/RentalTab.h"
 
 #include "admin/Guard.h"
+#include "core/records/FieldWidth.h"
 #include "core/text/NumberEntry.h"
 #include "core/text/Numbers.h"
 #include "property/Comments.h"
 #include "property/NumberBoxes.h"
-#include "property/PropertyEditFrm.h"
 
 namespace kestrane {
 
@@ -14,62 +14,88 @@ bool positive(const std::string& text) { return boxValue(text) > 0; }
 std::string formatted(const std::string& amountText, const char* mask) {
     return trimmed(amountText).empty() ? std::string() : formatNumber(boxValue(amountText), mask);
 }
+bool amountDiffers(const std::string& field, const std::string& box) {
+    return viaMask(boxValue(field), "####.00") != viaMask(boxValue(box), "####.00");
+}
+bool textDiffers(const std::string& field, const std::string& box) { return trimmed(field) != trimmed(box); }
 }  // namespace
 
-RentalTab::RentalTab(PropertyEditFrm& w) : form(w), w_(w) {
-    txtSTART.setMaxLength(10);
-    txtEND.setMaxLength(10);
-    txtREVIEW.setMaxLength(10);
-    txtDueDate.setMaxLength(17);
-    txtDueDate.setToolTip("This entry will appear on Bill against \"Payment Due\"");
-    txtCommenceRental.setMaxLength(10);
-    txtCommenceRental.setToolTip("Enter the Rent at Start of Occupency.");
-    txtPropertyMessage.setEnabled(false);
-    txtPropertyMessage.setMultiLine(true);
-    lblPropertyMessage.setCaption("Special Message to be printed on this Tenants Next Bill.");
-    txtPropertyMessage.setToolTip("The message is written with \"Change/Write Message\".");
-    txtRentalComments.setMultiLine(true);
-    cmdDate.setCaption("Insert Date");
-    cmdDate.setVisible(false);
-    LateFeeFrm.setCaption("Late Fee");
-    ChkLateFee.setCaption("I want a Late Fee to Apply.");
-    ChkLateFee.setToolTip("Tick Box if you want a late fee to apply to this property.");
-    OptionGroupCharge1.setCaption("Charge  $");
-    OptionGroupCharge2.setCaption("Charge  $");
-    OptionGroupCharge1.setContainer(&LateFeeFrm);
-    OptionGroupCharge2.setContainer(&LateFeeFrm);
-    LateFeeAmountTxt.setMaxLength(6);
-    LateFeeAmountTxt.setToolTip("Amount per period.");
-    LateFeePeriodTxt.setMaxLength(3);
-    LateFeePeriodTxt.setToolTip("Number of late days used to calculate late fee.");
-    LateFeeAmount2Txt.setMaxLength(6);
-    lblEvery.setCaption("Every");
-    lblDaysLate.setCaption("Days Late");
-    lblNotPaidBy.setCaption("if not paid by");
-    lblOfTheMonth.setCaption("of the month.");
-    LateFeeDateCb.setStyle(forms::ComboStyle::DropDownList);
-    CmdSave2.setCaption("Save");
-    Command2.setCaption("&Cancel");
-    CmdChangeMessage.setCaption("Change/Write Message");
-    MoreCmd.setCaption("More.......");
-    for (forms::TextBox* box : {&txtCommenceRental, &LateFeeAmountTxt, &LateFeePeriodTxt, &LateFeeAmount2Txt})
-        selectAllOnFocus(*box);
+RentalTab::RentalTab(Window& window, PropertyTabHost& host) : form(window), w_(window), host_(host) {
+    // The change check asks in this order; the late fee's boxes one question each: the tick,
+    // the amount (or the switch when no rule is chosen), then the period or the day.
+    bindings_.text(leaseStart, &PropertyRecord::LeaseStart)
+        .text(leaseEnd, &PropertyRecord::LeaseEnd)
+        .text(reviewDate, &PropertyRecord::ReviewDate)
+        .text(paymentDue, &PropertyRecord::PaymentDue, 17)
+        .box(
+            commencingRent, [](const PropertyRecord& r) { return formatted(r.CommencingRent, "#####.00"); },
+            [](PropertyRecord& r, const std::string& t) { r.CommencingRent = storedNumberText(t); },
+            [](const PropertyRecord& r, const std::string& t) { return amountDiffers(r.CommencingRent, t); })
+        .compare([this](const PropertyRecord& r) { return (lateFeeWanted.value() == 1) != (r.LateFeeEnabled != 0); })
+        .compare([this](const PropertyRecord& r) {
+            if (lateFeeWanted.value() != 1) return r.LateFeeEnabled == -1;
+            if (periodicRule.value()) return amountDiffers(r.LateFeeAmount, periodicAmount.text());
+            if (dueDayRule.value()) return amountDiffers(r.LateFeeAmount, dueDayAmount.text());
+            return r.LateFeeEnabled != -1;
+        })
+        .compare([this](const PropertyRecord& r) {
+            if (lateFeeWanted.value() != 1) return false;
+            if (periodicRule.value()) return textDiffers(r.LateFeeEveryDays, periodicDays.text());
+            if (dueDayRule.value()) return textDiffers(r.LateFeeDueDay, dueDay.text());
+            return false;
+        })
+        .box(
+            propertyMessage, [](const PropertyRecord& r) { return trimmed(r.PropertyMessage); },
+            [](PropertyRecord& r, const std::string& t) { r.PropertyMessage = t; }, nullptr);
+    commencingRent.setMaxLength(static_cast<int>(fieldWidth(&PropertyRecord::CommencingRent)));
+    for (forms::TextBox* box : {&periodicAmount, &dueDayAmount})
+        box->setMaxLength(static_cast<int>(fieldWidth(&PropertyRecord::LateFeeAmount)));
+    periodicDays.setMaxLength(static_cast<int>(fieldWidth(&PropertyRecord::LateFeeEveryDays)));
 
-    ChkLateFee.onClick = [this] { ChkLateFee_Click(); };
-    OptionGroupCharge1.onClick = [this] { chooseOption(1); };
-    OptionGroupCharge2.onClick = [this] { chooseOption(2); };
-    CmdSave2.onClick = [this] {
-        if (w_.editingRefused()) return;
+    paymentDue.setToolTip("This entry will appear on Bill against \"Payment Due\"");
+    commencingRent.setToolTip("Enter the Rent at Start of Occupency.");
+    propertyMessage.setEnabled(false);
+    propertyMessage.setMultiLine(true);
+    propertyMessageLabel.setCaption("Special Message to be printed on this Tenants Next Bill.");
+    propertyMessage.setToolTip("The message is written with \"Change/Write Message\".");
+    comments.setMultiLine(true);
+    insertDate.setCaption("Insert Date");
+    insertDate.setVisible(false);
+    lateFeeFrame.setCaption("Late Fee");
+    lateFeeWanted.setCaption("I want a Late Fee to Apply.");
+    lateFeeWanted.setToolTip("Tick Box if you want a late fee to apply to this property.");
+    periodicRule.setCaption("Charge  $");
+    dueDayRule.setCaption("Charge  $");
+    periodicRule.setContainer(&lateFeeFrame);
+    dueDayRule.setContainer(&lateFeeFrame);
+    periodicAmount.setToolTip("Amount per period.");
+    periodicDays.setToolTip("Number of late days used to calculate late fee.");
+    everyLabel.setCaption("Every");
+    daysLateLabel.setCaption("Days Late");
+    notPaidByLabel.setCaption("if not paid by");
+    ofTheMonthLabel.setCaption("of the month.");
+    dueDay.setStyle(forms::ComboStyle::DropDownList);
+    saveButton.setCaption("Save");
+    cancelButton.setCaption("&Cancel");
+    changeMessageButton.setCaption("Change/Write Message");
+    moreButton.setCaption("More.......");
+    for (forms::TextBox* box : {&commencingRent, &periodicAmount, &periodicDays, &dueDayAmount}) selectAllOnFocus(*box);
+
+    lateFeeWanted.onClick = [this] { lateFeeClicked(); };
+    periodicRule.onClick = [this] { chooseRule(1); };
+    dueDayRule.onClick = [this] { chooseRule(2); };
+    saveButton.onClick = [this] {
+        if (host_.editingRefused()) return;
         save();
-        w_.enableAllTabs();
+        host_.enableAllTabs();
     };
-    Command2.onClick = [this] { cancel(); };
-    CmdChangeMessage.onClick = [this] { changeMessage(); };
-    MoreCmd.onClick = [this] { w_.openPropertyInfo(); };
-    cmdDate.onClick = [this] {
-        std::string text = txtRentalComments.text();
+    cancelButton.onClick = [this] { cancel(); };
+    changeMessageButton.onClick = [this] { changeMessage(); };
+    moreButton.onClick = [this] { host_.openPropertyInfo(); };
+    insertDate.onClick = [this] {
+        std::string text = comments.text();
         if (!text.empty() && text.back() != '\n') text += "\r\n";
-        txtRentalComments.setText(text + w_.session.todayText() + " ");
+        comments.setText(text + w_.session.todayText() + " ");
     };
 }
 
@@ -85,115 +111,115 @@ std::string RentalTab::dayText(int day) {
 }
 
 void RentalTab::enter() {
-    Session& s = w_.session;
+    const auto& current = w_.session.properties;
     // Switching off a late fee that has no amount is a write like any other: not while
     // editing is protected, and only into a property on file.
-    if (s.properties.current >= 1 && s.properties.current <= s.properties.count && !w_.adding() && !w_.editingProtected()) {
-        PropertyRecord r = w_.readProperty(s.properties.current, "SSTab1_Click");
+    if (current.current >= 1 && current.current <= current.count && !host_.adding() && !host_.editingProtected()) {
+        PropertyRecord r = host_.properties().read(current.current, "SSTab1_Click");
         if (!positive(r.LateFeeAmount) && r.LateFeeEnabled != 0) {
             r.LateFeeEnabled = 0;
-            w_.writeProperty(s.properties.current, r, "SSTab1_Click");
+            host_.properties().write(current.current, r, "SSTab1_Click");
         }
     }
-    LateFeeDateCb.clear();
-    for (int day = 1; day <= 31; ++day) LateFeeDateCb.addItem(dayText(day));
-    LateFeeDateCb.setListIndex(9);
+    dueDay.clear();
+    for (int day = 1; day <= 31; ++day) dueDay.addItem(dayText(day));
+    dueDay.setListIndex(9);
 }
 
 void RentalTab::fill() {
-    Session& s = w_.session;
-    if (s.properties.count == 0) {
-        w_.setShownProperty(PropertyEditFrm::TabRental, 0);
+    const auto& current = w_.session.properties;
+    if (current.count == 0) {
+        // No property: nothing to show or to save into.
+        host_.setShownProperty(PropertyTabHost::TabRental, 0);
+        record_ = PropertyRecord{};
+        bindings_.fill(record_);
+        comments.setText("");
         return;
     }
-    const int n = std::max(s.properties.current, 1);
-    w_.setShownProperty(PropertyEditFrm::TabRental, n);
-    LateFeeFrm.setVisible(true);
-    record_ = w_.readProperty(n, "FillTab1");
-    Label1_12.setCaption(trimmed(record_.PropertyName));
-    LblTenantName2.setCaption(trimmed(record_.TenantCode).empty() ? std::string() : w_.tenantName(record_.TenantCode));
-    txtSTART.setText(trimmed(record_.LeaseStart));
-    txtEND.setText(trimmed(record_.LeaseEnd));
-    txtREVIEW.setText(trimmed(record_.ReviewDate));
-    txtDueDate.setText(trimmed(record_.PaymentDue));
+    const int n = std::max(current.current, 1);
+    host_.setShownProperty(PropertyTabHost::TabRental, n);
+    lateFeeFrame.setVisible(true);
+    record_ = host_.properties().read(n, "FillTab1");
+    propertyName.setCaption(trimmed(record_.PropertyName));
+    tenantName.setCaption(host_.properties().tenantName(record_.TenantCode));
     LandlordRecord landlord;
     w_.step("FillTab1", [&] { landlord = w_.readLandlord(); });
-    Label1_10.setCaption(trimmed(landlord.MoneySymbol));
-    AmountSymbolLbl.setCaption(trimmed(landlord.MoneySymbol));
-    txtCommenceRental.setText(formatted(record_.CommencingRent, "#####.00"));
-    txtPropertyMessage.setText(trimmed(record_.PropertyMessage));
+    rentSymbol.setCaption(trimmed(landlord.MoneySymbol));
+    amountSymbol.setCaption(trimmed(landlord.MoneySymbol));
+    bindings_.fill(record_);
     w_.step("FillTab1", [&] {
-        txtRentalComments.setText(showComments(s.store, RentalCommentsFile, trimmed(record_.PropertyName)));
+        comments.setText(showComments(w_.session.store, RentalCommentsFile, trimmed(record_.PropertyName)));
     });
-    cmdDate.setVisible(false);
+    insertDate.setVisible(false);
     showsTenantComments_ = false;
+    showLateFee();
+}
 
+void RentalTab::showLateFee() {
     filling_ = true;
-    ChkLateFee.setValue(record_.LateFeeEnabled != 0 ? 1 : 0);
+    lateFeeWanted.setValue(record_.LateFeeEnabled != 0 ? 1 : 0);
     if (isBlank(record_.LateFeeEveryDays)) {
-        OptionGroupCharge2.setValue(true);
-        LateFeeAmount2Txt.setText(formatted(record_.LateFeeAmount, "##.00"));
-        const int day = LateFeeDateCb.findItem(trimmed(record_.LateFeeDueDay));
-        if (day >= 0) LateFeeDateCb.setListIndex(day);
-        LateFeeAmountTxt.setText("");
-        LateFeePeriodTxt.setText("");
+        dueDayRule.setValue(true);
+        dueDayAmount.setText(formatted(record_.LateFeeAmount, "##.00"));
+        const int day = dueDay.findItem(trimmed(record_.LateFeeDueDay));
+        if (day >= 0) dueDay.setListIndex(day);
+        periodicAmount.setText("");
+        periodicDays.setText("");
     } else {
-        OptionGroupCharge1.setValue(true);
-        LateFeeAmountTxt.setText(formatted(record_.LateFeeAmount, "##.00"));
-        LateFeePeriodTxt.setText(trimmed(record_.LateFeeEveryDays));
-        LateFeeAmount2Txt.setText("");
+        periodicRule.setValue(true);
+        periodicAmount.setText(formatted(record_.LateFeeAmount, "##.00"));
+        periodicDays.setText(trimmed(record_.LateFeeEveryDays));
+        dueDayAmount.setText("");
     }
     filling_ = false;
     showLateFeeLines(record_.LateFeeEnabled != 0);
 }
 
 void RentalTab::showLateFeeLines(bool shown) {
-    for (forms::Control* c : std::initializer_list<forms::Control*>{
-             &OptionGroupCharge1, &LateFeeAmountTxt, &lblEvery, &LateFeePeriodTxt, &lblDaysLate, &OptionGroupCharge2,
-             &LateFeeAmount2Txt, &lblNotPaidBy, &LateFeeDateCb, &lblOfTheMonth})
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&periodicRule, &periodicAmount, &everyLabel, &periodicDays,
+                                                                    &daysLateLabel, &dueDayRule, &dueDayAmount, &notPaidByLabel,
+                                                                    &dueDay, &ofTheMonthLabel})
         c->setVisible(shown);
     if (!shown) return;
-    const bool first = OptionGroupCharge1.value();
-    const bool second = OptionGroupCharge2.value();
-    LateFeeAmountTxt.setEnabled(first);
-    LateFeePeriodTxt.setEnabled(first);
-    LateFeeAmount2Txt.setEnabled(second);
-    LateFeeDateCb.setEnabled(second);
+    periodicAmount.setEnabled(periodicRule.value());
+    periodicDays.setEnabled(periodicRule.value());
+    dueDayAmount.setEnabled(dueDayRule.value());
+    dueDay.setEnabled(dueDayRule.value());
 }
 
-void RentalTab::chooseOption(int option) {
-    if (option == 1) {
-        LateFeeAmount2Txt.setText("");
-        LateFeeDateCb.setListIndex(-1);
+void RentalTab::chooseRule(int rule) {
+    if (rule == 1) {
+        dueDayAmount.setText("");
+        dueDay.setListIndex(-1);
     } else {
-        LateFeeAmountTxt.setText("");
-        LateFeePeriodTxt.setText("");
+        periodicAmount.setText("");
+        periodicDays.setText("");
     }
-    showLateFeeLines(ChkLateFee.value() == 1);
+    showLateFeeLines(lateFeeWanted.value() == 1);
 }
 
-void RentalTab::ChkLateFee_Click() {
+void RentalTab::lateFeeClicked() {
     if (filling_) return;
-    const bool ticked = ChkLateFee.value() == 1;
-    const int n = w_.shownProperty(PropertyEditFrm::TabRental);
-    if (!ticked && n > 0 && w_.editingRefused()) {
+    const bool ticked = lateFeeWanted.value() == 1;
+    const int n = host_.shownProperty(PropertyTabHost::TabRental);
+    if (!ticked && n > 0 && host_.editingRefused()) {
         // The untick writes the record; refused, the box stays ticked.
         filling_ = true;
-        ChkLateFee.setValue(1);
+        lateFeeWanted.setValue(1);
         filling_ = false;
         return;
     }
     if (record_.LateFeeEnabled != 0) record_.LateFeeApplies = "yes";
     showLateFeeLines(ticked);
     if (ticked) return;
-    for (forms::TextBox* box : {&LateFeeAmountTxt, &LateFeePeriodTxt, &LateFeeAmount2Txt}) box->setText("");
-    LateFeeDateCb.setListIndex(-1);
+    for (forms::TextBox* box : {&periodicAmount, &periodicDays, &dueDayAmount}) box->setText("");
+    dueDay.setListIndex(-1);
     if (n <= 0) return;
     // The record is read afresh: what other windows saved since the tab was filled stays.
-    auto fresh = w_.recordToChange(n, "ChkLateFee_Click");
+    auto fresh = host_.properties().readToChange(n, "ChkLateFee_Click");
     if (!fresh) return;
     fresh->LateFeeApplies = record_.LateFeeApplies;
-    if (w_.writeProperty(n, *fresh, "ChkLateFee_Click")) record_.LateFeeApplies = fresh->LateFeeApplies;
+    if (host_.properties().write(n, *fresh, "ChkLateFee_Click")) record_.LateFeeApplies = fresh->LateFeeApplies;
 }
 
 bool RentalTab::boxesRefused() {
@@ -204,12 +230,15 @@ bool RentalTab::boxesRefused() {
         NumberRule rule;
         bool applies;
     };
-    const bool ticked = ChkLateFee.value() == 1;
+    const bool ticked = lateFeeWanted.value() == 1;
     const Check checks[] = {
-        {"Commencing Rental", txtCommenceRental, {Kind::Amount, 10, false}, true},
-        {"Late Fee amount per period", LateFeeAmountTxt, {Kind::Amount, 6, true}, ticked && OptionGroupCharge1.value()},
-        {"Days Late", LateFeePeriodTxt, {Kind::Days, 3, true}, ticked && OptionGroupCharge1.value()},
-        {"Late Fee amount", LateFeeAmount2Txt, {Kind::Amount, 6, true}, ticked && OptionGroupCharge2.value()},
+        {"Commencing Rental", commencingRent, {Kind::Amount, fieldWidth(&PropertyRecord::CommencingRent), false}, true},
+        {"Late Fee amount per period", periodicAmount, {Kind::Amount, fieldWidth(&PropertyRecord::LateFeeAmount), true},
+         ticked && periodicRule.value()},
+        {"Days Late", periodicDays, {Kind::Days, fieldWidth(&PropertyRecord::LateFeeEveryDays), true},
+         ticked && periodicRule.value()},
+        {"Late Fee amount", dueDayAmount, {Kind::Amount, fieldWidth(&PropertyRecord::LateFeeAmount), true},
+         ticked && dueDayRule.value()},
     };
     for (const auto& c : checks) {
         if (!c.applies) continue;
@@ -221,110 +250,75 @@ bool RentalTab::boxesRefused() {
     return false;
 }
 
-bool RentalTab::save() {
-    const int n = w_.shownProperty(PropertyEditFrm::TabRental);
-    if (n <= 0) return false;
-    if (boxesRefused()) return false;
-    auto fresh = w_.recordToChange(n, "CmdSave2_Click");
-    if (!fresh) return false;
-    PropertyRecord r = *fresh;
-    r.LeaseStart = txtSTART.text();
-    r.LeaseEnd = txtEND.text();
-    r.ReviewDate = txtREVIEW.text();
-    r.PaymentDue = txtDueDate.text();
-    r.PropertyMessage = txtPropertyMessage.text();
-    const bool ticked = ChkLateFee.value() == 1;
+void RentalTab::saveLateFee(PropertyRecord& r) {
+    const bool ticked = lateFeeWanted.value() == 1;
     r.LateFeeApplies = ticked ? "yes" : "no";
     if (!ticked) {
         r.LateFeeEnabled = 0;
-    } else if (OptionGroupCharge1.value()) {
+    } else if (periodicRule.value()) {
         r.LateFeeEnabled = -1;
-        r.LateFeeAmount = storedNumberText(LateFeeAmountTxt.text());
-        r.LateFeeEveryDays = storedNumberText(LateFeePeriodTxt.text());
+        r.LateFeeAmount = storedNumberText(periodicAmount.text());
+        r.LateFeeEveryDays = storedNumberText(periodicDays.text());
         r.LateFeeDueDay = "";
-        LateFeeAmount2Txt.setText("");
-    } else if (OptionGroupCharge2.value()) {
+        dueDayAmount.setText("");
+    } else if (dueDayRule.value()) {
         r.LateFeeEnabled = -1;
-        r.LateFeeAmount = storedNumberText(LateFeeAmount2Txt.text());
-        r.LateFeeDueDay = LateFeeDateCb.text();
+        r.LateFeeAmount = storedNumberText(dueDayAmount.text());
+        r.LateFeeDueDay = dueDay.text();
         r.LateFeeEveryDays = "";
-        LateFeeAmountTxt.setText("");
-        LateFeePeriodTxt.setText("");
+        periodicAmount.setText("");
+        periodicDays.setText("");
     } else {
         r.LateFeeEnabled = 0;
     }
-    r.CommencingRent = storedNumberText(txtCommenceRental.text());
-    if (!w_.writeProperty(n, r, "CmdSave2_Click")) return false;
+}
+
+bool RentalTab::save() {
+    const int n = host_.shownProperty(PropertyTabHost::TabRental);
+    if (n <= 0) return false;
+    if (boxesRefused()) return false;
+    auto fresh = host_.properties().readToChange(n, "CmdSave2_Click");
+    if (!fresh) return false;
+    PropertyRecord r = *fresh;
+    bindings_.save(r);
+    saveLateFee(r);
+    if (!host_.properties().write(n, r, "CmdSave2_Click")) return false;
     record_ = r;
     w_.step("CmdSave2_Click", [&] {
-        if (showsTenantComments_) saveTenantComments(w_.session.store, commentsTenant_, txtRentalComments.text());
-        else saveRentalComments(w_.session.store, trimmed(r.PropertyName), txtRentalComments.text());
+        if (showsTenantComments_) saveTenantComments(w_.session.store, commentsTenant_, comments.text());
+        else saveRentalComments(w_.session.store, trimmed(r.PropertyName), comments.text());
     });
     return true;
 }
 
-void RentalTab::showTenantComments() {
-    commentsTenant_ = trimmed(w_.details.txtTenCode_Tab1.text());
+void RentalTab::clearForNewProperty() {
+    comments.setText("");
+    commencingRent.setText("");
+}
+
+void RentalTab::showTenantComments(const std::string& tenantCode) {
+    commentsTenant_ = trimmed(tenantCode);
     w_.step("ShowTenantComments", [&] {
-        txtRentalComments.setText(showComments(w_.session.store, TenantCommentsFile, commentsTenant_));
+        comments.setText(showComments(w_.session.store, TenantCommentsFile, commentsTenant_));
     });
     showsTenantComments_ = true;
-    cmdDate.setVisible(true);
+    insertDate.setVisible(true);
 }
 
 void RentalTab::cancel() {
     fill();
-    w_.enableAllTabs();
-}
-
-std::vector<std::function<bool()>> RentalTab::comparisons() const {
-    auto differs = [](const std::string& field, const std::string& box) { return trimmed(field) != trimmed(box); };
-    auto amountDiffers = [](const std::string& field, const std::string& box) {
-        return viaMask(boxValue(field), "####.00") != viaMask(boxValue(box), "####.00");
-    };
-    return {
-        [=, this] { return differs(record_.LeaseStart, txtSTART.text()); },
-        [=, this] { return differs(record_.LeaseEnd, txtEND.text()); },
-        [=, this] { return differs(record_.ReviewDate, txtREVIEW.text()); },
-        [=, this] { return differs(record_.PaymentDue, txtDueDate.text()); },
-        [=, this] { return amountDiffers(record_.CommencingRent, txtCommenceRental.text()); },
-        [this] { return (ChkLateFee.value() == 1) != (record_.LateFeeEnabled != 0); },
-        // The late fee's boxes, one question each: the amount (or the switch when no option
-        // is chosen), then the period or the day.
-        [=, this] {
-            if (ChkLateFee.value() != 1) return record_.LateFeeEnabled == -1;
-            if (OptionGroupCharge1.value()) return amountDiffers(record_.LateFeeAmount, LateFeeAmountTxt.text());
-            if (OptionGroupCharge2.value()) return amountDiffers(record_.LateFeeAmount, LateFeeAmount2Txt.text());
-            return record_.LateFeeEnabled != -1;
-        },
-        [=, this] {
-            if (ChkLateFee.value() != 1) return false;
-            if (OptionGroupCharge1.value()) return differs(record_.LateFeeEveryDays, LateFeePeriodTxt.text());
-            if (OptionGroupCharge2.value()) return differs(record_.LateFeeDueDay, LateFeeDateCb.text());
-            return false;
-        },
-    };
-}
-
-int RentalTab::differences() const {
-    int n = 0;
-    for (const auto& c : comparisons()) n += c() ? 1 : 0;
-    return n;
+    host_.enableAllTabs();
 }
 
 void RentalTab::checkChanges() {
     if (w_.session.properties.count == 0) return;
-    const auto checks = comparisons();
-    for (std::size_t i = 0; i < checks.size(); ++i) {
-        if (checks[i]() && w_.askSaveChanges(PropertyEditFrm::TabRental)) return;
-        if (i == 0 && w_.lastSaveAnswerWasNo()) return;
-    }
+    host_.askForChanges(PropertyTabHost::TabRental, bindings_.differing(record_), true);
 }
 
 void RentalTab::changeMessage() {
     if (w_.refused(guard::deniesC(w_.session.password))) return;
     save();
-    w_.openPropertyMessage();
+    host_.openPropertyMessage();
 }
 
 }  // namespace kestrane

@@ -1,50 +1,50 @@
 #pragma once
 // Tab 1 of the main window: lease dates, payment due text, commencing rental, the late-fee
 // rule, the rental comments and the property message.
-#include <functional>
-#include <vector>
+#include <string>
 
+#include "app/FieldBindings.h"
+#include "app/Window.h"
 #include "core/records/PropertyRecord.h"
 #include "forms/Controls.h"
+#include "property/PropertyTabHost.h"
 
 namespace kestrane {
 
-class PropertyEditFrm;
-
 class RentalTab {
 public:
-    explicit RentalTab(PropertyEditFrm& w);
+    RentalTab(Window& window, PropertyTabHost& host);
 
     forms::Form& form;
-    forms::TextBox txtSTART{form, "txtSTART"};
-    forms::TextBox txtEND{form, "txtEND"};
-    forms::TextBox txtREVIEW{form, "txtREVIEW"};
-    forms::TextBox txtDueDate{form, "txtDueDate"};
-    forms::TextBox txtCommenceRental{form, "txtCommenceRental"};
-    forms::Label Label1_10{form, "Label1", 10};
-    forms::Label AmountSymbolLbl{form, "AmountSymbolLbl"};
-    forms::Label Label1_12{form, "Label1", 12};
-    forms::Label LblTenantName2{form, "LblTenantName2"};
-    forms::Label lblPropertyMessage{form, "lblPropertyMessage"};
-    forms::TextBox txtPropertyMessage{form, "txtPropertyMessage"};
-    forms::TextBox txtRentalComments{form, "txtRentalComments"};
-    forms::CommandButton cmdDate{form, "cmdDate"};
-    forms::Frame LateFeeFrm{form, "LateFeeFrm"};
-    forms::CheckBox ChkLateFee{form, "ChkLateFee"};
-    forms::OptionButton OptionGroupCharge1{form, "OptionGroupCharge1"};
-    forms::TextBox LateFeeAmountTxt{form, "LateFeeAmountTxt"};
-    forms::Label lblEvery{form, "lblEvery"};
-    forms::TextBox LateFeePeriodTxt{form, "LateFeePeriodTxt"};
-    forms::Label lblDaysLate{form, "lblDaysLate"};
-    forms::OptionButton OptionGroupCharge2{form, "OptionGroupCharge2"};
-    forms::TextBox LateFeeAmount2Txt{form, "LateFeeAmount2Txt"};
-    forms::Label lblNotPaidBy{form, "lblNotPaidBy"};
-    forms::ComboBox LateFeeDateCb{form, "LateFeeDateCb"};
-    forms::Label lblOfTheMonth{form, "lblOfTheMonth"};
-    forms::CommandButton CmdSave2{form, "CmdSave2"};
-    forms::CommandButton Command2{form, "Command2"};
-    forms::CommandButton CmdChangeMessage{form, "CmdChangeMessage"};
-    forms::CommandButton MoreCmd{form, "MoreCmd"};
+    forms::TextBox leaseStart{form, "txtSTART"};
+    forms::TextBox leaseEnd{form, "txtEND"};
+    forms::TextBox reviewDate{form, "txtREVIEW"};
+    forms::TextBox paymentDue{form, "txtDueDate"};
+    forms::TextBox commencingRent{form, "txtCommenceRental"};
+    forms::Label rentSymbol{form, "Label1", 10};
+    forms::Label amountSymbol{form, "AmountSymbolLbl"};
+    forms::Label propertyName{form, "Label1", 12};
+    forms::Label tenantName{form, "LblTenantName2"};
+    forms::Label propertyMessageLabel{form, "lblPropertyMessage"};
+    forms::TextBox propertyMessage{form, "txtPropertyMessage"};
+    forms::TextBox comments{form, "txtRentalComments"};
+    forms::CommandButton insertDate{form, "cmdDate"};
+    forms::Frame lateFeeFrame{form, "LateFeeFrm"};
+    forms::CheckBox lateFeeWanted{form, "ChkLateFee"};
+    forms::OptionButton periodicRule{form, "OptionGroupCharge1"};
+    forms::TextBox periodicAmount{form, "LateFeeAmountTxt"};
+    forms::Label everyLabel{form, "lblEvery"};
+    forms::TextBox periodicDays{form, "LateFeePeriodTxt"};
+    forms::Label daysLateLabel{form, "lblDaysLate"};
+    forms::OptionButton dueDayRule{form, "OptionGroupCharge2"};
+    forms::TextBox dueDayAmount{form, "LateFeeAmount2Txt"};
+    forms::Label notPaidByLabel{form, "lblNotPaidBy"};
+    forms::ComboBox dueDay{form, "LateFeeDateCb"};
+    forms::Label ofTheMonthLabel{form, "lblOfTheMonth"};
+    forms::CommandButton saveButton{form, "CmdSave2"};
+    forms::CommandButton cancelButton{form, "Command2"};
+    forms::CommandButton changeMessageButton{form, "CmdChangeMessage"};
+    forms::CommandButton moreButton{form, "MoreCmd"};
 
     const PropertyRecord& record() const { return record_; }
 
@@ -55,27 +55,31 @@ public:
     bool save();
     void cancel();
     void checkChanges();
-    int differences() const;
+    int differences() const { return bindings_.differences(record_); }
+    // An add empties the comment box and the commencing rental.
+    void clearForNewProperty();
 
     // After a sort the comment box shows the tenant's comments, with "Insert Date"; a save then
     // keeps them as the tenant's comments. The next fill shows the rental comments again.
-    void showTenantComments();
+    void showTenantComments(const std::string& tenantCode);
 
     // The day texts "1st." .. "31st.".
     static std::string dayText(int day);
 
 private:
-    // The comparisons of the change check, in the order it asks.
-    std::vector<std::function<bool()>> comparisons() const;
+    void showLateFee();
     void showLateFeeLines(bool shown);
-    void chooseOption(int option);
-    void ChkLateFee_Click();
+    void chooseRule(int rule);
+    void lateFeeClicked();
+    void saveLateFee(PropertyRecord& r);
     // Checks the number boxes that the save writes; tells the person and returns true when
     // one is refused.
     bool boxesRefused();
     void changeMessage();
 
-    PropertyEditFrm& w_;
+    Window& w_;
+    PropertyTabHost& host_;
+    FieldBindings<PropertyRecord> bindings_;
     PropertyRecord record_;
     bool filling_ = false;
     // The tenant whose comments the box shows, while it shows a tenant's comments.

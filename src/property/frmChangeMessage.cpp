@@ -1,6 +1,5 @@
 #include "property/frmChangeMessage.h"
 
-#include "core/files/PropertyFile.h"
 #include "property/PropertyEditFrm.h"
 
 namespace kestrane {
@@ -29,21 +28,11 @@ frmChangeMessage::frmChangeMessage(App& a) : Window(a, "frmChangeMessage") {
 
 void frmChangeMessage::Form_Load() {
     logEntry("Form_Load");
-    std::vector<std::string> codes;
-    PropertyRecord current;
-    bool found = false;
-    step("Form_Load", [&] {
-        PropertyFile properties(session.store);
-        properties.open();
-        codes = properties.codes();
-        if (session.properties.current >= 1 && session.properties.current <= properties.count()) {
-            current = properties.read(session.properties.current);
-            found = true;
-        }
-    });
+    const int count = properties_.count("Form_Load");
     cboProperty.clear();
-    for (const auto& code : codes) cboProperty.addItem(code);
-    if (!found) return;
+    for (const auto& code : properties_.codes(count, "Form_Load")) cboProperty.addItem(code);
+    if (session.properties.current < 1 || session.properties.current > count) return;
+    const PropertyRecord current = properties_.read(session.properties.current, "Form_Load");
     showMessage(current);
     loading_ = true;
     cboProperty.setListIndex(cboProperty.findItem(trimmed(current.PropertyId)));
@@ -57,33 +46,21 @@ void frmChangeMessage::showMessage(const PropertyRecord& record) {
 
 void frmChangeMessage::cboProperty_Click() {
     if (loading_ || cboProperty.listIndex() < 0) return;
-    step("cboProperty_Click", [&] {
-        PropertyFile properties(session.store);
-        properties.open();
-        if (const int n = properties.findByCode(cboProperty.text())) showMessage(properties.read(n));
-    });
+    if (const int n = properties_.findByCode(cboProperty.text(), "cboProperty_Click"))
+        showMessage(properties_.read(n, "cboProperty_Click"));
 }
 
 void frmChangeMessage::cmdSave_Click() {
-    int n = 0;
-    const bool written = step("cmdSave_Click", [&] {
-        PropertyFile properties(session.store);
-        properties.open();
-        n = properties.findByCode(cboProperty.text());
-        if (n == 0) return;
-        PropertyRecord r = properties.read(n);
-        r.MessageMode = Option1[0].value() ? OnceOnly : Permanent;
-        r.PropertyMessage = txtMessage.text();
-        properties.write(n, r);
-    });
-    if (!written || n == 0) return;
+    const int n = properties_.findByCode(cboProperty.text(), "cmdSave_Click");
+    if (n == 0) return;
+    auto r = properties_.readToChange(n, "cmdSave_Click");
+    if (!r) return;
+    r->MessageMode = Option1[0].value() ? OnceOnly : Permanent;
+    r->PropertyMessage = txtMessage.text();
+    if (!properties_.write(n, *r, "cmdSave_Click")) return;
     session.properties.selected = n;
-    // The rental tab's save writes its message box into the property that tab shows, so the
-    // box follows only when that is the property just written.
     auto& main = app.window<PropertyEditFrm>();
-    if (!main.loaded() || main.shownProperty(PropertyEditFrm::TabRental) != n) return;
-    main.rental.txtPropertyMessage.setText(txtMessage.text());
-    main.rental.save();
+    if (main.loaded()) main.propertyMessageWritten(n, txtMessage.text());
 }
 
 }  // namespace kestrane

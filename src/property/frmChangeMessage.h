@@ -4,6 +4,7 @@
 #include "app/Window.h"
 #include "core/records/PropertyRecord.h"
 #include "forms/Controls.h"
+#include "property/PropertyService.h"
 
 namespace kestrane {
 
@@ -36,6 +37,7 @@ private:
 
     // Set while the load selects the code of the property it has shown already.
     bool loading_ = false;
+    PropertyService properties_{*this};
 };
 
 }  // namespace kestrane

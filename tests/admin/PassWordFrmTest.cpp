@@ -43,8 +43,8 @@ TEST_F(Login, TheFullAccessPasswordLiftsEveryGuard) {
     auto& w = start(" Boss1 ");
     EXPECT_TRUE(session.password.fullAccess);
     EXPECT_FALSE(session.password.inForce);
-    EXPECT_TRUE(w.mnuEdit.visible());
-    w.BtnLedger.click();
+    EXPECT_TRUE(w.menus.editMenu.visible());
+    w.menus.ledgerButton.click();
     EXPECT_EQ(ui.messages.asked.size(), 1u);
     EXPECT_NE(ui.messages.asked[0].text.find("not available yet"), std::string::npos);
 }
@@ -54,20 +54,20 @@ TEST_F(Login, ALevelTwoRunHidesTheEditMenuAndRefusesOnlyTheTickedItems) {
     auto& w = start("clerk");
     EXPECT_TRUE(session.password.levelTwo);
     EXPECT_TRUE(session.password.inForce);
-    EXPECT_FALSE(w.mnuEdit.visible());
-    w.BtnReceipts.click();
+    EXPECT_FALSE(w.menus.editMenu.visible());
+    w.menus.receiptsButton.click();
     EXPECT_EQ(ui.messageTexts(), (std::vector<std::string>{"Access Denied - PassWord Protected"}));
     ui.messages.asked.clear();
-    for (auto* button : {&w.BtnBilling, &w.BtnLedger, &w.BtnExpenses}) {
+    for (auto* button : {&w.menus.billingButton, &w.menus.ledgerButton, &w.menus.expensesButton}) {
         button->click();
         ASSERT_EQ(ui.messages.asked.size(), 1u);
         EXPECT_NE(ui.messages.asked[0].text.find("not available yet"), std::string::npos);
         ui.messages.asked.clear();
     }
     // Guard test C refuses the message in every level-2 run.
-    w.SSTab1.userSelect(PropertyEditFrm::TabRental);
+    w.tabs.userSelect(PropertyEditFrm::TabRental);
     ui.messages.asked.clear();
-    w.rental.CmdChangeMessage.click();
+    w.rental.changeMessageButton.click();
     EXPECT_EQ(ui.messageTexts(), (std::vector<std::string>{"Access Denied - PassWord Protected"}));
 }
 

@@ -28,7 +28,7 @@ TEST_F(StartupWindows, TheFirstStartRunsTheFirstRunAndASecondStartDoesNot) {
     auto& main = app.window<PropertyEditFrm>();
     EXPECT_TRUE(main.visible());
     EXPECT_TRUE(app.window<ClosingMessagefrm>().visible());
-    EXPECT_EQ(main.addingProperty(), "yes");
+    EXPECT_TRUE(main.adding());
     EXPECT_EQ(app.window<ClosingMessagefrm>().Label1.caption(), "Version 6.4.9");
     const auto log = textfile::readLines(dir / "KT.log");
     ASSERT_GE(log.size(), 3u);
@@ -75,7 +75,7 @@ TEST_F(StartupWindows, TheClosingWindowAsksAboutABackupUnlessTheConfigurationSay
     app.start();
     auto& closing = app.window<ClosingMessagefrm>();
     // Closing the main window leaves the closing window; the run goes on.
-    app.window<PropertyEditFrm>().mnuExit.click();
+    app.window<PropertyEditFrm>().menus.exitItem.click();
     EXPECT_FALSE(app.window<PropertyEditFrm>().loaded());
     EXPECT_TRUE(closing.visible());
     EXPECT_FALSE(app.ended());
@@ -90,7 +90,7 @@ TEST_F(StartupWindows, TheClosingWindowAsksAboutABackupUnlessTheConfigurationSay
 
 TEST_F(StartupWindows, ABackupAskedForAtTheEndIsSaidToBeUnavailableUntilItExists) {
     app.start();
-    app.window<PropertyEditFrm>().mnuExit.click();
+    app.window<PropertyEditFrm>().menus.exitItem.click();
     ui.answer({MsgAnswer::Yes});
     app.window<ClosingMessagefrm>().cmdExit.click();
     EXPECT_EQ(ui.messageTexts(), (std::vector<std::string>{"Do you wish to Backup before exiting?",
@@ -127,5 +127,5 @@ TEST_F(StartupWindows, ASettingsFileWithoutTheCompanyInUseIsReplacedByTheDefault
     EXPECT_EQ(lines[10], "DateStart=01/03/2010");
     EXPECT_EQ(lines[38], "DefaultCompany=MyBus\\");
     EXPECT_EQ(session.store.dataFolder(), "MyBus\\");
-    EXPECT_EQ(app.window<PropertyEditFrm>().CompanyNameTxt.text(), "MyBus");
+    EXPECT_EQ(app.window<PropertyEditFrm>().companyName.text(), "MyBus");
 }

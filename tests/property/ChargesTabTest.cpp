@@ -75,30 +75,30 @@ TEST_F(Charges, FillShowsTheChargesOfTheCurrentProperty) {
     auto& w = open();
     ChargesTab& c = w.charges;
     EXPECT_EQ(w.shownProperty(PropertyEditFrm::TabCharges), 1);
-    EXPECT_EQ(c.cboPropertyId3.text(), "A1");
-    EXPECT_FALSE(c.cboPropertyId3.visible());
-    EXPECT_EQ(c.Label1_13.caption(), "Unit 1");
-    EXPECT_EQ(c.LblTenantName3.caption(), "Jo Smith");
-    EXPECT_EQ(c.AmountSymbolLbl2.caption(), trimmed(storedLandlord().MoneySymbol));
-    EXPECT_EQ(c.txtPERM_CHARGES1.text(), "Rent");
-    EXPECT_EQ(c.OneTimeChargeCbox1.text(), "Cleaning");
-    EXPECT_EQ(c.txtCHARGES1.text(), "1200");
-    EXPECT_EQ(c.txtTOTAL1.text(), "1320.00");
-    EXPECT_EQ(c.txtCHARGES4.text(), "33.33");
-    EXPECT_EQ(c.txtTOTAL4.text(), "36.66");
-    EXPECT_EQ(c.txtGROSS_TOTAL.text(), "1233.33");
-    EXPECT_EQ(c.txtTAX_TOTAL.text(), "123.33");
-    EXPECT_EQ(c.txtNET_TOTAL.text(), "1356.66");
-    EXPECT_TRUE(c.txtTOTAL1.locked());
+    EXPECT_EQ(c.hiddenCode.text(), "A1");
+    EXPECT_FALSE(c.hiddenCode.visible());
+    EXPECT_EQ(c.propertyName.caption(), "Unit 1");
+    EXPECT_EQ(c.tenantName.caption(), "Jo Smith");
+    EXPECT_EQ(c.moneySymbol.caption(), trimmed(storedLandlord().MoneySymbol));
+    EXPECT_EQ(c.permanent1.text(), "Rent");
+    EXPECT_EQ(c.oneTime1.text(), "Cleaning");
+    EXPECT_EQ(c.amount1.text(), "1200");
+    EXPECT_EQ(c.total1.text(), "1320.00");
+    EXPECT_EQ(c.amount4.text(), "33.33");
+    EXPECT_EQ(c.total4.text(), "36.66");
+    EXPECT_EQ(c.amountsTotal.text(), "1233.33");
+    EXPECT_EQ(c.taxTotal.text(), "123.33");
+    EXPECT_EQ(c.grandTotal.text(), "1356.66");
+    EXPECT_TRUE(c.total1.locked());
     EXPECT_EQ(c.differences(), 0);
     EXPECT_TRUE(ui.messages.asked.empty());
 
     // "&Cancel" puts the boxes back from the file and gives all tabs back.
-    c.txtCHARGES1.setTextFromUser("7");
-    w.SSTab1.setTabEnabled(PropertyEditFrm::TabRental, false);
-    c.Command5.click();
-    EXPECT_EQ(c.txtCHARGES1.text(), "1200");
-    EXPECT_TRUE(w.SSTab1.tab(PropertyEditFrm::TabRental).enabled);
+    c.amount1.setTextFromUser("7");
+    w.tabs.setTabEnabled(PropertyEditFrm::TabRental, false);
+    c.cancelButton.click();
+    EXPECT_EQ(c.amount1.text(), "1200");
+    EXPECT_TRUE(w.tabs.tab(PropertyEditFrm::TabRental).enabled);
 }
 
 TEST_F(Charges, RowAndColumnTotals) {
@@ -122,12 +122,12 @@ TEST_F(Charges, RowAndColumnTotals) {
         r.ChargeTaxPct[2] = k.pct;
         writeRecords<PropertyRecord>("Property.dat", {r});
         w.charges.fill();
-        EXPECT_EQ(w.charges.txtCHARGES2.text(), k.amountText);
-        EXPECT_EQ(w.charges.txtTOTAL2.text(), k.total);
-        EXPECT_EQ(w.charges.txtTOTAL1.text(), "");
-        EXPECT_EQ(w.charges.txtGROSS_TOTAL.text(), k.gross);
-        EXPECT_EQ(w.charges.txtTAX_TOTAL.text(), k.tax);
-        EXPECT_EQ(w.charges.txtNET_TOTAL.text(), k.net);
+        EXPECT_EQ(w.charges.amount2.text(), k.amountText);
+        EXPECT_EQ(w.charges.total2.text(), k.total);
+        EXPECT_EQ(w.charges.total1.text(), "");
+        EXPECT_EQ(w.charges.amountsTotal.text(), k.gross);
+        EXPECT_EQ(w.charges.taxTotal.text(), k.tax);
+        EXPECT_EQ(w.charges.grandTotal.text(), k.net);
     }
 }
 
@@ -141,13 +141,13 @@ TEST_F(Charges, SaveWritesOnlyTheChargeSlotsOfTheShownProperty) {
     session.properties.current = 2;
     const std::string second = test::readBytes(myBus("Property.dat")).substr(PropertyRecord::kSize);
 
-    c.txtPERM_CHARGES2.setTextFromUser("Water rates");
-    c.txtCHARGES2.setTextFromUser("80.5");
-    c.txtPERCENT2.setTextFromUser("");
-    c.OneTimeChargeCbox3.setTextFromUser("Key cut");
-    c.txtCHARGES6.setTextFromUser("12");
-    w.SSTab1.setTabEnabled(PropertyEditFrm::TabRental, false);
-    c.cmdSAVE3.click();
+    c.permanent2.setTextFromUser("Water rates");
+    c.amount2.setTextFromUser("80.5");
+    c.taxPercent2.setTextFromUser("");
+    c.oneTime3.setTextFromUser("Key cut");
+    c.amount6.setTextFromUser("12");
+    w.tabs.setTabEnabled(PropertyEditFrm::TabRental, false);
+    c.saveButton.click();
 
     PropertyRecord expected = onFile;
     expected.ChargeDesc[2] = "Water rates";
@@ -162,7 +162,7 @@ TEST_F(Charges, SaveWritesOnlyTheChargeSlotsOfTheShownProperty) {
     EXPECT_EQ(singleAt(bytes, 510 + 2 * 4), 80.5f);
     EXPECT_EQ(singleAt(bytes, 538 + 1 * 4), 10.0f);
     EXPECT_EQ(singleAt(bytes, 510 + 6 * 4), 12.0f);
-    EXPECT_TRUE(w.SSTab1.tab(PropertyEditFrm::TabRental).enabled);
+    EXPECT_TRUE(w.tabs.tab(PropertyEditFrm::TabRental).enabled);
     EXPECT_TRUE(ui.messages.asked.empty());
 }
 
@@ -171,24 +171,24 @@ TEST_F(Charges, NewOneTimeDescriptionsAreAddedInSortedOrder) {
     auto& w = open();
     ChargesTab& c = w.charges;
     const Lines listed{"Water", "Cleaning", " description of a one-time charge"};
-    EXPECT_EQ(items(c.OneTimeChargeCbox2), listed);
-    EXPECT_EQ(c.OneTimeChargeCbox1.text(), "Cleaning");
-    EXPECT_EQ(c.OneTimeChargeCbox2.text(), "");
+    EXPECT_EQ(items(c.oneTime2), listed);
+    EXPECT_EQ(c.oneTime1.text(), "Cleaning");
+    EXPECT_EQ(c.oneTime2.text(), "");
 
-    c.OneTimeChargeCbox2.userSelect(0);  // Water
-    c.OneTimeChargeCbox3.setTextFromUser("Pest control");
-    c.cmdSAVE3.click();
+    c.oneTime2.userSelect(0);  // Water
+    c.oneTime3.setTextFromUser("Pest control");
+    c.saveButton.click();
     const Lines sorted{"A long description of a one-time charge", "Cleaning", "Pest control", "Water"};
     EXPECT_EQ(descriptionLines(), sorted);
-    EXPECT_EQ(w.oneTimeDescriptionCount(), 4);
-    EXPECT_EQ(c.OneTimeChargeCbox1.listCount(), 4);
+    EXPECT_EQ(w.charges.descriptionCount, 4);
+    EXPECT_EQ(c.oneTime1.listCount(), 4);
     EXPECT_EQ(storedProperty(1).ChargeDesc[6], "Pest control");
 
     // Choosing descriptions already listed adds nothing.
-    c.OneTimeChargeCbox1.userSelect(3);
-    c.cmdSAVE3.click();
+    c.oneTime1.userSelect(3);
+    c.saveButton.click();
     EXPECT_EQ(descriptionLines(), sorted);
-    EXPECT_EQ(w.oneTimeDescriptionCount(), 4);
+    EXPECT_EQ(w.charges.descriptionCount, 4);
     EXPECT_EQ(trimmed(storedProperty(1).ChargeDesc[4]), "Water");
     EXPECT_FALSE(std::filesystem::exists(myBus("tmpdescriptions.dat")));
 }
@@ -196,15 +196,15 @@ TEST_F(Charges, NewOneTimeDescriptionsAreAddedInSortedOrder) {
 TEST_F(Charges, AnEmptyDescriptionListLeavesTheListsEmptyAndTypedTextsAreSaved) {
     auto& w = open();
     ChargesTab& c = w.charges;
-    EXPECT_EQ(w.oneTimeDescriptionCount(), 0);
-    for (const auto* box : {&c.OneTimeChargeCbox1, &c.OneTimeChargeCbox2, &c.OneTimeChargeCbox3})
+    EXPECT_EQ(w.charges.descriptionCount, 0);
+    for (const auto* box : {&c.oneTime1, &c.oneTime2, &c.oneTime3})
         EXPECT_EQ(box->listCount(), 0);
-    c.OneTimeChargeCbox1.setTextFromUser("Carpet clean");
-    c.cmdSAVE3.click();
+    c.oneTime1.setTextFromUser("Carpet clean");
+    c.saveButton.click();
     EXPECT_EQ(trimmed(storedProperty(1).ChargeDesc[4]), "Carpet clean");
     // The empty text of the second box is added once, like any new text.
     EXPECT_EQ(descriptionLines(), (Lines{"", "Carpet clean"}));
-    EXPECT_EQ(items(c.OneTimeChargeCbox3), (Lines{"", "Carpet clean"}));
+    EXPECT_EQ(items(c.oneTime3), (Lines{"", "Carpet clean"}));
 }
 
 TEST_F(Charges, TheChangeCheckAsksForEachDifferenceUntilYesOrAFirstNo) {
@@ -216,12 +216,12 @@ TEST_F(Charges, TheChangeCheckAsksForEachDifferenceUntilYesOrAFirstNo) {
         bool saved;
     };
     const auto firstAndLater = [](ChargesTab& c) {
-        c.txtPERM_CHARGES1.setTextFromUser("Rental");
-        c.txtCHARGES2.setTextFromUser("7");
+        c.permanent1.setTextFromUser("Rental");
+        c.amount2.setTextFromUser("7");
     };
     const auto laterOnly = [](ChargesTab& c) {
-        c.OneTimeChargeCbox1.setTextFromUser("Other");
-        c.txtPERCENT3.setTextFromUser("5");
+        c.oneTime1.setTextFromUser("Other");
+        c.taxPercent3.setTextFromUser("5");
     };
     const Case cases[] = {
         {"No to the first stops", firstAndLater, {MsgAnswer::No}, 1, false},
@@ -246,8 +246,8 @@ TEST_F(Charges, ProtectedEditingRefusesTheSave) {
     auto& w = open();
     session.password.inForce = true;
     session.password.levelTwo = true;
-    w.charges.txtCHARGES1.setTextFromUser("1");
-    w.charges.cmdSAVE3.click();
+    w.charges.amount1.setTextFromUser("1");
+    w.charges.saveButton.click();
     EXPECT_EQ(ui.messageTexts(), Lines{"Access Denied - PassWord Protected"});
     EXPECT_EQ(test::readBytes(myBus("Property.dat")), before);
 }
@@ -256,8 +256,8 @@ TEST_F(Charges, NothingToShow) {
     writeRecords<PropertyRecord>("Property.dat", {});
     auto& w = open();
     EXPECT_EQ(w.shownProperty(PropertyEditFrm::TabCharges), 0);
-    EXPECT_EQ(w.charges.txtCHARGES1.text(), "");
-    EXPECT_EQ(w.charges.txtNET_TOTAL.text(), "");
+    EXPECT_EQ(w.charges.amount1.text(), "");
+    EXPECT_EQ(w.charges.grandTotal.text(), "");
     EXPECT_FALSE(w.charges.save());
     EXPECT_TRUE(ui.messages.asked.empty());
 

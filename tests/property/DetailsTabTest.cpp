@@ -43,12 +43,12 @@ protected:
 
 TEST_F(DetailsTabTest, FillShowsTheFieldsAndTheTenantsName) {
     auto& w = open();
-    EXPECT_EQ(w.details.txtDESCRIPTION.text(), "Unit 1");
-    EXPECT_EQ(w.details.txtADDRESS1.text(), "1 Main St");
-    EXPECT_EQ(w.details.txtTenCode_Tab1.text(), "T1");
-    EXPECT_EQ(w.details.lblTenantName.caption(), "Jones");
-    w.cmdNext.click();
-    EXPECT_EQ(w.details.lblTenantName.caption(), "Smith");
+    EXPECT_EQ(w.details.propertyName.text(), "Unit 1");
+    EXPECT_EQ(w.details.address1.text(), "1 Main St");
+    EXPECT_EQ(w.details.tenantCode.text(), "T1");
+    EXPECT_EQ(w.details.tenantName.caption(), "Jones");
+    w.nextButton.click();
+    EXPECT_EQ(w.details.tenantName.caption(), "Smith");
 }
 
 TEST_F(DetailsTabTest, SaveChecksTheCodeTheNameAndDuplicates) {
@@ -67,10 +67,10 @@ TEST_F(DetailsTabTest, SaveChecksTheCodeTheNameAndDuplicates) {
     };
     for (const auto& c : cases) {
         ui.messages.asked.clear();
-        w.cboPropertyId.setText(c.code);
-        w.details.txtDESCRIPTION.setText(c.name);
-        w.details.txtTenCode_Tab1.setText(c.tenantCode);
-        w.cmdSAVE1.click();
+        w.details.code.setText(c.code);
+        w.details.propertyName.setText(c.name);
+        w.details.tenantCode.setText(c.tenantCode);
+        w.details.saveButton.click();
         EXPECT_EQ(ui.messageTexts(), c.messages) << c.code << "/" << c.name;
         EXPECT_EQ(trimmed(storedProperties()[0].PropertyName), c.written ? "Unit One" : "Unit 1") << c.code << "/" << c.name;
         if (c.written) {
@@ -81,63 +81,63 @@ TEST_F(DetailsTabTest, SaveChecksTheCodeTheNameAndDuplicates) {
 
 TEST_F(DetailsTabTest, AddSaveCountsTheNewPropertyAndCancelLeavesNoBlankRecord) {
     auto& w = open();
-    w.AddPropertyCmd.click();
-    EXPECT_EQ(w.addingProperty(), "yes");
-    EXPECT_EQ(w.txtPAGE_NO.text(), "   Record  4 of  3");
+    w.details.addButton.click();
+    EXPECT_TRUE(w.adding());
+    EXPECT_EQ(w.position.text(), "   Record  4 of  3");
     EXPECT_EQ(storedProperties().size(), 3u);  // nothing is written before the first save
-    w.cboPropertyId.setText("D4");
-    w.details.txtDESCRIPTION.setText("Unit 4");
-    w.details.txtTenCode_Tab1.setText("T2");
-    w.cmdSAVE1.click();
-    EXPECT_EQ(w.addingProperty(), "");
+    w.details.code.setText("D4");
+    w.details.propertyName.setText("Unit 4");
+    w.details.tenantCode.setText("T2");
+    w.details.saveButton.click();
+    EXPECT_FALSE(w.adding());
     EXPECT_EQ(session.properties.count, 4);
     ASSERT_EQ(storedProperties().size(), 4u);
     EXPECT_EQ(trimmed(storedProperties()[3].PropertyId), "D4");
     EXPECT_EQ(storedProperties()[3].MessageMode, 1);
-    EXPECT_EQ(w.cboPropertyId.listCount(), 4);
+    EXPECT_EQ(w.details.code.listCount(), 4);
 
     // A cancelled add shows the property before the last and leaves the file as it was.
-    w.AddPropertyCmd.click();
-    w.CmdCancel.click();
-    EXPECT_EQ(w.addingProperty(), "");
+    w.details.addButton.click();
+    w.details.cancelButton.click();
+    EXPECT_FALSE(w.adding());
     EXPECT_EQ(session.properties.current, 3);
     EXPECT_EQ(storedProperties().size(), 4u);
-    EXPECT_EQ(w.details.txtDESCRIPTION.text(), "Unit 3");
+    EXPECT_EQ(w.details.propertyName.text(), "Unit 3");
 }
 
 TEST_F(DetailsTabTest, DeleteAsksAndKeepsTheOthersInOrder) {
     auto& w = open();
-    w.cmdNext.click();
+    w.nextButton.click();
     ui.answer({MsgAnswer::No});
-    w.DelPropertyCmd.click();
+    w.details.deleteButton.click();
     EXPECT_EQ(storedProperties().size(), 3u);
     ui.answer({MsgAnswer::Yes});
-    w.DelPropertyCmd.click();
+    w.details.deleteButton.click();
     EXPECT_EQ(ui.messageTexts(), (std::vector<std::string>{"Delete this Property?", "Delete this Property?"}));
     const auto left = storedProperties();
     ASSERT_EQ(left.size(), 2u);
     EXPECT_EQ(trimmed(left[0].PropertyId), "A1");
     EXPECT_EQ(trimmed(left[1].PropertyId), "C3");
     EXPECT_EQ(session.properties.count, 2);
-    EXPECT_EQ(w.cboPropertyId.listCount(), 2);
+    EXPECT_EQ(w.details.code.listCount(), 2);
 }
 
 TEST_F(DetailsTabTest, PagingAsksOnceForEachChangedFieldUntilAYes) {
     auto& w = open();
-    w.details.txtDESCRIPTION.setText("Changed");
-    w.details.txtADDRESS1.setText("Changed");
-    w.details.txtSUBURB.setText("Changed");
+    w.details.propertyName.setText("Changed");
+    w.details.address1.setText("Changed");
+    w.details.address3.setText("Changed");
     ui.answer({MsgAnswer::No, MsgAnswer::No, MsgAnswer::No});
-    w.cmdNext.click();
+    w.nextButton.click();
     EXPECT_EQ(ui.messages.asked.size(), 3u);
     EXPECT_EQ(trimmed(storedProperties()[0].PropertyName), "Unit 1");
 
-    w.cmdPrevious.click();
-    w.details.txtDESCRIPTION.setText("Changed");
-    w.details.txtADDRESS1.setText("Changed");
+    w.previousButton.click();
+    w.details.propertyName.setText("Changed");
+    w.details.address1.setText("Changed");
     ui.messages.asked.clear();
     ui.answer({MsgAnswer::Yes});
-    w.cmdNext.click();
+    w.nextButton.click();
     EXPECT_EQ(ui.messages.asked.size(), 1u);
     EXPECT_EQ(ui.messages.asked[0], (forms::Message{"Save Changes ?", MsgButtons::YesNo, MsgIcon::Question, 1, ""}));
     EXPECT_EQ(trimmed(storedProperties()[0].PropertyName), "Changed");
@@ -146,9 +146,9 @@ TEST_F(DetailsTabTest, PagingAsksOnceForEachChangedFieldUntilAYes) {
 
 TEST_F(DetailsTabTest, AnUnknownTenantCodeSendsThePersonToTheTenantEditor) {
     auto& w = open();
-    w.details.txtTenCode_Tab1.setFocus();
-    w.details.txtTenCode_Tab1.setText("ZZ");
-    w.details.txtDESCRIPTION.setFocus();
+    w.details.tenantCode.setFocus();
+    w.details.tenantCode.setText("ZZ");
+    w.details.propertyName.setFocus();
     EXPECT_EQ(ui.messages.asked.size(), 1u);
     EXPECT_EQ(ui.messages.asked[0],
               (forms::Message{"Tenant is not yet recorded. Please do so now.  ", MsgButtons::OKCancel, MsgIcon::Critical, 1, ""}));
@@ -158,10 +158,10 @@ TEST_F(DetailsTabTest, AProtectedSaveIsRefusedAndSoIsASaveByLeavingTheTab) {
     changeLandlord([](LandlordRecord& r) { r.ProtectEditing = {-1, -1, -1}; });
     auto& w = open();
     session.password.inForce = true;
-    w.details.txtDESCRIPTION.setText("Changed");
-    w.cmdSAVE1.click();
+    w.details.propertyName.setText("Changed");
+    w.details.saveButton.click();
     EXPECT_EQ(ui.messageTexts(), (std::vector<std::string>{"Access Denied - PassWord Protected"}));
-    w.SSTab1.userSelect(PropertyEditFrm::TabRental);
+    w.tabs.userSelect(PropertyEditFrm::TabRental);
     EXPECT_EQ(ui.messages.asked.size(), 2u);
     EXPECT_EQ(trimmed(storedProperties()[0].PropertyName), "Unit 1");
 }

@@ -37,9 +37,9 @@ protected:
         return out;
     }
     void typeNewProperty(PropertyEditFrm& w, const std::string& code, const std::string& name) {
-        w.cboPropertyId.setTextFromUser(code);
-        w.details.txtDESCRIPTION.setTextFromUser(name);
-        w.details.txtTenCode_Tab1.setTextFromUser("T" + code);
+        w.details.code.setTextFromUser(code);
+        w.details.propertyName.setTextFromUser(name);
+        w.details.tenantCode.setTextFromUser("T" + code);
     }
     // A level-two run with editing protected.
     PropertyEditFrm& openProtected() {
@@ -64,40 +64,40 @@ TEST_F(MainWindowSafety, AnAddInProgressMeetsEveryOtherOperationWithoutLoss) {
         {"delete ends the add",
          [](PropertyEditFrm& w, forms::ScriptedUi& script) {
              script.answer({MsgAnswer::Yes});
-             w.DelPropertyCmd.click();
-             w.CmdCancel.click();
+             w.details.deleteButton.click();
+             w.details.cancelButton.click();
          },
          before, "   Record  2 of  3"},
         {"sort lets the add go when its change is not saved",
          [](PropertyEditFrm& w, forms::ScriptedUi& script) {
-             w.mnuSort.click();
+             w.menus.sortItem.click();
              script.answer({MsgAnswer::No, MsgAnswer::No, MsgAnswer::No});
-             w.cmdSortOK.click();
+             w.sort.okButton.click();
          },
          {"A1:Alpha", "B2:Beta", "C3:Gamma"}, "   Record  1 of  3"},
         {"sort saves the add first on Yes",
          [](PropertyEditFrm& w, forms::ScriptedUi& script) {
-             w.mnuSort.click();
+             w.menus.sortItem.click();
              script.answer({MsgAnswer::Yes});
-             w.cmdSortOK.click();
+             w.sort.okButton.click();
          },
          {"A1:Alpha", "B2:Beta", "C3:Gamma", "D4:Delta"}, "   Record  1 of  4"},
         {"paging on with No",
          [](PropertyEditFrm& w, forms::ScriptedUi& script) {
              script.answer({MsgAnswer::No, MsgAnswer::No, MsgAnswer::No});
-             w.cmdNext.setEnabled(true);
-             w.cmdNext.click();
-             w.cmdSAVE1.click();
+             w.nextButton.setEnabled(true);
+             w.nextButton.click();
+             w.details.saveButton.click();
          },
          before, "   Record  3 of  3"},
         {"paging back with No",
          [](PropertyEditFrm& w, forms::ScriptedUi& script) {
              script.answer({MsgAnswer::No, MsgAnswer::No, MsgAnswer::No});
-             w.cmdPrevious.click();
+             w.previousButton.click();
          },
          before, "   Record  3 of  3"},
         {"choosing a code",
-         [](PropertyEditFrm& w, forms::ScriptedUi&) { w.cboPropertyId.userSelect(1); },
+         [](PropertyEditFrm& w, forms::ScriptedUi&) { w.details.code.userSelect(1); },
          before, "   Record  2 of  3"},
         {"closing the window",
          [](PropertyEditFrm& w, forms::ScriptedUi&) { w.unload(); },
@@ -107,19 +107,19 @@ TEST_F(MainWindowSafety, AnAddInProgressMeetsEveryOtherOperationWithoutLoss) {
         SCOPED_TRACE(c.name);
         writeRecords<PropertyRecord>("Property.dat", {named("C3", "Gamma"), named("A1", "Alpha"), named("B2", "Beta")});
         auto& w = open();
-        w.AddPropertyCmd.click();
+        w.details.addButton.click();
         typeNewProperty(w, "D4", "Delta");
         c.during(w, ui);
         EXPECT_EQ(onFile(), c.after);
         if (c.position != nullptr) {
-            EXPECT_EQ(w.txtPAGE_NO.text(), c.position);
-            EXPECT_EQ(w.addingProperty(), "");
+            EXPECT_EQ(w.position.text(), c.position);
+            EXPECT_FALSE(w.adding());
             EXPECT_EQ(session.properties.count, static_cast<int>(c.after.size()));
-            EXPECT_EQ(w.cboPropertyId.listCount(), static_cast<int>(c.after.size()));
+            EXPECT_EQ(w.details.code.listCount(), static_cast<int>(c.after.size()));
             // The boxes show the property the position names.
             const auto shown = storedProperty(session.properties.current);
-            EXPECT_EQ(w.details.txtDESCRIPTION.text(), trimmed(shown.PropertyName));
-            EXPECT_EQ(w.cboPropertyId.text(), trimmed(shown.PropertyId));
+            EXPECT_EQ(w.details.propertyName.text(), trimmed(shown.PropertyName));
+            EXPECT_EQ(w.details.code.text(), trimmed(shown.PropertyId));
         }
         for (const auto& m : ui.messageTexts()) EXPECT_EQ(m.find("could not"), std::string::npos) << m;
         ui.messages.asked.clear();
@@ -131,60 +131,60 @@ TEST_F(MainWindowSafety, DeletingTheOnlyPropertyThenAddingWritesTheNewOneFirst) 
     writeRecords<PropertyRecord>("Property.dat", {named("A1", "Alpha")});
     auto& w = open();
     ui.answer({MsgAnswer::Yes});
-    w.DelPropertyCmd.click();
+    w.details.deleteButton.click();
     EXPECT_EQ(ui.messages.asked.back(), (forms::Message{"Delete this Property?", forms::MsgButtons::YesNo,
                                                         forms::MsgIcon::None, 2, ""}));
     EXPECT_TRUE(onFile().empty());
     EXPECT_EQ(session.properties.count, 0);
-    EXPECT_EQ(w.addingProperty(), "yes");
-    EXPECT_EQ(w.cboPropertyId.listCount(), 0);
+    EXPECT_TRUE(w.adding());
+    EXPECT_EQ(w.details.code.listCount(), 0);
     typeNewProperty(w, "B2", "Beta");
-    w.cmdSAVE1.click();
+    w.details.saveButton.click();
     EXPECT_EQ(onFile(), (std::vector<std::string>{"B2:Beta"}));
-    EXPECT_EQ(w.txtPAGE_NO.text(), "   Record  1 of  1");
+    EXPECT_EQ(w.position.text(), "   Record  1 of  1");
 }
 
 TEST_F(MainWindowSafety, ACodeTypedWhileAddingIsANewCodeAndNeverSelectsAnother) {
     auto& w = open();
-    w.AddPropertyCmd.click();
+    w.details.addButton.click();
     typeNewProperty(w, "B2", "Overwritten?");
-    w.details.txtADDRESS1.setTextFromUser("Nowhere");
-    w.cmdSAVE1.click();
+    w.details.address1.setTextFromUser("Nowhere");
+    w.details.saveButton.click();
     EXPECT_EQ(ui.messageTexts(), (std::vector<std::string>{"This Property Code ALREADY IN USE. Select another code."}));
     EXPECT_EQ(onFile(), (std::vector<std::string>{"C3:Gamma", "A1:Alpha", "B2:Beta"}));
     EXPECT_EQ(trimmed(storedProperty(3).Address1), "Beta Street");
-    EXPECT_EQ(w.addingProperty(), "yes");
-    EXPECT_EQ(w.details.txtDESCRIPTION.text(), "Overwritten?");
+    EXPECT_TRUE(w.adding());
+    EXPECT_EQ(w.details.propertyName.text(), "Overwritten?");
     // Leaving the tab with the refused add keeps the person on it.
-    w.SSTab1.userSelect(PropertyEditFrm::TabRental);
-    EXPECT_EQ(w.SSTab1.selectedIndex(), PropertyEditFrm::TabDetails);
-    w.cboPropertyId.setTextFromUser("E5");
-    w.cmdSAVE1.click();
+    w.tabs.userSelect(PropertyEditFrm::TabRental);
+    EXPECT_EQ(w.tabs.selectedIndex(), PropertyEditFrm::TabDetails);
+    w.details.code.setTextFromUser("E5");
+    w.details.saveButton.click();
     EXPECT_EQ(onFile().back(), "E5:Overwritten?");
 }
 
 TEST_F(MainWindowSafety, DeleteShowsTheNextPropertyWholeAndPagingAfterwardsAsksNothing) {
     writeRecords<PropertyRecord>("Property.dat", {named("A1", "Alpha"), named("B2", "Beta"), named("C3", "Gamma")});
     auto& w = open();
-    w.cmdNext.click();
+    w.nextButton.click();
     ui.answer({MsgAnswer::Yes});
-    w.DelPropertyCmd.click();
+    w.details.deleteButton.click();
     EXPECT_EQ(onFile(), (std::vector<std::string>{"A1:Alpha", "C3:Gamma"}));
-    EXPECT_EQ(w.cboPropertyId.text(), "C3");
-    EXPECT_EQ(w.cboPropertyId.listIndex(), 1);
-    EXPECT_EQ(w.details.txtDESCRIPTION.text(), "Gamma");
-    EXPECT_EQ(w.details.txtADDRESS1.text(), "Gamma Street");
-    EXPECT_EQ(w.txtPAGE_NO.text(), "   Record  2 of  2");
+    EXPECT_EQ(w.details.code.text(), "C3");
+    EXPECT_EQ(w.details.code.listIndex(), 1);
+    EXPECT_EQ(w.details.propertyName.text(), "Gamma");
+    EXPECT_EQ(w.details.address1.text(), "Gamma Street");
+    EXPECT_EQ(w.position.text(), "   Record  2 of  2");
     ui.messages.asked.clear();
-    w.cmdPrevious.click();
+    w.previousButton.click();
     EXPECT_TRUE(ui.messages.asked.empty());
-    EXPECT_EQ(w.details.txtDESCRIPTION.text(), "Alpha");
+    EXPECT_EQ(w.details.propertyName.text(), "Alpha");
 
     // A code typed over the shown one is the property the question is about, and it is shown.
-    w.cboPropertyId.setTextFromUser("C3");
+    w.details.code.setTextFromUser("C3");
     ui.answer({MsgAnswer::No});
-    w.DelPropertyCmd.click();
-    EXPECT_EQ(w.details.txtDESCRIPTION.text(), "Gamma");
+    w.details.deleteButton.click();
+    EXPECT_EQ(w.details.propertyName.text(), "Gamma");
     EXPECT_EQ(onFile().size(), 2u);
 }
 
@@ -196,15 +196,15 @@ TEST_F(MainWindowSafety, UntickingTheLateFeeKeepsWhatWasSavedSince) {
     p.LateFeeEveryDays = "7";
     writeRecords<PropertyRecord>("Property.dat", {p});
     auto& w = open();
-    w.SSTab1.userSelect(PropertyEditFrm::TabRental);
+    w.tabs.userSelect(PropertyEditFrm::TabRental);
     ui.onModal<PropertyDefinedFrm>("PropertyDefinedFrm", [](PropertyDefinedFrm& f) {
         f.DescriptionTxt[0].setText("Keys");
         f.DataTxt[0].setText("Office drawer");
         f.SaveCmd.click();
         f.ExitCmd.click();
     });
-    w.rental.MoreCmd.click();
-    w.rental.ChkLateFee.click();
+    w.rental.moreButton.click();
+    w.rental.lateFeeWanted.click();
     const auto r = storedProperty(1);
     EXPECT_EQ(trimmed(r.UserLabel[0]), "Keys");
     EXPECT_EQ(trimmed(r.UserData[0]), "Office drawer");
@@ -247,14 +247,14 @@ TEST_F(MainWindowSafety, AmountsAreSavedAsTypedOrRefusedWithTheBoxNamed) {
         const std::string bytes = test::readBytes(myBus("Property.dat"));
         auto& w = open();
         const bool charges = std::string(c.box).rfind("txt", 0) == 0 && std::string(c.box) != "txtCommenceRental";
-        w.SSTab1.userSelect(charges ? PropertyEditFrm::TabCharges : PropertyEditFrm::TabRental);
+        w.tabs.userSelect(charges ? PropertyEditFrm::TabCharges : PropertyEditFrm::TabRental);
         ui.messages.asked.clear();
         auto* box = dynamic_cast<forms::TextBox*>(w.control(c.box));
         ASSERT_NE(box, nullptr);
         box->setFocus();
         EXPECT_EQ(box->selLength(), static_cast<int>(box->text().size()));  // the whole number is selected
         box->setTextFromUser(c.text);
-        (charges ? w.charges.cmdSAVE3 : w.rental.CmdSave2).click();
+        (charges ? w.charges.saveButton : w.rental.saveButton).click();
         if (c.refusedNaming != nullptr) {
             ASSERT_EQ(ui.messages.asked.size(), 1u);
             EXPECT_NE(ui.messages.asked[0].text.find(c.refusedNaming), std::string::npos) << ui.messages.asked[0].text;
@@ -270,16 +270,16 @@ TEST_F(MainWindowSafety, AmountsAreSavedAsTypedOrRefusedWithTheBoxNamed) {
 
 TEST_F(MainWindowSafety, ARefusedSaveKeepsThePersonOnTheTabAndTheBoxesAsTyped) {
     auto& w = open();
-    w.SSTab1.userSelect(PropertyEditFrm::TabCharges);
-    w.charges.txtCHARGES1.setTextFromUser("lots");
-    w.SSTab1.userSelect(PropertyEditFrm::TabDetails);
-    EXPECT_EQ(w.SSTab1.selectedIndex(), PropertyEditFrm::TabCharges);
-    EXPECT_EQ(w.charges.txtCHARGES1.text(), "lots");
+    w.tabs.userSelect(PropertyEditFrm::TabCharges);
+    w.charges.amount1.setTextFromUser("lots");
+    w.tabs.userSelect(PropertyEditFrm::TabDetails);
+    EXPECT_EQ(w.tabs.selectedIndex(), PropertyEditFrm::TabCharges);
+    EXPECT_EQ(w.charges.amount1.text(), "lots");
     // Paging with Yes to "Save Changes ?" stops on the refusal too.
     ui.answer({MsgAnswer::Yes});
-    w.cmdNext.click();
+    w.nextButton.click();
     EXPECT_EQ(session.properties.current, 1);
-    EXPECT_EQ(w.charges.txtCHARGES1.text(), "lots");
+    EXPECT_EQ(w.charges.amount1.text(), "lots");
 }
 
 TEST_F(MainWindowSafety, ALevelTwoUserCanNeitherDeleteNorChange) {
@@ -298,25 +298,25 @@ TEST_F(MainWindowSafety, ALevelTwoUserCanNeitherDeleteNorChange) {
     } cases[] = {
         {"delete", [](PropertyEditFrm& w, forms::ScriptedUi& script) {
              script.answer({MsgAnswer::Yes});
-             w.DelPropertyCmd.click();
+             w.details.deleteButton.click();
          }},
-        {"remove the picture", [](PropertyEditFrm& w, forms::ScriptedUi&) { w.picture.CmdInsertPicture.click(); }},
+        {"remove the picture", [](PropertyEditFrm& w, forms::ScriptedUi&) { w.details.picture.insertButton.click(); }},
         {"choose a picture", [this](PropertyEditFrm& w, forms::ScriptedUi&) {
-             w.picture.Image1.setPicture("");
-             w.picture.CmdInsertPicture.click();
-             w.picture.TxtFileName.setText((dir / "house.jpg").string());
-             w.details.txtDESCRIPTION.setText("Changed");
-             w.picture.CmdOk2.click();
+             w.details.picture.image.setPicture("");
+             w.details.picture.insertButton.click();
+             w.details.picture.fileName.setText((dir / "house.jpg").string());
+             w.details.propertyName.setText("Changed");
+             w.details.picture.okButton.click();
          }},
         {"untick the late fee", [](PropertyEditFrm& w, forms::ScriptedUi&) {
-             w.SSTab1.userSelect(PropertyEditFrm::TabRental);
-             w.rental.ChkLateFee.click();
-             EXPECT_EQ(w.rental.ChkLateFee.value(), 1);
+             w.tabs.userSelect(PropertyEditFrm::TabRental);
+             w.rental.lateFeeWanted.click();
+             EXPECT_EQ(w.rental.lateFeeWanted.value(), 1);
          }},
         {"sort", [](PropertyEditFrm& w, forms::ScriptedUi&) {
-             w.mnuSort.click();
-             w.optSortBy[1].setValue(true);
-             w.cmdSortOK.click();
+             w.menus.sortItem.click();
+             w.sort.keys[1].setValue(true);
+             w.sort.okButton.click();
          }},
     };
     for (const auto& c : cases) {
@@ -336,13 +336,13 @@ TEST_F(MainWindowSafety, ARenameCarriesTheRentalCommentsOver) {
     saveRentalComments(session.store, "Beta", "New roof");
     writeRecords<PropertyRecord>("Property.dat", {named("A1", "Alpha"), named("B2", "Beta")});
     auto& w = open();
-    w.details.txtDESCRIPTION.setTextFromUser("Alpha House");
-    w.cmdSAVE1.click();
+    w.details.propertyName.setTextFromUser("Alpha House");
+    w.details.saveButton.click();
     EXPECT_EQ(showComments(session.store, RentalCommentsFile, "Alpha House"), "Painted in 2009\r\n");
     EXPECT_EQ(showComments(session.store, RentalCommentsFile, "Alpha"), "");
     EXPECT_EQ(showComments(session.store, RentalCommentsFile, "Beta"), "New roof\r\n");
-    w.SSTab1.userSelect(PropertyEditFrm::TabRental);
-    EXPECT_EQ(w.rental.txtRentalComments.text(), "Painted in 2009\r\n");
+    w.tabs.userSelect(PropertyEditFrm::TabRental);
+    EXPECT_EQ(w.rental.comments.text(), "Painted in 2009\r\n");
 }
 
 // A long walk of random operations: after every step the file holds exactly the properties
@@ -364,24 +364,24 @@ TEST_F(MainWindowSafety, NoSequenceOfOperationsLosesDuplicatesOrOverwritesAPrope
         const std::string pending = "P" + std::to_string(next) + ":Name" + std::to_string(next);
         switch (op) {
             case 0:  // "+" and type a new property
-                w->AddPropertyCmd.click();
+                w->details.addButton.click();
                 if (w->adding()) {
-                    w->cboPropertyId.setTextFromUser("P" + std::to_string(next));
-                    w->details.txtDESCRIPTION.setTextFromUser("Name" + std::to_string(next));
-                    w->details.txtTenCode_Tab1.setTextFromUser("T1");
+                    w->details.code.setTextFromUser("P" + std::to_string(next));
+                    w->details.propertyName.setTextFromUser("Name" + std::to_string(next));
+                    w->details.tenantCode.setTextFromUser("T1");
                 }
                 break;
             case 1:  // Save
-                w->cmdSAVE1.click();
-                if (adding && !w->adding() && w->cboPropertyId.text() == "P" + std::to_string(next)) {
+                w->details.saveButton.click();
+                if (adding && !w->adding() && w->details.code.text() == "P" + std::to_string(next)) {
                     expected.push_back(pending);
                     ++next;
                 }
                 break;
             case 2: {  // "-" with Yes
-                const std::string shown = w->cboPropertyId.text() + ":" + w->details.txtDESCRIPTION.text();
+                const std::string shown = w->details.code.text() + ":" + w->details.propertyName.text();
                 ui.answer({MsgAnswer::Yes});
-                w->DelPropertyCmd.click();
+                w->details.deleteButton.click();
                 if (!adding) {
                     auto at = std::find(expected.begin(), expected.end(), shown);
                     if (at != expected.end()) expected.erase(at);
@@ -389,22 +389,22 @@ TEST_F(MainWindowSafety, NoSequenceOfOperationsLosesDuplicatesOrOverwritesAPrope
                 break;
             }
             case 3:  // sort, letting an add go
-                w->mnuSort.click();
-                w->optSortBy[static_cast<int>(random() % 3)].setValue(true);
+                w->menus.sortItem.click();
+                w->sort.keys[static_cast<int>(random() % 3)].setValue(true);
                 ui.answer({MsgAnswer::No, MsgAnswer::No, MsgAnswer::No, MsgAnswer::No, MsgAnswer::No, MsgAnswer::No});
-                w->cmdSortOK.click();
+                w->sort.okButton.click();
                 break;
             case 4:  // ">>" with No
             case 5:  // "<<" with No
                 ui.answer({MsgAnswer::No, MsgAnswer::No, MsgAnswer::No, MsgAnswer::No, MsgAnswer::No, MsgAnswer::No});
-                (op == 4 ? w->cmdNext : w->cmdPrevious).click();
+                (op == 4 ? w->nextButton : w->previousButton).click();
                 break;
             case 6:  // "&Cancel"
-                w->CmdCancel.click();
+                w->details.cancelButton.click();
                 break;
             case 7:  // choose a code
-                if (w->cboPropertyId.listCount() > 0)
-                    w->cboPropertyId.userSelect(static_cast<int>(random() % static_cast<unsigned>(w->cboPropertyId.listCount())));
+                if (w->details.code.listCount() > 0)
+                    w->details.code.userSelect(static_cast<int>(random() % static_cast<unsigned>(w->details.code.listCount())));
                 break;
             case 8:  // close and open again
                 w->unload();

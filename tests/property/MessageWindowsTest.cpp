@@ -45,7 +45,7 @@ protected:
     std::string globalBytes() { return test::readBytes(myBus("Global.dat")); }
     void editGlobal(const std::function<void(GlobalEditFrm&)>& person) {
         ui.onModal<GlobalEditFrm>("GlobalEditFrm", person);
-        main().mnuGlobalMessage.click();
+        main().menus.globalMessageItem.click();
     }
 };
 
@@ -53,7 +53,7 @@ TEST_F(MessageWindows, LoadShowsTheCurrentPropertyAndTheMenuIsDisabledMeanwhile)
     session.properties.current = 3;
     bool menuEnabled = true;
     ui.onModal<frmChangeMessage>("frmChangeMessage", [&](frmChangeMessage& f) {
-        menuEnabled = main().mnuPropertyMessage.enabled();
+        menuEnabled = main().menus.propertyMessageItem.enabled();
         EXPECT_EQ(f.caption(), "Individual Billing Message");
         ASSERT_EQ(f.cboProperty.listCount(), 3);
         EXPECT_EQ(f.cboProperty.item(0), "C3");
@@ -73,9 +73,9 @@ TEST_F(MessageWindows, LoadShowsTheCurrentPropertyAndTheMenuIsDisabledMeanwhile)
         EXPECT_EQ(f.txtMessage.text(), "");
         f.cmdExit.click();
     });
-    main().mnuPropertyMessage.click();
+    main().menus.propertyMessageItem.click();
     EXPECT_FALSE(menuEnabled);
-    EXPECT_TRUE(main().mnuPropertyMessage.enabled());
+    EXPECT_TRUE(main().menus.propertyMessageItem.enabled());
     EXPECT_TRUE(logged(dir / "KT.log", "Open frmChangeMessage_Form_Load"));
 }
 
@@ -109,7 +109,7 @@ TEST_P(SaveMessage, WritesTheChosenRecord) {
     EXPECT_EQ(recordBytes(c.record == 2 ? 3 : 2), others);
     EXPECT_EQ(session.properties.selected, c.record);
     const std::string box = c.boxFollows ? "Rent rises in May" : "Gas meter read";
-    EXPECT_EQ(main().rental.txtPropertyMessage.text(), box);
+    EXPECT_EQ(main().rental.propertyMessage.text(), box);
     EXPECT_EQ(recordBytes(1).substr(568, box.size()), box);  // the box still agrees with its record
 }
 

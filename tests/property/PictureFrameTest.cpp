@@ -25,34 +25,34 @@ protected:
 
 TEST_F(PictureTest, APictureChosenInTheFrameIsStoredAndShownAndRemovedAgain) {
     auto& w = open();
-    auto& p = w.picture;
-    p.CmdInsertPicture.click();
-    EXPECT_TRUE(p.FrmInsertPicture.visible());
-    ASSERT_GE(p.DrvDrive.listIndex(), 0);  // the volume of the program folder
+    auto& p = w.details.picture;
+    p.insertButton.click();
+    EXPECT_TRUE(p.chooser.visible());
+    ASSERT_GE(p.drives.listIndex(), 0);  // the volume of the program folder
     EXPECT_EQ(p.folder(), std::filesystem::absolute(dir.path()).lexically_normal());
     p.setFolder(dir / "pics");
-    ASSERT_EQ(p.FilFiles.listCount(), 1);  // only the graphic files
-    p.FilFiles.userSelect(0);
-    EXPECT_EQ(p.TxtFileName.text(), "house.jpg");
-    p.CmdOk2.click();
-    EXPECT_FALSE(p.FrmInsertPicture.visible());
-    EXPECT_EQ(p.Image1.picture(), (dir / "pics" / "house.jpg").string());
+    ASSERT_EQ(p.files.listCount(), 1);  // only the graphic files
+    p.files.userSelect(0);
+    EXPECT_EQ(p.fileName.text(), "house.jpg");
+    p.okButton.click();
+    EXPECT_FALSE(p.chooser.visible());
+    EXPECT_EQ(p.image.picture(), (dir / "pics" / "house.jpg").string());
     EXPECT_EQ(trimmed(storedProperty(1).PicturePath), fsys::storedPath(dir / "pics" / "house.jpg"));
 
     // A second press removes the picture at once, without asking.
     ui.messages.asked.clear();
-    p.CmdInsertPicture.click();
+    p.insertButton.click();
     EXPECT_TRUE(ui.messages.asked.empty());
-    EXPECT_EQ(p.Image1.picture(), "");
+    EXPECT_EQ(p.image.picture(), "");
     EXPECT_EQ(trimmed(storedProperty(1).PicturePath), "");
 }
 
 TEST_F(PictureTest, OkWithoutAFileChangesNothing) {
     auto& w = open();
-    w.picture.CmdInsertPicture.click();
-    w.picture.CmdOk2.click();
+    w.details.picture.insertButton.click();
+    w.details.picture.okButton.click();
     EXPECT_EQ(ui.messageTexts(), (std::vector<std::string>{"You must first select a file!"}));
-    EXPECT_FALSE(w.picture.FrmInsertPicture.visible());
+    EXPECT_FALSE(w.details.picture.chooser.visible());
     EXPECT_EQ(trimmed(storedProperty(1).PicturePath), "");
 }
 
@@ -62,28 +62,28 @@ TEST_F(PictureTest, ALongPathIsCopiedIntoTheCompanyFolderAndNeverStoredCut) {
     std::filesystem::create_directories(deep);
     test::writeBytes(deep / "house.jpg", "picture");
     ASSERT_GT(fsys::storedPath(deep / "house.jpg").size(), 50u);
-    w.picture.CmdInsertPicture.click();
-    w.picture.setFolder(deep);
-    w.picture.FilFiles.setListIndex(0);
-    w.picture.CmdOk2.click();
+    w.details.picture.insertButton.click();
+    w.details.picture.setFolder(deep);
+    w.details.picture.files.setListIndex(0);
+    w.details.picture.okButton.click();
     EXPECT_EQ(trimmed(storedProperty(1).PicturePath), "MyBus\\Pic0001.jpg");
     EXPECT_EQ(test::readBytes(myBus("Pic0001.jpg")), "picture");
-    EXPECT_TRUE(w.picture.showsPicture());
+    EXPECT_TRUE(w.details.picture.showsPicture());
     // After paging away and back the picture is still there.
-    w.cmdNext.click();
-    w.cmdPrevious.click();
-    EXPECT_TRUE(w.picture.showsPicture());
+    w.nextButton.click();
+    w.previousButton.click();
+    EXPECT_TRUE(w.details.picture.showsPicture());
 
     // A long path that cannot be copied is warned about; OK stops and Cancel saves the rest
     // with the picture as it was, never a path cut to the field.
     const std::string missing = "/" + std::string(55, 'p') + ".jpg";
     for (MsgAnswer answer : {MsgAnswer::OK, MsgAnswer::Cancel}) {
         ui.messages.asked.clear();
-        w.picture.Image1.setPicture("");
-        w.picture.CmdInsertPicture.click();
-        w.picture.TxtFileName.setText(missing);
+        w.details.picture.image.setPicture("");
+        w.details.picture.insertButton.click();
+        w.details.picture.fileName.setText(missing);
         ui.answer({answer});
-        w.picture.CmdOk2.click();
+        w.details.picture.okButton.click();
         ASSERT_FALSE(ui.messages.asked.empty());
         EXPECT_EQ(ui.messages.asked.back(),
                   (forms::Message{"Path\\filename is too long. Picture should be placed in same folder as program.",

@@ -61,46 +61,46 @@ TEST_F(MainWindow, LoadShowsTheFirstPropertyAndTheCodeList) {
     auto& w = open();
     EXPECT_EQ(session.properties.count, 3);
     EXPECT_EQ(session.properties.current, 1);
-    EXPECT_EQ(w.addingProperty(), "");
-    EXPECT_EQ(items(w.cboPropertyId), (std::vector<std::string>{"C3", "A1", "B2"}));
-    EXPECT_EQ(w.cboPropertyId.text(), "C3");
-    EXPECT_EQ(w.txtPAGE_NO.text(), "   Record  1 of  3");
+    EXPECT_FALSE(w.adding());
+    EXPECT_EQ(items(w.details.code), (std::vector<std::string>{"C3", "A1", "B2"}));
+    EXPECT_EQ(w.details.code.text(), "C3");
+    EXPECT_EQ(w.position.text(), "   Record  1 of  3");
     EXPECT_EQ(w.caption(), "View Properties");
-    EXPECT_FALSE(w.cmdPrevious.enabled());
-    EXPECT_TRUE(w.cmdNext.enabled());
-    EXPECT_EQ(w.CompanyNameTxt.text(), "MyBus");
-    EXPECT_EQ(w.SSTab1.tab(0).caption, "Property Details");
-    EXPECT_EQ(w.SSTab1.tab(3).caption, "Companies    ");
-    EXPECT_FALSE(w.frmSortSelect.visible());
+    EXPECT_FALSE(w.previousButton.enabled());
+    EXPECT_TRUE(w.nextButton.enabled());
+    EXPECT_EQ(w.companyName.text(), "MyBus");
+    EXPECT_EQ(w.tabs.tab(0).caption, "Property Details");
+    EXPECT_EQ(w.tabs.tab(3).caption, "Companies    ");
+    EXPECT_FALSE(w.sort.frame.visible());
 }
 
 TEST_F(MainWindow, PagingStopsAtBothEndsAndNeverWraps) {
     auto& w = open();
-    w.cmdPrevious.setEnabled(true);  // as if reached with the keyboard
-    w.cmdPrevious.click();
+    w.previousButton.setEnabled(true);  // as if reached with the keyboard
+    w.previousButton.click();
     EXPECT_EQ(session.properties.current, 1);
-    w.cmdNext.click();
+    w.nextButton.click();
     EXPECT_EQ(session.properties.current, 2);
-    EXPECT_EQ(w.txtPAGE_NO.text(), "   Record  2 of  3");
-    EXPECT_EQ(w.cboPropertyId.text(), "A1");
-    w.cmdNext.click();
+    EXPECT_EQ(w.position.text(), "   Record  2 of  3");
+    EXPECT_EQ(w.details.code.text(), "A1");
+    w.nextButton.click();
     EXPECT_EQ(session.properties.current, 3);
-    EXPECT_FALSE(w.cmdNext.enabled());
-    EXPECT_TRUE(w.cmdPrevious.enabled());
-    w.cmdNext.setEnabled(true);
-    w.cmdNext.click();
+    EXPECT_FALSE(w.nextButton.enabled());
+    EXPECT_TRUE(w.previousButton.enabled());
+    w.nextButton.setEnabled(true);
+    w.nextButton.click();
     EXPECT_EQ(session.properties.current, 3);
     EXPECT_EQ(w.shownProperty(PropertyEditFrm::TabDetails), 3);
 }
 
 TEST_F(MainWindow, ChoosingACodeShowsThatPropertyAndLongCodesAreCut) {
     auto& w = open();
-    w.cboPropertyId.userSelect(2);
+    w.details.code.userSelect(2);
     EXPECT_EQ(session.properties.current, 3);
-    EXPECT_EQ(w.txtPAGE_NO.text(), "   Record  3 of  3");
+    EXPECT_EQ(w.position.text(), "   Record  3 of  3");
 
-    w.cboPropertyId.setTextFromUser("ABCDEFGHIJ");
-    EXPECT_EQ(w.cboPropertyId.text(), "ABCDEFGH");
+    w.details.code.setTextFromUser("ABCDEFGHIJ");
+    EXPECT_EQ(w.details.code.text(), "ABCDEFGH");
     EXPECT_EQ(ui.beeps, 1);
     ASSERT_EQ(ui.messages.asked.size(), 1u);
     EXPECT_EQ(ui.messages.asked[0], (forms::Message{"Maximum length is 8", MsgButtons::OKCancel, MsgIcon::Critical, 1, ""}));
@@ -109,46 +109,46 @@ TEST_F(MainWindow, ChoosingACodeShowsThatPropertyAndLongCodesAreCut) {
 TEST_F(MainWindow, RefillingTheCodeListRewritesNoRecord) {
     const std::string before = test::readBytes(myBus("Property.dat"));
     auto& w = open();
-    w.cboPropertyId.userSelect(1);
-    w.refillCodeList();
-    EXPECT_EQ(w.cboPropertyId.text(), "A1");
+    w.details.code.userSelect(1);
+    w.details.refillCodeList();
+    EXPECT_EQ(w.details.code.text(), "A1");
     EXPECT_EQ(test::readBytes(myBus("Property.dat")), before);
 }
 
 TEST_F(MainWindow, SortReordersTheFileAndShowsTheFirstPropertyOfTheNewOrder) {
     auto& w = open();
-    w.mnuSort.click();
-    EXPECT_TRUE(w.frmSortSelect.visible());
-    EXPECT_FALSE(w.mnuFile.enabled());
-    EXPECT_FALSE(w.cmdSAVE1.enabled());
-    EXPECT_TRUE(w.optSortBy[0].value());
-    w.optSortBy[1].click();  // by name: upper case before lower case
-    w.cmdSortOK.click();
-    EXPECT_FALSE(w.frmSortSelect.visible());
-    EXPECT_TRUE(w.mnuFile.enabled());
-    EXPECT_EQ(items(w.cboPropertyId), (std::vector<std::string>{"B2", "C3", "A1"}));
-    EXPECT_EQ(w.txtPAGE_NO.text(), "   Record  1 of  3");
-    EXPECT_EQ(w.ProgressBar1.value(), 0);
+    w.menus.sortItem.click();
+    EXPECT_TRUE(w.sort.frame.visible());
+    EXPECT_FALSE(w.menus.fileMenu.enabled());
+    EXPECT_FALSE(w.details.saveButton.enabled());
+    EXPECT_TRUE(w.sort.keys[0].value());
+    w.sort.keys[1].click();  // by name: upper case before lower case
+    w.sort.okButton.click();
+    EXPECT_FALSE(w.sort.frame.visible());
+    EXPECT_TRUE(w.menus.fileMenu.enabled());
+    EXPECT_EQ(items(w.details.code), (std::vector<std::string>{"B2", "C3", "A1"}));
+    EXPECT_EQ(w.position.text(), "   Record  1 of  3");
+    EXPECT_EQ(w.sort.progress.value(), 0);
     EXPECT_TRUE(std::filesystem::exists(myBus("Property.tmp")));
 
     // Cancel closes the frame and gives the menus back.
-    w.mnuSort.click();
-    w.cmdSortCancel.click();
-    EXPECT_FALSE(w.frmSortSelect.visible());
-    EXPECT_TRUE(w.mnuFile.enabled());
-    EXPECT_TRUE(w.CmdCancel.enabled());
+    w.menus.sortItem.click();
+    w.sort.cancelButton.click();
+    EXPECT_FALSE(w.sort.frame.visible());
+    EXPECT_TRUE(w.menus.fileMenu.enabled());
+    EXPECT_TRUE(w.details.cancelButton.enabled());
 }
 
 TEST_F(MainWindow, TabsSwitchMenusAndTheTabsRememberTheirProperty) {
     auto& w = open();
-    w.SSTab1.userSelect(PropertyEditFrm::TabCompanies);
-    EXPECT_FALSE(w.mnuEdit.enabled());
-    EXPECT_FALSE(w.mnuFile.enabled());
-    w.SSTab1.userSelect(PropertyEditFrm::TabRental);
-    EXPECT_TRUE(w.mnuEdit.enabled());
+    w.tabs.userSelect(PropertyEditFrm::TabCompanies);
+    EXPECT_FALSE(w.menus.editMenu.enabled());
+    EXPECT_FALSE(w.menus.fileMenu.enabled());
+    w.tabs.userSelect(PropertyEditFrm::TabRental);
+    EXPECT_TRUE(w.menus.editMenu.enabled());
     EXPECT_EQ(w.shownProperty(PropertyEditFrm::TabRental), 1);
-    w.SSTab1.userSelect(PropertyEditFrm::TabDetails);
-    w.cmdNext.click();
+    w.tabs.userSelect(PropertyEditFrm::TabDetails);
+    w.nextButton.click();
     // Paging on the first tab leaves the other tabs showing the property they were filled for.
     EXPECT_EQ(w.shownProperty(PropertyEditFrm::TabDetails), 2);
     EXPECT_EQ(w.shownProperty(PropertyEditFrm::TabRental), 1);
@@ -160,21 +160,21 @@ TEST_F(MainWindow, TermsOtherThanPropertyRenameTheLabels) {
         r.TenantTerm = "Lessee";
     });
     auto& w = open();
-    EXPECT_EQ(w.SSTab1.tab(0).caption, "Unit Details");
-    EXPECT_EQ(w.details.LblCode1.caption(), "Unit Code");
-    EXPECT_EQ(w.details.Label1[2].caption(), "Unit Name");
-    EXPECT_EQ(w.details.Label1[3].caption(), "Other");
-    EXPECT_EQ(w.details.Label1[5].caption(), "Other");
-    EXPECT_EQ(w.details.Label1[6].caption(), "Lessee Code");
-    EXPECT_EQ(w.details.Label1[7].caption(), "Unit Description");
+    EXPECT_EQ(w.tabs.tab(0).caption, "Unit Details");
+    EXPECT_EQ(w.details.codeLabel.caption(), "Unit Code");
+    EXPECT_EQ(w.details.fieldLabels[2].caption(), "Unit Name");
+    EXPECT_EQ(w.details.fieldLabels[3].caption(), "Other");
+    EXPECT_EQ(w.details.fieldLabels[5].caption(), "Other");
+    EXPECT_EQ(w.details.fieldLabels[6].caption(), "Lessee Code");
+    EXPECT_EQ(w.details.fieldLabels[7].caption(), "Unit Description");
 }
 
 TEST_F(MainWindow, AnEmptyPropertyFileStartsInAddMode) {
     writeRecords<PropertyRecord>("Property.dat", {});
     auto& w = open();
     EXPECT_EQ(session.properties.count, 0);
-    EXPECT_EQ(w.addingProperty(), "yes");
-    EXPECT_EQ(w.cboPropertyId.listCount(), 0);
+    EXPECT_TRUE(w.adding());
+    EXPECT_EQ(w.details.code.listCount(), 0);
 }
 
 TEST_F(MainWindow, LoadRemovesPastOneOffRemindersAndListsTheDueOnes) {
@@ -187,24 +187,24 @@ TEST_F(MainWindow, LoadRemovesPastOneOffRemindersAndListsTheDueOnes) {
     auto& w = open();
     EXPECT_EQ(std::filesystem::file_size(myBus("reminder.dat")), 3 * 110u);
     EXPECT_FALSE(std::filesystem::exists(myBus("reminder.tmp")));
-    ASSERT_EQ(w.ReminderLst.listCount(), 2);
-    EXPECT_EQ(w.ReminderLst.item(0), "B2  -  Today is Inspect" + std::string(23, ' '));
-    EXPECT_EQ(w.ReminderLst.item(1), "B2  -  3 Days (Thu) to Insurance" + std::string(21, ' '));
-    EXPECT_EQ(w.ReminderLst.itemData(1), 2);
-    EXPECT_TRUE(w.ReminderLst.visible());
+    ASSERT_EQ(w.reminders.list.listCount(), 2);
+    EXPECT_EQ(w.reminders.list.item(0), "B2  -  Today is Inspect" + std::string(23, ' '));
+    EXPECT_EQ(w.reminders.list.item(1), "B2  -  3 Days (Thu) to Insurance" + std::string(21, ' '));
+    EXPECT_EQ(w.reminders.list.itemData(1), 2);
+    EXPECT_TRUE(w.reminders.list.visible());
     EXPECT_TRUE(session.reminders.dueListShown);
     EXPECT_EQ(textfile::readLines(myBus("ViewRecord.tmp")), (std::vector<std::string>{"1", "2"}));
 
-    w.Timer1.fire();
-    EXPECT_EQ(w.ReminderLst.backColor(), PropertyEditFrm::LightCyan);
-    w.Timer1.fire();
-    EXPECT_EQ(w.ReminderLst.backColor(), PropertyEditFrm::PaleBlue);
-    w.Timer1.fire();
-    EXPECT_EQ(w.ReminderLst.backColor(), PropertyEditFrm::LightCyan);
+    w.reminders.blinkTimer.fire();
+    EXPECT_EQ(w.reminders.list.backColor(), ReminderPanel::LightCyan);
+    w.reminders.blinkTimer.fire();
+    EXPECT_EQ(w.reminders.list.backColor(), ReminderPanel::PaleBlue);
+    w.reminders.blinkTimer.fire();
+    EXPECT_EQ(w.reminders.list.backColor(), ReminderPanel::LightCyan);
 
     // A double-click makes the line's reminder the selected one.
-    w.ReminderLst.userSelect(1);
-    w.ReminderLst.doubleClick();
+    w.reminders.list.userSelect(1);
+    w.reminders.list.doubleClick();
     EXPECT_EQ(session.reminders.selected, 2);
 }
 
@@ -212,26 +212,26 @@ TEST_F(MainWindow, AnInterruptedReminderRewriteIsRecoveredAtLoad) {
     writeRecords<ReminderRecord>("reminder.tmp", {reminder(Date{2010, 3, 1}, ReminderRecord::EveryYear, 0, "Kept")});
     std::filesystem::remove(myBus("reminder.dat"));
     auto& w = open();
-    EXPECT_EQ(w.ReminderLst.listCount(), 1);
+    EXPECT_EQ(w.reminders.list.listCount(), 1);
 }
 
 TEST_F(MainWindow, TheGettingStartedPanelCanBeSwitchedOff) {
     auto& w = open();
-    EXPECT_TRUE(w.ShowGettingStartedFrm.visible());
-    w.chkDontShowAgain.click();
-    w.cmdGettingStartedOk.click();
-    EXPECT_FALSE(w.ShowGettingStartedFrm.visible());
+    EXPECT_TRUE(w.gettingStarted.frame.visible());
+    w.gettingStarted.dontShowAgain.click();
+    w.gettingStarted.okButton.click();
+    EXPECT_FALSE(w.gettingStarted.frame.visible());
     EXPECT_TRUE(ui.messages.asked.empty());
     w.unload();
-    EXPECT_FALSE(open().ShowGettingStartedFrm.visible());
+    EXPECT_FALSE(open().gettingStarted.frame.visible());
 }
 
 TEST_F(MainWindow, WindowsNotYetBuiltSayTheyAreNotAvailable) {
     auto& w = open();
-    w.BtnLedger.click();
+    w.menus.ledgerButton.click();
     EXPECT_EQ(session.properties.selected, 1);
     ASSERT_EQ(ui.messages.asked.size(), 1u);
     EXPECT_NE(ui.messages.asked[0].text.find("not available yet"), std::string::npos);
-    w.mnuAbout.click();
+    w.menus.aboutItem.click();
     EXPECT_TRUE(app.window<frmAbout>().visible());
 }

@@ -34,7 +34,7 @@ protected:
     PropertyEditFrm& openOnRentalTab() {
         auto& w = app.window<PropertyEditFrm>();
         w.show();
-        w.SSTab1.userSelect(PropertyEditFrm::TabRental);
+        w.tabs.userSelect(PropertyEditFrm::TabRental);
         ui.messages.asked.clear();
         return w;
     }
@@ -45,29 +45,29 @@ protected:
 TEST_F(RentalTabTest, FillShowsTheRentalDetailsAndThePeriodicRule) {
     auto& w = openOnRentalTab();
     auto& t = w.rental;
-    EXPECT_EQ(t.txtSTART.text(), "01/01/2010");
-    EXPECT_EQ(t.txtCommenceRental.text(), "1200.00");
-    EXPECT_EQ(t.ChkLateFee.value(), 1);
-    EXPECT_TRUE(t.OptionGroupCharge1.value());
-    EXPECT_EQ(t.LateFeeAmountTxt.text(), "25.00");
-    EXPECT_EQ(t.LateFeePeriodTxt.text(), "7");
-    EXPECT_TRUE(t.LateFeeAmountTxt.enabled());
-    EXPECT_FALSE(t.LateFeeAmount2Txt.enabled());
-    EXPECT_EQ(t.LateFeeDateCb.listCount(), 31);
-    EXPECT_EQ(t.LateFeeDateCb.item(0), "1st.");
-    EXPECT_EQ(t.LateFeeDateCb.item(11), "12th.");
-    EXPECT_EQ(t.LateFeeDateCb.item(21), "22nd.");
-    EXPECT_EQ(t.LateFeeDateCb.item(30), "31st.");
-    EXPECT_EQ(t.Label1_10.caption(), "$");
+    EXPECT_EQ(t.leaseStart.text(), "01/01/2010");
+    EXPECT_EQ(t.commencingRent.text(), "1200.00");
+    EXPECT_EQ(t.lateFeeWanted.value(), 1);
+    EXPECT_TRUE(t.periodicRule.value());
+    EXPECT_EQ(t.periodicAmount.text(), "25.00");
+    EXPECT_EQ(t.periodicDays.text(), "7");
+    EXPECT_TRUE(t.periodicAmount.enabled());
+    EXPECT_FALSE(t.dueDayAmount.enabled());
+    EXPECT_EQ(t.dueDay.listCount(), 31);
+    EXPECT_EQ(t.dueDay.item(0), "1st.");
+    EXPECT_EQ(t.dueDay.item(11), "12th.");
+    EXPECT_EQ(t.dueDay.item(21), "22nd.");
+    EXPECT_EQ(t.dueDay.item(30), "31st.");
+    EXPECT_EQ(t.rentSymbol.caption(), "$");
 }
 
 TEST_F(RentalTabTest, TheDueDayRuleSavesTheDayAndClearsThePeriod) {
     auto& w = openOnRentalTab();
     auto& t = w.rental;
-    t.OptionGroupCharge2.click();
-    t.LateFeeAmount2Txt.setText("30");
-    t.LateFeeDateCb.userSelect(14);
-    t.CmdSave2.click();
+    t.dueDayRule.click();
+    t.dueDayAmount.setText("30");
+    t.dueDay.userSelect(14);
+    t.saveButton.click();
     const auto r = storedProperty(1);
     EXPECT_EQ(trimmed(r.LateFeeDueDay), "15th.");
     EXPECT_EQ(trimmed(r.LateFeeEveryDays), "");
@@ -78,9 +78,9 @@ TEST_F(RentalTabTest, TheDueDayRuleSavesTheDayAndClearsThePeriod) {
 
 TEST_F(RentalTabTest, UntickingTheLateFeeKeepsItsAmount) {
     auto& w = openOnRentalTab();
-    w.rental.ChkLateFee.click();
-    EXPECT_FALSE(w.rental.OptionGroupCharge1.visible());
-    w.rental.CmdSave2.click();
+    w.rental.lateFeeWanted.click();
+    EXPECT_FALSE(w.rental.periodicRule.visible());
+    w.rental.saveButton.click();
     const auto r = storedProperty(1);
     EXPECT_EQ(trimmed(r.LateFeeApplies), "no");
     EXPECT_EQ(r.LateFeeEnabled, 0);
@@ -93,20 +93,20 @@ TEST_F(RentalTabTest, ALateFeeWithoutAPositiveAmountIsSwitchedOffOnEntering) {
     writeRecords<PropertyRecord>("Property.dat", {p});
     auto& w = openOnRentalTab();
     EXPECT_EQ(storedProperty(1).LateFeeEnabled, 0);
-    EXPECT_EQ(w.rental.ChkLateFee.value(), 0);
-    EXPECT_EQ(w.rental.LateFeeDateCb.text(), "10th.");
+    EXPECT_EQ(w.rental.lateFeeWanted.value(), 0);
+    EXPECT_EQ(w.rental.dueDay.text(), "10th.");
 }
 
 TEST_F(RentalTabTest, LeavingTheTabSavesWithoutAskingAndOnlyIntoItsOwnProperty) {
     auto& w = openOnRentalTab();
-    w.rental.txtEND.setText("31/12/2010");
-    w.SSTab1.userSelect(PropertyEditFrm::TabDetails);
+    w.rental.leaseEnd.setText("31/12/2010");
+    w.tabs.userSelect(PropertyEditFrm::TabDetails);
     EXPECT_TRUE(ui.messages.asked.empty());
     EXPECT_EQ(trimmed(storedProperty(1).LeaseEnd), "31/12/2010");
 
     // Paging on the first tab leaves the rental boxes on property 1; a save writes them there.
-    w.cmdNext.click();
-    w.rental.txtREVIEW.setText("01/06/2010");
+    w.nextButton.click();
+    w.rental.reviewDate.setText("01/06/2010");
     w.rental.save();
     EXPECT_EQ(trimmed(storedProperty(1).ReviewDate), "01/06/2010");
     EXPECT_EQ(trimmed(storedProperty(2).ReviewDate), "");
@@ -114,34 +114,34 @@ TEST_F(RentalTabTest, LeavingTheTabSavesWithoutAskingAndOnlyIntoItsOwnProperty) 
 
 TEST_F(RentalTabTest, TheChangeCheckAsksOnceForEachDifferingLateFeeBox) {
     auto& w = openOnRentalTab();
-    w.rental.LateFeeAmountTxt.setText("30");
-    w.rental.LateFeePeriodTxt.setText("14");
+    w.rental.periodicAmount.setText("30");
+    w.rental.periodicDays.setText("14");
     ui.answer({MsgAnswer::No, MsgAnswer::No});
-    w.CmdNext2.setVisible(true);
-    w.CmdNext2.click();
+    w.nextOnRental.setVisible(true);
+    w.nextOnRental.click();
     EXPECT_EQ(ui.messageTexts(), (std::vector<std::string>{"Save Changes ?", "Save Changes ?"}));
     EXPECT_EQ(trimmed(storedProperty(1).LateFeeAmount), "25");
 }
 
 TEST_F(RentalTabTest, TheChangeCheckStopsAfterTheFirstFieldWhenTheAnswerWasNo) {
     auto& w = openOnRentalTab();
-    w.rental.txtSTART.setText("02/01/2010");
-    w.rental.txtEND.setText("x");
+    w.rental.leaseStart.setText("02/01/2010");
+    w.rental.leaseEnd.setText("x");
     ui.answer({MsgAnswer::No});
-    w.CmdNext2.setVisible(true);
-    w.CmdNext2.click();
+    w.nextOnRental.setVisible(true);
+    w.nextOnRental.click();
     EXPECT_EQ(ui.messages.asked.size(), 1u);
     EXPECT_EQ(session.properties.current, 2);
 }
 
 TEST_F(RentalTabTest, RentalCommentsAreSavedWithoutTrailingBlankLines) {
     auto& w = openOnRentalTab();
-    w.rental.txtRentalComments.setText("Fence fixed\r\nPaint due\r\n\r\n  ");
-    w.rental.CmdSave2.click();
+    w.rental.comments.setText("Fence fixed\r\nPaint due\r\n\r\n  ");
+    w.rental.saveButton.click();
     EXPECT_EQ(textfile::readLines(myBus("RentalComments.dat")),
               (std::vector<std::string>{"Unit 1", "Fence fixed", "Unit 1", "Paint due"}));
     w.rental.fill();
-    EXPECT_EQ(w.rental.txtRentalComments.text(), "Fence fixed\r\nPaint due\r\n");
+    EXPECT_EQ(w.rental.comments.text(), "Fence fixed\r\nPaint due\r\n");
 }
 
 TEST_F(RentalTabTest, PropertyInfoSavesEightPairsAndLeavesTheNinthAlone) {
@@ -159,7 +159,7 @@ TEST_F(RentalTabTest, PropertyInfoSavesEightPairsAndLeavesTheNinthAlone) {
         f.SaveCmd.click();
         f.ExitCmd.click();
     });
-    w.rental.MoreCmd.click();
+    w.rental.moreButton.click();
     const auto r = storedProperty(1);
     EXPECT_EQ(trimmed(r.UserLabel[7]), "Label 7");
     EXPECT_EQ(r.UserData[0], std::string(30, 'a'));
@@ -169,12 +169,12 @@ TEST_F(RentalTabTest, PropertyInfoSavesEightPairsAndLeavesTheNinthAlone) {
 
 TEST_F(RentalTabTest, ARecordThatCannotBeReadIsNotWrittenOver) {
     auto& w = openOnRentalTab();
-    w.CmdNext2.setVisible(true);
-    w.CmdNext2.click();
+    w.nextOnRental.setVisible(true);
+    w.nextOnRental.click();
     ASSERT_EQ(w.shownProperty(PropertyEditFrm::TabRental), 2);
     session.store.closeAll();
     std::filesystem::resize_file(myBus("Property.dat"), PropertyRecord::kSize);  // property 2 is gone
-    w.rental.txtEND.setText("31/12/2010");
+    w.rental.leaseEnd.setText("31/12/2010");
     EXPECT_FALSE(w.rental.save());
     EXPECT_EQ(ui.messageTexts().back(), "The changes were not saved: the property could not be read from its file.");
     EXPECT_EQ(std::filesystem::file_size(myBus("Property.dat")), PropertyRecord::kSize);
@@ -187,20 +187,20 @@ TEST_F(RentalTabTest, AfterASortTheBoxShowsTheTenantsCommentsAndKeepsThemThere) 
     test::writeBytes(myBus("comments.dat"), "T1\r\nPays on time\r\n");
     auto& w = app.window<PropertyEditFrm>();
     w.show();
-    w.mnuSort.click();
-    w.cmdSortOK.click();
-    EXPECT_EQ(w.rental.txtRentalComments.text(), "Pays on time\r\n");
-    EXPECT_TRUE(w.rental.cmdDate.visible());
-    w.rental.cmdDate.click();
-    EXPECT_EQ(w.rental.txtRentalComments.text(), "Pays on time\r\n01/03/2010 ");
-    w.rental.txtRentalComments.setText(w.rental.txtRentalComments.text() + "key returned");
-    w.rental.CmdSave2.click();
+    w.menus.sortItem.click();
+    w.sort.okButton.click();
+    EXPECT_EQ(w.rental.comments.text(), "Pays on time\r\n");
+    EXPECT_TRUE(w.rental.insertDate.visible());
+    w.rental.insertDate.click();
+    EXPECT_EQ(w.rental.comments.text(), "Pays on time\r\n01/03/2010 ");
+    w.rental.comments.setText(w.rental.comments.text() + "key returned");
+    w.rental.saveButton.click();
     EXPECT_EQ(textfile::readLines(myBus("comments.dat")),
               (std::vector<std::string>{"T1", "Pays on time", "T1", "01/03/2010 key returned"}));
     EXPECT_FALSE(std::filesystem::exists(myBus("RentalComments.dat")) &&
                  std::filesystem::file_size(myBus("RentalComments.dat")) > 0);
     // Entering the tab shows the rental comments again.
-    w.SSTab1.userSelect(PropertyEditFrm::TabRental);
-    EXPECT_EQ(w.rental.txtRentalComments.text(), "");
-    EXPECT_FALSE(w.rental.cmdDate.visible());
+    w.tabs.userSelect(PropertyEditFrm::TabRental);
+    EXPECT_EQ(w.rental.comments.text(), "");
+    EXPECT_FALSE(w.rental.insertDate.visible());
 }

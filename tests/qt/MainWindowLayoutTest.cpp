@@ -208,8 +208,8 @@ TEST_F(MainWindowLayoutTest, TheWindowKeepsASizeItsControlsFitIn) {
     EXPECT_GE(window->width(), window->minimumSizeHint().width());
     EXPECT_GE(window->height(), window->minimumSizeHint().height());
     // A large tax total shows whole.
-    frm().SSTab1.setSelectedIndex(PropertyEditFrm::TabCharges);
-    frm().charges.txtTAX_TOTAL.setText("1234567.89");
+    frm().tabs.setSelectedIndex(PropertyEditFrm::TabCharges);
+    frm().charges.taxTotal.setText("1234567.89");
     settle();
     auto* tax = window->findChild<QLineEdit*>(QStringLiteral("txtTAX_TOTAL"));
     ASSERT_NE(tax, nullptr);
@@ -218,10 +218,10 @@ TEST_F(MainWindowLayoutTest, TheWindowKeepsASizeItsControlsFitIn) {
 }
 
 TEST_F(MainWindowLayoutTest, ShowsTheLoadedPropertyAndTheDueReminders) {
-    EXPECT_EQ(frm().cboPropertyId.text(), "HAR12");
-    EXPECT_EQ(frm().details.lblTenantName.caption(), "Jo Smith");
-    EXPECT_TRUE(frm().picture.showsPicture());
-    EXPECT_EQ(frm().ReminderLst.listCount(), 2);
+    EXPECT_EQ(frm().details.code.text(), "HAR12");
+    EXPECT_EQ(frm().details.tenantName.caption(), "Jo Smith");
+    EXPECT_TRUE(frm().details.picture.showsPicture());
+    EXPECT_EQ(frm().reminders.list.listCount(), 2);
     const auto* reminders = window->findChild<QWidget*>(QStringLiteral("ReminderLst"));
     ASSERT_NE(reminders, nullptr);
     EXPECT_TRUE(reminders->isVisible());
@@ -237,27 +237,27 @@ TEST_F(MainWindowLayoutTest, EveryStateOfTheWindowShows) {
     PropertyEditFrm& w = frm();
 
     for (int tab = 0; tab < 4; ++tab) {
-        w.SSTab1.setSelectedIndex(tab);
+        w.tabs.setSelectedIndex(tab);
         settle();
         shoot(*window, folder, ("tab" + std::to_string(tab)).c_str());
     }
 
-    w.SSTab1.setSelectedIndex(PropertyEditFrm::TabDetails);
-    w.mnuSort.click();
+    w.tabs.setSelectedIndex(PropertyEditFrm::TabDetails);
+    w.menus.sortItem.click();
     settle();
     shoot(*window, folder, "sort");
-    w.cmdSortCancel.click();
+    w.sort.cancelButton.click();
 
     // The chooser opens for a property without a picture.
-    w.cmdNext.click();
-    w.picture.CmdInsertPicture.click();
+    w.nextButton.click();
+    w.details.picture.insertButton.click();
     settle();
     shoot(*window, folder, "picture");
-    w.picture.FrmInsertPicture.setVisible(false);
+    w.details.picture.chooser.setVisible(false);
 
     // The everyday look: the getting-started panel put away.
-    w.cmdGettingStartedOk.click();
-    w.cmdPrevious.click();
+    w.gettingStarted.okButton.click();
+    w.previousButton.click();
     settle();
     shoot(*window, folder, "tab0-plain");
 }

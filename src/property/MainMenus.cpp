@@ -1,0 +1,118 @@
+#include "property/MainMenus.h"
+
+#include "admin/Guard.h"
+#include "app/StartupWindows.h"
+#include "property/GlobalEditFrm.h"
+#include "property/PropertyEditFrm.h"
+
+namespace kestrane {
+
+MainMenus::MainMenus(PropertyEditFrm& w) : form(w), w_(w) {
+    tenantsButton.setCaption("Tenants");
+    tenantsButton.setToolTip("View Tenants");
+    receiptsButton.setCaption("Receipts");
+    receiptsButton.setToolTip("Enter Receipts");
+    expensesButton.setCaption("Expenses");
+    expensesButton.setToolTip("Enter Expenses");
+    billingButton.setCaption("Billing");
+    billingButton.setToolTip("Produce Bills");
+    ledgerButton.setCaption("Ledger");
+    ledgerButton.setToolTip("View Ledger");
+    reportsButton.setCaption("Reports");
+    reportsButton.setToolTip("Get Reports");
+    remindersButton.setCaption("Reminders");
+    remindersButton.setToolTip("Edit Reminders");
+
+    fileMenu.setCaption("&File");
+    backupItem.setCaption("&Backup");
+    restoreItem.setCaption("&Restore");
+    exportItem.setCaption("&Export");
+    importItem.setCaption("&Import");
+    importItem.setVisible(false);
+    importItem.setEnabled(false);
+    exitItem.setCaption("&Exit");
+    editMenu.setCaption("&Edit");
+    propertyMenu.setCaption("&Property");
+    addItem.setCaption("&Add");
+    deleteItem.setCaption("Delete");
+    sortItem.setCaption("&Sort");
+    tenantItem.setCaption("&Tenant");
+    managerItem.setCaption("&Manager/Landlord");
+    managerItem.setVisible(false);
+    managerItem.setEnabled(false);
+    ledgerItem.setCaption("&Ledger");
+    globalMessageItem.setCaption("&Billing Message(Global)");
+    propertyMessageItem.setCaption("&Property Message");
+    remindersItem.setCaption("&Reminders");
+    configureItem.setCaption("&Configure");
+    helpMenu.setCaption("&Help");
+    helpItem.setCaption("&Help");
+    gettingStartedItem.setCaption("&Getting Started");
+    setupWizardItem.setCaption("&Setup Wizard");
+    aboutItem.setCaption("&About");
+
+    tenantsButton.onClick = [this] { openFromToolbar("The tenant editor"); };
+    receiptsButton.onClick = [this] {
+        w_.session.properties.selected = w_.session.properties.current;
+        if (toolbarRefused(&LandlordRecord::ProtectReceipts, false)) return;
+        if (w_.session.properties.count == 0) {
+            w_.tell("No Properties on file");
+            return;
+        }
+        w_.notAvailableYet("Receipts");
+    };
+    expensesButton.onClick = [this] {
+        if (toolbarRefused(&LandlordRecord::ProtectExpenses, false)) return;
+        openFromToolbar("Expenses");
+    };
+    billingButton.onClick = [this] {
+        w_.selectTab(PropertyEditFrm::TabDetails);
+        if (toolbarRefused(&LandlordRecord::ProtectBilling, true)) return;
+        openFromToolbar("Billing");
+    };
+    ledgerButton.onClick = [this] {
+        if (toolbarRefused(&LandlordRecord::ProtectLedger, false)) return;
+        openFromToolbar("The ledger");
+    };
+    reportsButton.onClick = [this] {
+        w_.session.reportCaller = 1;
+        openFromToolbar("Reports");
+    };
+    remindersButton.onClick = [this] { openFromToolbar("The reminder list"); };
+
+    backupItem.onClick = [this] { w_.notAvailableYet("Backup"); };
+    restoreItem.onClick = [this] { w_.notAvailableYet("Restore"); };
+    exportItem.onClick = [this] { w_.notAvailableYet("Export"); };
+    exitItem.onClick = [this] { w_.unload(); };
+    addItem.onClick = [this] { w_.details.add(); };
+    deleteItem.onClick = [this] {
+        if (w_.selectedTab() == PropertyEditFrm::TabDetails) w_.details.remove();
+    };
+    sortItem.onClick = [this] { w_.sort.open(); };
+    tenantItem.onClick = [this] { w_.notAvailableYet("The tenant editor"); };
+    ledgerItem.onClick = [this] { w_.notAvailableYet("The ledger"); };
+    globalMessageItem.onClick = [this] { w_.app.window<GlobalEditFrm>().show(forms::ShowMode::Modal); };
+    propertyMessageItem.onClick = [this] { w_.openPropertyMessage(); };
+    remindersItem.onClick = [this] { w_.notAvailableYet("The reminder list"); };
+    configureItem.onClick = [this] { w_.notAvailableYet("The configuration screen"); };
+    helpItem.onClick = [this] { w_.notAvailableYet("Help"); };
+    gettingStartedItem.onClick = [this] { w_.notAvailableYet("Getting Started help"); };
+    setupWizardItem.onClick = [this] { w_.notAvailableYet("The setup wizard"); };
+    aboutItem.onClick = [this] { w_.app.window<frmAbout>().show(); };
+}
+
+bool MainMenus::toolbarRefused(std::int16_t LandlordRecord::*item, bool testA) {
+    w_.session.properties.selected = w_.session.properties.current;
+    LandlordRecord landlord;
+    w_.step("Toolbar1_ButtonClick", [&] { landlord = w_.readLandlord(); });
+    const std::int16_t itemSwitch = landlord.*item;
+    return w_.refused(testA ? guard::deniesA(w_.session.password, itemSwitch)
+                            : guard::deniesB(w_.session.password, itemSwitch));
+}
+
+void MainMenus::openFromToolbar(const std::string& what) {
+    w_.session.properties.selected = w_.session.properties.current;
+    w_.notAvailableYet(what);
+}
+
+}  // namespace kestrane

@@ -1,0 +1,60 @@
+#pragma once
+// The main window's toolbar and menus: the buttons and items that open every other window.
+#include <cstdint>
+#include <string>
+
+#include "core/records/LandlordRecord.h"
+#include "forms/Controls.h"
+
+namespace kestrane {
+
+class PropertyEditFrm;
+
+class MainMenus {
+public:
+    explicit MainMenus(PropertyEditFrm& w);
+
+    forms::Form& form;
+    // Toolbar buttons, by key.
+    forms::MenuItem tenantsButton{form, "BtnTenants"};
+    forms::MenuItem receiptsButton{form, "BtnReceipts"};
+    forms::MenuItem expensesButton{form, "BtnExpenses"};
+    forms::MenuItem billingButton{form, "BtnBilling"};
+    forms::MenuItem ledgerButton{form, "BtnLedger"};
+    forms::MenuItem reportsButton{form, "BtnReports"};
+    forms::MenuItem remindersButton{form, "BtnReminders"};
+
+    forms::MenuItem fileMenu{form, "mnuFile"};
+    forms::MenuItem backupItem{form, "mnuBackup"};
+    forms::MenuItem restoreItem{form, "mnuRestore"};
+    forms::MenuItem exportItem{form, "mnuExport"};
+    forms::MenuItem importItem{form, "mnuImport"};
+    forms::MenuItem exitItem{form, "mnuExit"};
+    forms::MenuItem editMenu{form, "mnuEdit"};
+    forms::MenuItem propertyMenu{form, "mnuProperty"};
+    forms::MenuItem addItem{form, "mnuAdd"};
+    forms::MenuItem deleteItem{form, "mnuDelete"};
+    forms::MenuItem sortItem{form, "mnuSort"};
+    forms::MenuItem tenantItem{form, "mnuTenant"};
+    forms::MenuItem managerItem{form, "mnuManager"};
+    forms::MenuItem ledgerItem{form, "mnuLedger"};
+    forms::MenuItem globalMessageItem{form, "mnuGlobalMessage"};
+    forms::MenuItem propertyMessageItem{form, "mnuPropertyMessage"};
+    forms::MenuItem remindersItem{form, "mnuReminders"};
+    forms::MenuItem configureItem{form, "mnuConfigure"};
+    forms::MenuItem helpMenu{form, "mnuHelpMenu"};
+    forms::MenuItem helpItem{form, "mnuHelp"};
+    forms::MenuItem gettingStartedItem{form, "mnuGettingStarted"};
+    forms::MenuItem setupWizardItem{form, "mnuSetupWizard"};
+    forms::MenuItem aboutItem{form, "mnuAbout"};
+
+private:
+    // Runs a toolbar button: the other windows start from the property shown.
+    void openFromToolbar(const std::string& what);
+    // The guard of a toolbar button, against the configuration read afresh: test A or B.
+    bool toolbarRefused(std::int16_t LandlordRecord::*item, bool testA);
+
+    PropertyEditFrm& w_;
+};
+
+}  // namespace kestrane
