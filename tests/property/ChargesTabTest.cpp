@@ -8,6 +8,7 @@
 #include "core/records/TenantRecord.h"
 #include "property/PropertyEditFrm.h"
 #include "support/AppFixture.h"
+#include "support/Records.h"
 
 using namespace kestrane;
 using forms::MsgAnswer;
@@ -16,12 +17,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-PropertyRecord property(const std::string& id, const std::string& name) {
-    PropertyRecord p;
-    p.PropertyId = id;
-    p.PropertyName = name;
-    return p;
-}
+using test::property;
 
 float singleAt(const std::string& bytes, std::size_t offset) {
     float f = 0;

@@ -5,6 +5,7 @@
 #include "core/records/TenantRecord.h"
 #include "property/PropertyEditFrm.h"
 #include "support/MainWindowFixture.h"
+#include "support/Records.h"
 
 using namespace kestrane;
 using forms::MsgAnswer;
@@ -22,12 +23,7 @@ PropertyRecord rented(const std::string& id, const std::string& name, const std:
     return p;
 }
 
-TenantRecord tenant(const std::string& code, const std::string& name) {
-    TenantRecord t;
-    t.TenantCode = code;
-    t.TenantName = name;
-    return t;
-}
+using test::tenant;
 
 class DetailsTabTest : public test::MainWindowFixture {
 protected:

@@ -7,15 +7,14 @@
 #include "property/PropertyEditFrm.h"
 #include "property/frmChangeMessage.h"
 #include "support/AppFixture.h"
+#include "support/Records.h"
 
 using namespace kestrane;
 
 namespace {
 
 PropertyRecord property(const std::string& id, const std::string& message, std::int16_t mode) {
-    PropertyRecord p;
-    p.PropertyId = id;
-    p.PropertyName = "Name of " + id;
+    PropertyRecord p = test::property(id, "Name of " + id);
     p.PropertyMessage = message;
     p.MessageMode = mode;
     return p;

@@ -8,6 +8,7 @@
 #include "core/text/DateText.h"
 #include "property/PropertyEditFrm.h"
 #include "support/AppFixture.h"
+#include "support/Records.h"
 
 using namespace kestrane;
 using forms::MsgAnswer;
@@ -17,22 +18,13 @@ using forms::MsgIcon;
 namespace {
 
 PropertyRecord property(const std::string& id, const std::string& name, const std::string& tenant = "") {
-    PropertyRecord p;
-    p.PropertyId = id;
-    p.PropertyName = name;
-    p.TenantCode = tenant;
+    PropertyRecord p = test::property(id, name, tenant);
     p.LateFeeApplies = "yes";
     return p;
 }
 
 ReminderRecord reminder(Date date, std::int16_t kind, std::int16_t days, const std::string& text) {
-    ReminderRecord r;
-    r.ReminderDate = oleDate(date);
-    r.RepeatKind = kind;
-    r.DaysAhead = days;
-    r.ReminderText = text;
-    r.ReminderProperty = "B2";
-    return r;
+    return test::reminder(date, kind, days, text, "B2");
 }
 
 // A program folder that has been set up, with three properties.

@@ -5,6 +5,7 @@
 #include "property/PropertyDefinedFrm.h"
 #include "property/PropertyEditFrm.h"
 #include "support/AppFixture.h"
+#include "support/Records.h"
 
 using namespace kestrane;
 using forms::MsgAnswer;
@@ -12,9 +13,7 @@ using forms::MsgAnswer;
 namespace {
 
 PropertyRecord property(const std::string& id, const std::string& name) {
-    PropertyRecord p;
-    p.PropertyId = id;
-    p.PropertyName = name;
+    PropertyRecord p = test::property(id, name);
     p.LateFeeApplies = "yes";
     p.LateFeeEnabled = -1;
     p.LateFeeAmount = "25";

@@ -26,14 +26,13 @@
 #include "qt/Binder.h"
 #include "qt/QtUi.h"
 #include "support/TempFolder.h"
+#include "support/Records.h"
 
 namespace kestrane::qt::test {
 namespace {
 
 PropertyRecord property(const std::string& id, const std::string& name, const std::string& message) {
-    PropertyRecord p;
-    p.PropertyId = id;
-    p.PropertyName = name;
+    PropertyRecord p = kestrane::test::property(id, name);
     p.PropertyMessage = message;
     p.MessageMode = frmChangeMessage::Permanent;
     return p;

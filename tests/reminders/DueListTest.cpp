@@ -2,20 +2,12 @@
 
 #include "core/text/DateText.h"
 #include "reminders/DueList.h"
+#include "support/Records.h"
 
 using namespace kestrane;
 
 namespace {
-ReminderRecord reminder(Date date, std::int16_t kind, std::int16_t daysAhead, const std::string& text = "Renew the insurance policy.",
-                        const std::string& property = "P12") {
-    ReminderRecord r;
-    r.ReminderDate = oleDate(date);
-    r.RepeatKind = kind;
-    r.DaysAhead = daysAhead;
-    r.ReminderText = text;
-    r.ReminderProperty = property;
-    return r;
-}
+using test::reminder;
 const std::string kMsg = "Renew the insurance policy.   ";  // padded to 30
 }  // namespace
 

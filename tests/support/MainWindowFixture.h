@@ -3,6 +3,7 @@
 // that each test writes the data it needs and then opens the main window.
 #include "property/PropertyEditFrm.h"
 #include "support/AppFixture.h"
+#include "support/Records.h"
 
 namespace kestrane::test {
 
@@ -20,11 +21,7 @@ protected:
         return w;
     }
     static PropertyRecord property(const std::string& id, const std::string& name, const std::string& tenantCode = "") {
-        PropertyRecord p;
-        p.PropertyId = id;
-        p.PropertyName = name;
-        p.TenantCode = tenantCode;
-        return p;
+        return test::property(id, name, tenantCode);
     }
 };
 

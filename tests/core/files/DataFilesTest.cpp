@@ -6,6 +6,7 @@
 #include "core/files/TenantFile.h"
 #include "core/records/RecordCodec.h"
 #include "support/TempFolder.h"
+#include "support/Records.h"
 
 using namespace kestrane;
 using kestrane::test::readBytes;
@@ -25,20 +26,8 @@ protected:
     DataStore store;
 };
 
-PropertyRecord property(const std::string& id, const std::string& name, const std::string& tenant) {
-    PropertyRecord p;
-    p.PropertyId = id;
-    p.PropertyName = name;
-    p.TenantCode = tenant;
-    return p;
-}
-
-TenantRecord tenant(const std::string& code, const std::string& name) {
-    TenantRecord t;
-    t.TenantCode = code;
-    t.TenantName = name;
-    return t;
-}
+using test::property;
+using test::tenant;
 
 template <class File, class Get>
 std::vector<std::string> column(File& file, Get get) {
