@@ -11,14 +11,14 @@ public:
 
     explicit GlobalEditFrm(App& a);
 
-    forms::Label Label1{*this, "Label1"};
-    forms::TextBox GlobalMessageTxt{*this, "GlobalMessageTxt"};
-    forms::CommandButton cmdSave{*this, "cmdSave"};
-    forms::CommandButton cmdCancel{*this, "cmdCancel"};
-    forms::CommandButton cmdExit{*this, "cmdExit"};
+    forms::Label messageLabel{*this, "Label1"};
+    forms::TextBox message{*this, "GlobalMessageTxt"};
+    forms::CommandButton saveButton{*this, "cmdSave"};
+    forms::CommandButton cancelButton{*this, "cmdCancel"};
+    forms::CommandButton exitButton{*this, "cmdExit"};
 
-    void cmdSave_Click();
-    void cmdCancel_Click();
+    void saveMessage();
+    void cancelEdit();
 
 protected:
     void Form_Load() override;

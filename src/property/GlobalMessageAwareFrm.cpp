@@ -7,28 +7,28 @@ namespace kestrane {
 
 GlobalMessageAwareFrm::GlobalMessageAwareFrm(App& a) : Window(a, "GlobalMessageAwareFrm") {
     setCaption("Global Message");
-    Label1.setCaption("This Global message is scheduled to be printed on all Bills.");
-    txtMessage.setLocked(true);
-    cmdEditMessage.setCaption("Edit Message");
-    cmdDeleteMessage.setCaption("Delete Message");
-    cmdOk.setCaption("Ok");
-    cmdOk.setDefault(true);
-    cmdOk.setCancel(true);
-    cmdEditMessage.onClick = [this] { cmdEditMessage_Click(); };
-    cmdDeleteMessage.onClick = [this] { cmdDeleteMessage_Click(); };
-    cmdOk.onClick = [this] { unload(); };
+    heading.setCaption("This Global message is scheduled to be printed on all Bills.");
+    message.setLocked(true);
+    editButton.setCaption("Edit Message");
+    deleteButton.setCaption("Delete Message");
+    okButton.setCaption("Ok");
+    okButton.setDefault(true);
+    okButton.setCancel(true);
+    editButton.onClick = [this] { editMessage(); };
+    deleteButton.onClick = [this] { deleteMessage(); };
+    okButton.onClick = [this] { unload(); };
 }
 
 void GlobalMessageAwareFrm::Form_Load() {
     logEntry("Form_Load");
-    step("Form_Load", [&] { txtMessage.setText(readGlobalMessage(session.store)); });
+    step("Form_Load", [&] { message.setText(readGlobalMessage(session.store)); });
 }
 
-void GlobalMessageAwareFrm::cmdEditMessage_Click() { app.window<GlobalEditFrm>().show(forms::ShowMode::Modal); }
+void GlobalMessageAwareFrm::editMessage() { app.window<GlobalEditFrm>().show(forms::ShowMode::Modal); }
 
-void GlobalMessageAwareFrm::cmdDeleteMessage_Click() {
+void GlobalMessageAwareFrm::deleteMessage() {
     step("cmdDeleteMessage_Click", [&] { writeGlobalMessage(session.store, ""); });
-    txtMessage.setText("");
+    message.setText("");
 }
 
 }  // namespace kestrane

@@ -10,14 +10,14 @@ class GlobalMessageAwareFrm : public Window {
 public:
     explicit GlobalMessageAwareFrm(App& a);
 
-    forms::Label Label1{*this, "Label1"};
-    forms::TextBox txtMessage{*this, "txtMessage"};
-    forms::CommandButton cmdEditMessage{*this, "cmdEditMessage"};
-    forms::CommandButton cmdDeleteMessage{*this, "cmdDeleteMessage"};
-    forms::CommandButton cmdOk{*this, "cmdOk"};
+    forms::Label heading{*this, "Label1"};
+    forms::TextBox message{*this, "txtMessage"};
+    forms::CommandButton editButton{*this, "cmdEditMessage"};
+    forms::CommandButton deleteButton{*this, "cmdDeleteMessage"};
+    forms::CommandButton okButton{*this, "cmdOk"};
 
-    void cmdEditMessage_Click();
-    void cmdDeleteMessage_Click();
+    void editMessage();
+    void deleteMessage();
 
 protected:
     void Form_Load() override;

@@ -12,19 +12,19 @@ public:
 
     explicit PropertyDefinedFrm(App& a);
 
-    forms::Label PropertyLbl{*this, "PropertyLbl"};
-    forms::Label lblDescription{*this, "lblDescription"};
-    forms::Label lblData{*this, "lblData"};
-    forms::ControlArray<forms::TextBox> DescriptionTxt{*this, "DescriptionTxt", Rows};
-    forms::ControlArray<forms::TextBox> DataTxt{*this, "DataTxt", Rows};
-    forms::CommandButton SaveCmd{*this, "SaveCmd"};
-    forms::CommandButton ExitCmd{*this, "ExitCmd"};
+    forms::Label propertyName{*this, "PropertyLbl"};
+    forms::Label descriptionHeading{*this, "lblDescription"};
+    forms::Label dataHeading{*this, "lblData"};
+    forms::ControlArray<forms::TextBox> labels{*this, "DescriptionTxt", Rows};
+    forms::ControlArray<forms::TextBox> data{*this, "DataTxt", Rows};
+    forms::CommandButton saveButton{*this, "SaveCmd"};
+    forms::CommandButton exitButton{*this, "ExitCmd"};
 
 protected:
     void Form_Load() override;
 
 private:
-    void SaveCmd_Click();
+    void saveInfo();
     // The property the window was opened for.
     int property_ = 0;
     PropertyService properties_{*this};

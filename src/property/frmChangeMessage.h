@@ -17,17 +17,17 @@ public:
 
     explicit frmChangeMessage(App& a);
 
-    forms::Label Label1{*this, "Label1"};
-    forms::ComboBox cboProperty{*this, "cboProperty"};
-    forms::Label Label2{*this, "Label2"};
-    forms::TextBox txtMessage{*this, "txtMessage"};
-    forms::ControlArray<forms::OptionButton> Option1{*this, "Option1", 2};
-    forms::CommandButton cmdSave{*this, "cmdSave"};
-    forms::CommandButton cmdCancel{*this, "cmdCancel"};
-    forms::CommandButton cmdExit{*this, "cmdExit"};
+    forms::Label propertyLabel{*this, "Label1"};
+    forms::ComboBox propertyCode{*this, "cboProperty"};
+    forms::Label messageLabel{*this, "Label2"};
+    forms::TextBox message{*this, "txtMessage"};
+    forms::ControlArray<forms::OptionButton> messageModes{*this, "Option1", 2};
+    forms::CommandButton saveButton{*this, "cmdSave"};
+    forms::CommandButton cancelButton{*this, "cmdCancel"};
+    forms::CommandButton exitButton{*this, "cmdExit"};
 
-    void cboProperty_Click();
-    void cmdSave_Click();
+    void propertyChosen();
+    void saveMessage();
 
 protected:
     void Form_Load() override;

@@ -198,10 +198,10 @@ TEST_F(MainWindowSafety, UntickingTheLateFeeKeepsWhatWasSavedSince) {
     auto& w = open();
     w.tabs.userSelect(PropertyEditFrm::TabRental);
     ui.onModal<PropertyDefinedFrm>("PropertyDefinedFrm", [](PropertyDefinedFrm& f) {
-        f.DescriptionTxt[0].setText("Keys");
-        f.DataTxt[0].setText("Office drawer");
-        f.SaveCmd.click();
-        f.ExitCmd.click();
+        f.labels[0].setText("Keys");
+        f.data[0].setText("Office drawer");
+        f.saveButton.click();
+        f.exitButton.click();
     });
     w.rental.moreButton.click();
     w.rental.lateFeeWanted.click();

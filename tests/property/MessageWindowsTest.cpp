@@ -54,23 +54,23 @@ TEST_F(MessageWindows, LoadShowsTheCurrentPropertyAndTheMenuIsDisabledMeanwhile)
     ui.onModal<frmChangeMessage>("frmChangeMessage", [&](frmChangeMessage& f) {
         menuEnabled = main().menus.propertyMessageItem.enabled();
         EXPECT_EQ(f.caption(), "Individual Billing Message");
-        ASSERT_EQ(f.cboProperty.listCount(), 3);
-        EXPECT_EQ(f.cboProperty.item(0), "C3");
-        EXPECT_EQ(f.cboProperty.item(2), "B2");
-        EXPECT_EQ(f.cboProperty.text(), "B2");
-        EXPECT_EQ(f.txtMessage.text(), "Keys at office");
-        EXPECT_EQ(f.txtMessage.maxLength(), 80);
-        EXPECT_TRUE(f.Option1[0].value());
-        EXPECT_EQ(f.Option1[1].caption(), "Make Message Permanent");
+        ASSERT_EQ(f.propertyCode.listCount(), 3);
+        EXPECT_EQ(f.propertyCode.item(0), "C3");
+        EXPECT_EQ(f.propertyCode.item(2), "B2");
+        EXPECT_EQ(f.propertyCode.text(), "B2");
+        EXPECT_EQ(f.message.text(), "Keys at office");
+        EXPECT_EQ(f.message.maxLength(), 80);
+        EXPECT_TRUE(f.messageModes[0].value());
+        EXPECT_EQ(f.messageModes[1].caption(), "Make Message Permanent");
 
-        f.cboProperty.userSelect(0);  // another code shows its message and mode
-        EXPECT_EQ(f.txtMessage.text(), "Gas meter read");
-        EXPECT_TRUE(f.Option1[1].value());
-        EXPECT_FALSE(f.Option1[0].value());
+        f.propertyCode.userSelect(0);  // another code shows its message and mode
+        EXPECT_EQ(f.message.text(), "Gas meter read");
+        EXPECT_TRUE(f.messageModes[1].value());
+        EXPECT_FALSE(f.messageModes[0].value());
 
-        f.cmdCancel.click();
-        EXPECT_EQ(f.txtMessage.text(), "");
-        f.cmdExit.click();
+        f.cancelButton.click();
+        EXPECT_EQ(f.message.text(), "");
+        f.exitButton.click();
     });
     main().menus.propertyMessageItem.click();
     EXPECT_FALSE(menuEnabled);
@@ -94,11 +94,11 @@ TEST_P(SaveMessage, WritesTheChosenRecord) {
     ASSERT_EQ(main().shownProperty(PropertyEditFrm::TabRental), 1);
     const std::string others = recordBytes(c.record == 2 ? 3 : 2);
     ui.onModal<frmChangeMessage>("frmChangeMessage", [&](frmChangeMessage& f) {
-        f.cboProperty.userSelect(f.cboProperty.findItem(c.code));
-        f.txtMessage.setTextFromUser("Rent rises in May");
-        f.Option1[c.option].click();
-        f.cmdSave.click();
-        f.cmdExit.click();
+        f.propertyCode.userSelect(f.propertyCode.findItem(c.code));
+        f.message.setTextFromUser("Rent rises in May");
+        f.messageModes[c.option].click();
+        f.saveButton.click();
+        f.exitButton.click();
     });
     main().openPropertyMessage();
 
@@ -120,8 +120,8 @@ TEST_F(MessageWindows, TheEditorCreatesAMissingFileEmpty) {
     std::filesystem::remove(myBus("Global.dat"));  // made by the first run
     editGlobal([](GlobalEditFrm& f) {
         EXPECT_EQ(f.caption(), "Edit Global Message");
-        EXPECT_EQ(f.GlobalMessageTxt.text(), "");
-        EXPECT_EQ(f.GlobalMessageTxt.maxLength(), 80);
+        EXPECT_EQ(f.message.text(), "");
+        EXPECT_EQ(f.message.maxLength(), 80);
     });
     EXPECT_EQ(globalBytes(), "");
     EXPECT_FALSE(globalMessageScheduled(session.store));
@@ -141,13 +141,13 @@ TEST_P(EditGlobal, WritesTheFileOnSaveOnly) {
     const EditCase c = GetParam();
     test::writeBytes(myBus("Global.dat"), "\"Old\"\r\n");
     editGlobal([&](GlobalEditFrm& f) {
-        EXPECT_EQ(f.GlobalMessageTxt.text(), "Old");
-        f.GlobalMessageTxt.setTextFromUser(c.typed);
-        (c.save ? f.cmdSave : f.cmdCancel).click();
+        EXPECT_EQ(f.message.text(), "Old");
+        f.message.setTextFromUser(c.typed);
+        (c.save ? f.saveButton : f.cancelButton).click();
         if (!c.save) {
-            EXPECT_EQ(f.GlobalMessageTxt.text(), "");
+            EXPECT_EQ(f.message.text(), "");
         }
-        f.cmdExit.click();
+        f.exitButton.click();
     });
     EXPECT_EQ(globalBytes(), c.file);
 }
@@ -172,20 +172,20 @@ TEST_F(MessageWindows, TheAnnouncementEditsAndDeletesTheMessage) {
     test::writeBytes(myBus("Global.dat"), "\"Office closed on Friday\"\r\n");
     ASSERT_TRUE(globalMessageScheduled(session.store));
     ui.onModal<GlobalEditFrm>("GlobalEditFrm", [](GlobalEditFrm& f) {
-        f.GlobalMessageTxt.setTextFromUser("Office closed on Monday");
-        f.cmdSave.click();
-        f.cmdExit.click();
+        f.message.setTextFromUser("Office closed on Monday");
+        f.saveButton.click();
+        f.exitButton.click();
     });
     ui.onModal<GlobalMessageAwareFrm>("GlobalMessageAwareFrm", [&](GlobalMessageAwareFrm& f) {
         EXPECT_EQ(f.caption(), "Global Message");
-        EXPECT_TRUE(f.txtMessage.locked());
-        EXPECT_EQ(f.txtMessage.text(), "Office closed on Friday");
-        f.cmdEditMessage.click();
-        EXPECT_EQ(f.txtMessage.text(), "Office closed on Monday");
+        EXPECT_TRUE(f.message.locked());
+        EXPECT_EQ(f.message.text(), "Office closed on Friday");
+        f.editButton.click();
+        EXPECT_EQ(f.message.text(), "Office closed on Monday");
         EXPECT_EQ(globalBytes(), "\"Office closed on Monday\"\r\n");
-        f.cmdDeleteMessage.click();
-        EXPECT_EQ(f.txtMessage.text(), "");
-        f.cmdOk.click();
+        f.deleteButton.click();
+        EXPECT_EQ(f.message.text(), "");
+        f.okButton.click();
     });
     app.window<GlobalMessageAwareFrm>().show(forms::ShowMode::Modal);
     EXPECT_EQ(globalBytes(), "\"\"\r\n");

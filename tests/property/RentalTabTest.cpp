@@ -150,13 +150,13 @@ TEST_F(RentalTabTest, PropertyInfoSavesEightPairsAndLeavesTheNinthAlone) {
     writeRecords<PropertyRecord>("Property.dat", {p});
     auto& w = openOnRentalTab();
     ui.onModal<PropertyDefinedFrm>("PropertyDefinedFrm", [](PropertyDefinedFrm& f) {
-        EXPECT_EQ(f.PropertyLbl.caption(), "Unit 1");
+        EXPECT_EQ(f.propertyName.caption(), "Unit 1");
         for (int i = 0; i < PropertyDefinedFrm::Rows; ++i) {
-            f.DescriptionTxt[i].setText("Label " + std::to_string(i));
-            f.DataTxt[i].setText(std::string(35, static_cast<char>('a' + i)));
+            f.labels[i].setText("Label " + std::to_string(i));
+            f.data[i].setText(std::string(35, static_cast<char>('a' + i)));
         }
-        f.SaveCmd.click();
-        f.ExitCmd.click();
+        f.saveButton.click();
+        f.exitButton.click();
     });
     w.rental.moreButton.click();
     const auto r = storedProperty(1);
