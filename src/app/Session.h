@@ -2,6 +2,7 @@
 // The values that pass between the windows of one run: where the files are, the clock and the
 // short date form, the event log, the record counts and current records, the password flags
 // and the few program-wide choices. One object, handed to every window.
+#include <optional>
 #include <string>
 
 #include "core/files/DataStore.h"
@@ -37,10 +38,12 @@ public:
         int selected = 0;
         int startTab = 0;
     } properties;
-    // Tenants: how many Tenant.dat holds and the one the tenant editor shows.
+    // Tenants: how many Tenant.dat holds, the one the tenant editor shows, and the code the
+    // main window hands the editor to add a tenant with.
     struct Tenants {
         int count = 0;
         int current = 0;
+        std::optional<std::string> presetCode;
     } tenants;
     // Receipts: whether a receipt is posted to the ledger at once, and printed always.
     struct Receipts {

@@ -273,8 +273,9 @@ void DetailsTab::tenantCodeLeft() {
         showTenantName(tenantCode.text());
         return;
     }
-    // The tenant editor opens here, adding a tenant with this code, once it exists.
-    w_.tell("Tenant is not yet recorded. Please do so now.  ", MsgButtons::OKCancel, MsgIcon::Critical);
+    // The tenant editor opens adding a tenant with this code; Cancel leaves it for later.
+    if (w_.tell("Tenant is not yet recorded. Please do so now.  ", MsgButtons::OKCancel, MsgIcon::Critical) == MsgAnswer::OK)
+        host_.openTenantEditor(trimmed(tenantCode.text()));
 }
 
 void DetailsTab::refillCodeList() {

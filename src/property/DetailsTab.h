@@ -60,6 +60,8 @@ public:
     // chosen (the first when it is gone; empty when there is no property).
     void refillCodeList();
     void selectCodeOf(int property);
+    // The name of the tenant whose code the tenant code box holds.
+    void refreshTenantName() { showTenantName(tenantCode.text()); }
 
     // The path of the picture shown, as stored.
     std::string picturePath;

@@ -51,7 +51,7 @@ MainMenus::MainMenus(PropertyEditFrm& w) : form(w), w_(w) {
     setupWizardItem.setCaption("&Setup Wizard");
     aboutItem.setCaption("&About");
 
-    tenantsButton.onClick = [this] { openFromToolbar("The tenant editor"); };
+    tenantsButton.onClick = [this] { w_.openTenantEditor(std::nullopt); };
     receiptsButton.onClick = [this] {
         w_.session.properties.selected = w_.session.properties.current;
         if (toolbarRefused(&LandlordRecord::ProtectReceipts, false)) return;
@@ -89,7 +89,7 @@ MainMenus::MainMenus(PropertyEditFrm& w) : form(w), w_(w) {
         if (w_.selectedTab() == PropertyEditFrm::TabDetails) w_.details.remove();
     };
     sortItem.onClick = [this] { w_.sort.open(); };
-    tenantItem.onClick = [this] { w_.notAvailableYet("The tenant editor"); };
+    tenantItem.onClick = [this] { w_.openTenantEditor(std::nullopt); };
     ledgerItem.onClick = [this] { w_.notAvailableYet("The ledger"); };
     globalMessageItem.onClick = [this] { w_.app.window<GlobalEditFrm>().show(forms::ShowMode::Modal); };
     propertyMessageItem.onClick = [this] { w_.openPropertyMessage(); };

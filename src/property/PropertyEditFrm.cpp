@@ -10,6 +10,7 @@
 #include "core/settings/SettingsFile.h"
 #include "core/text/Numbers.h"
 #include "property/PropertyDefinedFrm.h"
+#include "property/TenantFrm.h"
 #include "property/frmChangeMessage.h"
 
 namespace kestrane {
@@ -132,6 +133,17 @@ void PropertyEditFrm::openPropertyMessage() {
     menus.propertyMessageItem.setEnabled(false);
     app.window<frmChangeMessage>().show(forms::ShowMode::Modal);
     menus.propertyMessageItem.setEnabled(true);
+}
+
+void PropertyEditFrm::openTenantEditor(const std::optional<std::string>& newTenantCode) {
+    session.properties.selected = session.properties.current;
+    session.tenants.presetCode = newTenantCode;
+    auto& editor = app.window<TenantFrm>();
+    editor.show(forms::ShowMode::Modal);
+    editor.unload();
+    session.tenants.presetCode.reset();
+    // The tenant named on the first tab may exist now.
+    details.refreshTenantName();
 }
 
 void PropertyEditFrm::propertyMessageWritten(int property, const std::string& message) {

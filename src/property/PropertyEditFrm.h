@@ -54,6 +54,7 @@ public:
 
     // "Change/Write Message" and "&Property Message": the property-message window.
     void openPropertyMessage() override;
+    void openTenantEditor(const std::optional<std::string>& newTenantCode) override;
     // The property-message window wrote a message: the rental tab shows it and saves, when it
     // shows that property (its save writes the message box into the property it shows).
     void propertyMessageWritten(int property, const std::string& message);

@@ -1,6 +1,7 @@
 #pragma once
 // What a tab of the main window may ask of the window that holds it. The tabs know each
 // other only through this: a tab never reaches into another tab's controls.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ public:
     virtual std::string shownTenantCode() const = 0;
     virtual void openPropertyInfo() = 0;
     virtual void openPropertyMessage() = 0;
+    // The tenant editor, modal; with a code, it starts adding a tenant with that code.
+    virtual void openTenantEditor(const std::optional<std::string>& newTenantCode) = 0;
     // The picture chosen in the picture frame is saved with the details tab's stricter checks.
     virtual bool saveDetailsThroughPicture() = 0;
 

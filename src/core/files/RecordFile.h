@@ -10,6 +10,8 @@ namespace kestrane {
 template <class R>
 class RecordFile {
 public:
+    using Record = R;
+
     RecordFile(Channels& channels, int channel) : store_(channels, channel, R::kSize) {}
 
     void open(const std::filesystem::path& path, bool create = true) { store_.open(path, create); }
