@@ -157,11 +157,17 @@ void TenantFrm::showTenant(int n) {
     showing_ = false;
 }
 
-void TenantFrm::showEmpty() {
+void TenantFrm::clearBoxes() {
     showing_ = true;
     bindings_.fill(TenantRecord{});
     comments.setText("");
     rentedProperty.setCaption("");
+    showing_ = false;
+}
+
+void TenantFrm::showEmpty() {
+    clearBoxes();
+    showing_ = true;
     position.setText("Record " + plainNumber(0) + " of " + plainNumber(session.tenants.count));
     previousButton.setEnabled(false);
     nextButton.setEnabled(false);
@@ -174,7 +180,9 @@ void TenantFrm::add() {
     const std::string kept = code.text();
     setAdding(true);
     newInfo_ = Info{};
-    showEmpty();
+    // The position and the paging buttons stay with the tenant shown before: the new one is
+    // not counted before its first save.
+    clearBoxes();
     // With no tenant at all the code typed so far stays: typing into the empty editor starts an add.
     if (none) {
         showing_ = true;
@@ -301,7 +309,9 @@ bool TenantFrm::save() {
     } else if (!tenants_.write(target, r, "cmdSaveTen_Click")) {
         return false;
     }
-    step("cmdSaveTen_Click", [&] { saveTenantComments(session.store, trimmed(r.TenantCode), comments.text()); });
+    // A new tenant given the code of a deleted one takes over its comments unless it brings its own.
+    if (!(adding_ && trimmed(comments.text()).empty()))
+        step("cmdSaveTen_Click", [&] { saveTenantComments(session.store, trimmed(r.TenantCode), comments.text()); });
     setAdding(false);
     newInfo_ = Info{};
     refillLists();

@@ -91,6 +91,7 @@ private:
     // Shows tenant n (1 when 0): its boxes, its property, its comments and the position.
     void showTenant(int n);
     void showEmpty();
+    void clearBoxes();
     void refillLists();
     void page(int step);
     void codeChosen();
