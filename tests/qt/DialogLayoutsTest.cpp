@@ -5,6 +5,7 @@
 // <FormName>.png there.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QScreen>
@@ -22,6 +23,9 @@
 #include "property/GlobalMessage.h"
 #include "property/GlobalMessageAwareFrm.h"
 #include "property/PropertyDefinedFrm.h"
+#include "property/TenantDefinedFrm.h"
+#include "property/TenantFrm.h"
+#include "property/TenantSortOptions.h"
 #include "property/frmChangeMessage.h"
 #include "qt/Binder.h"
 #include "qt/QtUi.h"
@@ -38,11 +42,15 @@ PropertyRecord property(const std::string& id, const std::string& name, const st
     return p;
 }
 
+// The part of a control that Qt makes itself (an editable combo's line edit) counts as the control.
+bool partOfAControl(const QWidget& w) { return qobject_cast<const QComboBox*>(w.parentWidget()) != nullptr; }
+
 // The widgets Tab stops at, in the order it goes, starting from the top left one.
 std::vector<QWidget*> tabChain(QWidget& window) {
     std::vector<QWidget*> chain;
     for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain())
-        if ((w->focusPolicy() & Qt::TabFocus) != 0 && w->isVisibleTo(&window) && w->isEnabled()) chain.push_back(w);
+        if ((w->focusPolicy() & Qt::TabFocus) != 0 && w->isVisibleTo(&window) && w->isEnabled() && !partOfAControl(*w))
+            chain.push_back(w);
     const auto topLeft = std::min_element(chain.begin(), chain.end(), [&](QWidget* a, QWidget* b) {
         const QPoint pa = a->mapTo(&window, QPoint()), pb = b->mapTo(&window, QPoint());
         return std::pair(pa.y(), pa.x()) < std::pair(pb.y(), pb.x());
@@ -106,6 +114,9 @@ TEST_F(DialogLayouts, EveryControlHasItsWidgetAndTheWindowsReadInOrder) {
         [&]() -> forms::Form& { return app.window<frmChangeMessage>(); },
         [&]() -> forms::Form& { return app.window<GlobalEditFrm>(); },
         [&]() -> forms::Form& { return app.window<GlobalMessageAwareFrm>(); },
+        [&]() -> forms::Form& { return app.window<TenantFrm>(); },
+        [&]() -> forms::Form& { return app.window<TenantDefinedFrm>(); },
+        [&]() -> forms::Form& { return app.window<TenantSortOptions>(); },
     };
     const QString shots = qEnvironmentVariable("KESTRANE_SHOTS");
     if (!shots.isEmpty()) QDir().mkpath(shots);
@@ -116,7 +127,7 @@ TEST_F(DialogLayouts, EveryControlHasItsWidgetAndTheWindowsReadInOrder) {
         EXPECT_EQ(unboundControls(form, window), std::vector<std::string>{});
         ASSERT_NE(window.layout(), nullptr);
         for (QWidget* child : window.findChildren<QWidget*>())
-            if (child->isVisibleTo(&window) && child->layout() == nullptr) {
+            if (child->isVisibleTo(&window) && child->layout() == nullptr && !partOfAControl(*child)) {
                 EXPECT_GE(child->width(), child->minimumSizeHint().width()) << child->objectName().toStdString();
                 EXPECT_GE(child->height(), child->minimumSizeHint().height()) << child->objectName().toStdString();
             }
