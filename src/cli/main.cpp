@@ -7,6 +7,7 @@
 
 #include "cli/InitCommand.h"
 #include "cli/RecordsCommand.h"
+#include "cli/TenantsCommand.h"
 #include "core/platform/Clock.h"
 
 namespace {
@@ -15,7 +16,8 @@ constexpr const char* kUsage =
     "usage: kestrane-cli [--today YYYY-MM-DD] COMMAND [arguments]\n"
     "commands:\n"
     "  init           set up the current folder as a program folder (the first run, without windows)\n"
-    "  records FILE   print every record of a record file as one JSON object per line\n";
+    "  records FILE   print every record of a record file as one JSON object per line\n"
+    "  tenants        print each tenant: code, name and rented property, separated by tabs\n";
 
 }  // namespace
 
@@ -57,6 +59,13 @@ int main(int argc, char** argv) {
             return 2;
         }
         return kestrane::cli::initProgramFolder(*clock, std::cout, std::cerr);
+    }
+    if (command == "tenants") {
+        if (rest.size() != 1) {
+            std::cerr << "usage: kestrane-cli tenants\n";
+            return 2;
+        }
+        return kestrane::cli::printTenants(std::cout, std::cerr);
     }
     std::cerr << "unknown command: " << command << "\n" << kUsage;
     return 2;
