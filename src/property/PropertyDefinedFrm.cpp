@@ -1,43 +1,27 @@
 #include "property/PropertyDefinedFrm.h"
 
 #include "admin/Guard.h"
+#include "core/records/FieldWidth.h"
 
 namespace kestrane {
 
-PropertyDefinedFrm::PropertyDefinedFrm(App& a) : Window(a, "PropertyDefinedFrm") {
-    setCaption("Property Info.");
-    descriptionHeading.setCaption("Description");
-    dataHeading.setCaption("Data");
-    for (int i = 0; i < Rows; ++i) {
-        labels[i].setMaxLength(30);
-        data[i].setMaxLength(30);
-    }
-    saveButton.setCaption("Save");
-    exitButton.setCaption("Exit");
-    exitButton.setCancel(true);
-    saveButton.onClick = [this] { saveInfo(); };
-    exitButton.onClick = [this] { unload(); };
-}
+PropertyDefinedFrm::PropertyDefinedFrm(App& a)
+    : InfoPairsWindow(a, "PropertyDefinedFrm", "PropertyLbl", "Property Info.", fieldWidth(&PropertyRecord::UserLabel),
+                      fieldWidth(&PropertyRecord::UserData)) {}
 
 void PropertyDefinedFrm::Form_Load() {
     logEntry("Form_Load");
     property_ = session.properties.current;
     const PropertyRecord r = properties_.read(property_, "Form_Load");
-    propertyName.setCaption(trimmed(r.PropertyName));
-    for (int i = 0; i < Rows; ++i) {
-        labels[i].setText(trimmed(r.UserLabel[static_cast<std::size_t>(i)]));
-        data[i].setText(trimmed(r.UserData[static_cast<std::size_t>(i)]));
-    }
+    owner.setCaption(trimmed(r.PropertyName));
+    showPairs(r.UserLabel, r.UserData);
 }
 
 void PropertyDefinedFrm::saveInfo() {
     if (refused(guard::deniesC(session.password))) return;
     auto r = properties_.readToChange(property_, "SaveCmd_Click");
     if (!r) return;
-    for (int i = 0; i < Rows; ++i) {
-        r->UserLabel[static_cast<std::size_t>(i)] = labels[i].text();
-        r->UserData[static_cast<std::size_t>(i)] = data[i].text();
-    }
+    readPairs(r->UserLabel, r->UserData);
     properties_.write(property_, *r, "SaveCmd_Click");
 }
 

@@ -6,20 +6,9 @@
 
 namespace kestrane {
 
-TenantDefinedFrm::TenantDefinedFrm(App& a) : Window(a, "TenantDefinedFrm") {
-    setCaption("Tenant Info.");
-    descriptionHeading.setCaption("Description");
-    dataHeading.setCaption("Data");
-    for (int i = 0; i < Rows; ++i) {
-        labels[i].setMaxLength(static_cast<int>(fieldWidth(&TenantRecord::UserLabel)));
-        data[i].setMaxLength(static_cast<int>(fieldWidth(&TenantRecord::UserData)));
-    }
-    saveButton.setCaption("Save");
-    exitButton.setCaption("Exit");
-    exitButton.setCancel(true);
-    saveButton.onClick = [this] { saveInfo(); };
-    exitButton.onClick = [this] { unload(); };
-}
+TenantDefinedFrm::TenantDefinedFrm(App& a)
+    : InfoPairsWindow(a, "TenantDefinedFrm", "TenantLbl", "Tenant Info.", fieldWidth(&TenantRecord::UserLabel),
+                      fieldWidth(&TenantRecord::UserData)) {}
 
 TenantFrm& TenantDefinedFrm::editor() { return app.window<TenantFrm>(); }
 
@@ -32,7 +21,7 @@ void TenantDefinedFrm::Form_Load() {
     tenant_ = tenants.adding() ? 0 : session.tenants.current;
     if (tenant_ == 0) {
         const auto& info = tenants.newTenantInfo();
-        tenantName.setCaption(tenants.name.text());
+        owner.setCaption(tenants.name.text());
         for (int i = 0; i < Rows; ++i) {
             labels[i].setText(info.labels[static_cast<std::size_t>(i)]);
             data[i].setText(info.data[static_cast<std::size_t>(i)]);
@@ -40,11 +29,8 @@ void TenantDefinedFrm::Form_Load() {
         return;
     }
     const TenantRecord r = tenants.tenants().read(tenant_, "Form_Load");
-    tenantName.setCaption(trimmed(r.TenantName));
-    for (int i = 0; i < Rows; ++i) {
-        labels[i].setText(trimmed(r.UserLabel[static_cast<std::size_t>(i)]));
-        data[i].setText(trimmed(r.UserData[static_cast<std::size_t>(i)]));
-    }
+    owner.setCaption(trimmed(r.TenantName));
+    showPairs(r.UserLabel, r.UserData);
 }
 
 void TenantDefinedFrm::saveInfo() {
@@ -61,10 +47,7 @@ void TenantDefinedFrm::saveInfo() {
     }
     auto r = tenants.tenants().readToChange(tenant_, "SaveCmd_Click");
     if (!r) return;
-    for (int i = 0; i < Rows; ++i) {
-        r->UserLabel[static_cast<std::size_t>(i)] = labels[i].text();
-        r->UserData[static_cast<std::size_t>(i)] = data[i].text();
-    }
+    readPairs(r->UserLabel, r->UserData);
     tenants.tenants().write(tenant_, *r, "SaveCmd_Click");
 }
 

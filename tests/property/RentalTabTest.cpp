@@ -150,7 +150,7 @@ TEST_F(RentalTabTest, PropertyInfoSavesEightPairsAndLeavesTheNinthAlone) {
     writeRecords<PropertyRecord>("Property.dat", {p});
     auto& w = openOnRentalTab();
     ui.onModal<PropertyDefinedFrm>("PropertyDefinedFrm", [](PropertyDefinedFrm& f) {
-        EXPECT_EQ(f.propertyName.caption(), "Unit 1");
+        EXPECT_EQ(f.owner.caption(), "Unit 1");
         for (int i = 0; i < PropertyDefinedFrm::Rows; ++i) {
             f.labels[i].setText("Label " + std::to_string(i));
             f.data[i].setText(std::string(35, static_cast<char>('a' + i)));
