@@ -1,0 +1,19 @@
+// The windows of the property subsystem.
+#include "app/WindowTypes.h"
+#include "property/GlobalEditFrm.h"
+#include "property/GlobalMessageAwareFrm.h"
+#include "property/PropertyDefinedFrm.h"
+#include "property/PropertyEditFrm.h"
+#include "property/frmChangeMessage.h"
+
+namespace kestrane {
+
+void addPropertyWindows(WindowTypes& types) {
+    types.add<PropertyEditFrm>("PropertyEditFrm");
+    types.add<PropertyDefinedFrm>("PropertyDefinedFrm");
+    types.add<frmChangeMessage>("frmChangeMessage");
+    types.add<GlobalEditFrm>("GlobalEditFrm");
+    types.add<GlobalMessageAwareFrm>("GlobalMessageAwareFrm");
+}
+
+}  // namespace kestrane
