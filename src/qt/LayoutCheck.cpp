@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
@@ -11,7 +12,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
-#include <optional>
 #include <set>
 
 #include "forms/Control.h"
@@ -22,29 +22,30 @@
 namespace kestrane::qt {
 namespace {
 
-// The text the layout gives the object where the binder shows a control's caption.
-std::optional<QString> layoutCaption(const QObject& object) {
+// The text the layout gives the object where the binder shows a control's caption; empty when
+// the object has no such text.
+QString layoutCaption(const QObject& object) {
     if (const auto* box = qobject_cast<const QGroupBox*>(&object)) return box->title();
     if (const auto* menu = qobject_cast<const QMenu*>(&object)) return menu->title();
     if (const auto* button = qobject_cast<const QAbstractButton*>(&object)) return button->text();
     if (const auto* label = qobject_cast<const QLabel*>(&object)) return label->text();
     if (const auto* action = qobject_cast<const QAction*>(&object)) return action->text();
-    return std::nullopt;
+    return {};
 }
 
-std::optional<QString> layoutTabCaption(const QObject& object, int index) {
+QString layoutTabCaption(const QObject& object, int index) {
     const auto* tabs = qobject_cast<const QTabWidget*>(&object);
     const QTabBar* bar = tabs != nullptr ? tabs->tabBar() : qobject_cast<const QTabBar*>(&object);
-    if (bar == nullptr || index >= bar->count()) return std::nullopt;
+    if (bar == nullptr || index >= bar->count()) return {};
     return bar->tabText(index);
 }
 
 class Disagreements {
 public:
     // A text of the model against the layout's. Where either has none there is one owner.
-    void compare(const std::string& name, const char* what, const std::string& model, const std::optional<QString>& layout) {
-        if (model.empty() || !layout || layout->isEmpty() || *layout == toQt(model)) return;
-        lines.push_back(name + ": " + what + " \"" + fromQt(*layout) + "\" in the layout, \"" + model + "\" in the model");
+    void compare(const std::string& name, const char* what, const std::string& model, const QString& layout) {
+        if (model.empty() || layout.isEmpty() || layout == toQt(model)) return;
+        lines.push_back(name + ": " + what + " \"" + fromQt(layout) + "\" in the layout, \"" + model + "\" in the model");
     }
     void add(const std::string& name, const char* what) { lines.push_back(name + ": " + what); }
 

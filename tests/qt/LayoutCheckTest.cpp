@@ -2,6 +2,7 @@
 // each kind of disagreement, shown on the test window and its layout.
 #include <gtest/gtest.h>
 
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
