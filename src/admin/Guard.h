@@ -9,7 +9,7 @@
 
 namespace kestrane::guard {
 
-inline constexpr const char* Denied = "Access Denied - PassWord Protected";
+inline constexpr const char* Denied = AccessDenied;
 
 inline bool deniesA(const PasswordFlags& f, std::int16_t itemSwitch) {
     return f.inForce && !f.fullAccess && itemSwitch != 0;

@@ -1,10 +1,6 @@
 #include "app/App.h"
 
-#include "property/PropertyEditFrm.h"
-
 namespace kestrane {
-
-void App::start() { window<PropertyEditFrm>().show(); }
 
 void App::end() {
     session.store.closeAll();

@@ -28,8 +28,11 @@ public:
         return static_cast<F&>(*it->second);
     }
 
-    // Shows the main window; the first run happens in its load.
-    void start();
+    // Shows the main window, which `main` chooses; the first run happens in its load.
+    template <class MainWindow>
+    void start() {
+        window<MainWindow>().show();
+    }
     // Ends the run: every file is closed and the Ui is told to stop.
     void end();
     bool ended() const { return session.endRequested; }

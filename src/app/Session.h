@@ -18,6 +18,9 @@ struct PasswordFlags {
     bool levelTwo = false;    // the second-level password was given
 };
 
+// What a window says when the password flags refuse an operation.
+inline constexpr const char* AccessDenied = "Access Denied - PassWord Protected";
+
 class Session {
 public:
     Session(std::filesystem::path programFolder, const Clock& clock, ShortDateForm dateForm = ShortDateForm::fromEnvironment());

@@ -1,6 +1,5 @@
 #include "app/Window.h"
 
-#include "admin/Guard.h"
 #include "core/files/SimpleFiles.h"
 
 namespace kestrane {
@@ -22,7 +21,7 @@ forms::MsgAnswer Window::tell(const std::string& text, forms::MsgButtons buttons
 }
 
 bool Window::refused(bool denied) {
-    if (denied) tell(guard::Denied);
+    if (denied) tell(AccessDenied);
     return denied;
 }
 

@@ -43,6 +43,7 @@ ChargesTab::ChargesTab(Window& window, PropertyTabHost& host) : form(window), w_
     taxLabel.setCaption("Tax %");
     totalLabel.setCaption("Total");
     totalsLabel.setCaption("Totals ");
+    tenantLabel.setCaption("Tenant:");
     for (forms::TextBox* box : permanent_) box->setMaxLength(30);
     for (forms::TextBox* box : percents_) box->setMaxLength(5);
     for (const auto* column : {&amounts_, &percents_})

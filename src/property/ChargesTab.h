@@ -55,6 +55,7 @@ public:
     forms::TextBox grandTotal{form, "txtNET_TOTAL"};
     forms::Label moneySymbol{form, "AmountSymbolLbl2"};
     forms::Label propertyName{form, "Label1", 13};
+    forms::Label tenantLabel{form, "lblChargesTenant"};
     forms::Label tenantName{form, "LblTenantName3"};
     forms::ComboBox hiddenCode{form, "cboPropertyId3"};
     forms::CommandButton saveButton{form, "cmdSAVE3"};

@@ -34,6 +34,7 @@ PropertyEditFrm::PropertyEditFrm(App& a) : Window(a, "PropertyEditFrm") {
     position.setLocked(true);
     companyLabel.setCaption("Current Company");
     companyName.setLocked(true);
+    companiesNotice.setCaption("Keeping several companies is not available yet in this version of Kestrane.");
 
     tabs.onClick = [this] { tabClicked(); };
     nextButton.onClick = [this] { page(+1); };

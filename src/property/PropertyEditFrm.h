@@ -35,6 +35,7 @@ public:
     forms::TextBox position{*this, "txtPAGE_NO"};
     forms::Label companyLabel{*this, "CurrentCompanyLbl"};
     forms::TextBox companyName{*this, "CompanyNameTxt"};
+    forms::Label companiesNotice{*this, "lblCompaniesLater"};
 
     MainMenus menus{*this};
     DetailsTab details{*this, *this};

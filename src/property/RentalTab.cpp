@@ -52,6 +52,14 @@ RentalTab::RentalTab(Window& window, PropertyTabHost& host) : form(window), w_(w
         box->setMaxLength(static_cast<int>(fieldWidth(&PropertyRecord::LateFeeAmount)));
     periodicDays.setMaxLength(static_cast<int>(fieldWidth(&PropertyRecord::LateFeeEveryDays)));
 
+    leaseStartLabel.setCaption("Lease &Start Date");
+    leaseEndLabel.setCaption("Lease E&nd Date");
+    reviewLabel.setCaption("&Review Date");
+    paymentDueLabel.setCaption("&Payment Due by");
+    rentLabel.setCaption("Co&mmencing Rental");
+    commentsLabel.setCaption("C&omments");
+    tenantLabel.setCaption("Tenant:");
+    currencyLabel.setCaption("Amounts in");
     paymentDue.setToolTip("This entry will appear on Bill against \"Payment Due\"");
     commencingRent.setToolTip("Enter the Rent at Start of Occupency.");
     propertyMessage.setEnabled(false);

@@ -16,6 +16,14 @@ public:
     RentalTab(Window& window, PropertyTabHost& host);
 
     forms::Form& form;
+    forms::Label leaseStartLabel{form, "lblLeaseStart"};
+    forms::Label leaseEndLabel{form, "lblLeaseEnd"};
+    forms::Label reviewLabel{form, "lblReview"};
+    forms::Label paymentDueLabel{form, "lblDueDate"};
+    forms::Label rentLabel{form, "lblCommenceRental"};
+    forms::Label commentsLabel{form, "lblRentalComments"};
+    forms::Label tenantLabel{form, "lblRentalTenant"};
+    forms::Label currencyLabel{form, "lblCurrency"};
     forms::TextBox leaseStart{form, "txtSTART"};
     forms::TextBox leaseEnd{form, "txtEND"};
     forms::TextBox reviewDate{form, "txtREVIEW"};

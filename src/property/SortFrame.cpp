@@ -8,6 +8,7 @@ namespace kestrane {
 
 SortFrame::SortFrame(PropertyEditFrm& w) : form(w), w_(w) {
     frame.setCaption("Sorting");
+    sortByLabel.setCaption("Sort the properties by");
     keys[0].setCaption("-   Property Code");
     keys[1].setCaption("-   Property Name");
     keys[2].setCaption("-   Tenant Code");

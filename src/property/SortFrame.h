@@ -12,6 +12,7 @@ public:
 
     forms::Form& form;
     forms::Frame frame{form, "frmSortSelect"};
+    forms::Label sortByLabel{form, "lblSortBy"};
     forms::ControlArray<forms::OptionButton> keys{form, "optSortBy", 3};
     forms::CommandButton okButton{form, "cmdSortOK"};
     forms::CommandButton cancelButton{form, "cmdSortCancel"};

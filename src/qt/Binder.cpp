@@ -61,4 +61,9 @@ std::vector<std::string> unboundControls(const forms::Form& form, const QWidget&
     return names;
 }
 
+QObject* boundObject(const forms::Control& control, const QWidget& window) {
+    const auto found = match(control, window);
+    return found ? found->object : nullptr;
+}
+
 }  // namespace kestrane::qt

@@ -18,4 +18,8 @@ std::vector<std::unique_ptr<Binding>> bindControls(forms::Form& form, QWidget& w
 // The names of the form's controls that bindControls would leave out, in the form's order.
 std::vector<std::string> unboundControls(const forms::Form& form, const QWidget& window);
 
+// The object of the window that bindControls binds the control to; null when it leaves the
+// control out or makes the object itself (a timer).
+QObject* boundObject(const forms::Control& control, const QWidget& window);
+
 }  // namespace kestrane::qt

@@ -14,9 +14,7 @@
 #include "qt/QtText.h"
 
 namespace kestrane::qt {
-namespace {
 
-// The window's layout; null when the form has none.
 std::unique_ptr<QWidget> loadLayout(const std::string& formName) {
     QFile file(QStringLiteral(":/ui/%1.ui").arg(toQt(formName)));
     if (!file.open(QIODevice::ReadOnly)) {
@@ -28,6 +26,8 @@ std::unique_ptr<QWidget> loadLayout(const std::string& formName) {
     if (!loaded) qWarning("%s.ui: %s", formName.c_str(), qPrintable(loader.errorString()));
     return loaded;
 }
+
+namespace {
 
 // The window flags a layout asks for in the dynamic property "windowFlags" of its top-level
 // widget, which a .ui file cannot otherwise set: the names of Qt::WindowType values joined by

@@ -15,6 +15,10 @@
 
 namespace kestrane::qt {
 
+// The layout of the form named, as a window loads it, before anything is bound; null when
+// there is none.
+std::unique_ptr<QWidget> loadLayout(const std::string& formName);
+
 class FormWindow final : public QObject {
 public:
     // Date edits show dates in `dateFormat`. `closed` is called when the form has unloaded and

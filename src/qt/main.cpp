@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "app/Session.h"
+#include "property/PropertyEditFrm.h"
 #include "core/platform/Clock.h"
 #include "qt/QtUi.h"
 #include "qt/SafeApplication.h"
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
                                             kestrane::forms::MsgButtons::OK, kestrane::forms::MsgIcon::Exclamation});
     };
     try {
-        app.start();
+        app.start<kestrane::PropertyEditFrm>();
     } catch (const std::exception& e) {
         application.onError(e.what());
     }

@@ -19,7 +19,7 @@ protected:
 }  // namespace
 
 TEST_F(StartupWindows, TheFirstStartRunsTheFirstRunAndASecondStartDoesNot) {
-    app.start();
+    app.start<PropertyEditFrm>();
     EXPECT_FALSE(app.ended());
     EXPECT_EQ(session.store.dataFolder(), "MyBus\\");
     EXPECT_TRUE(std::filesystem::exists(dir / "Rprtdata.lst"));
@@ -44,7 +44,7 @@ TEST_F(StartupWindows, TheFirstStartRunsTheFirstRunAndASecondStartDoesNot) {
     forms::ScriptedUi ui2;
     Session session2(dir.path(), clock, ShortDateForm(DateOrder::DayMonthYear, '/'));
     App app2(session2, ui2);
-    app2.start();
+    app2.start<PropertyEditFrm>();
     EXPECT_EQ(test::readBytes(dir / "Rprtdata.lst"), settingsBefore);
     const auto log2 = textfile::readLines(dir / "KT.log");
     EXPECT_NE(log2[0].find("PropertyEditFrm_Form_Load"), std::string::npos);
@@ -54,25 +54,25 @@ TEST_F(StartupWindows, TheFirstStartRunsTheFirstRunAndASecondStartDoesNot) {
 
 TEST_F(StartupWindows, DataTooOldEndsTheRun) {
     test::writeBytes(dir / "landlord.dat", std::string(1800, ' '));
-    app.start();
+    app.start<PropertyEditFrm>();
     EXPECT_TRUE(app.ended());
     EXPECT_TRUE(ui.programEnded);
     EXPECT_EQ(ui.messageTexts(), (std::vector<std::string>{"Your present data cannot be upgraded to this version"}));
 }
 
 TEST_F(StartupWindows, EveryStartRecordsTheProgramFolder) {
-    app.start();
+    app.start<PropertyEditFrm>();
     changeLandlord([](LandlordRecord& r) { r.SourceBackupFolder = "elsewhere"; });
     forms::ScriptedUi ui2;
     Session session2(dir.path(), clock, ShortDateForm(DateOrder::DayMonthYear, '/'));
     App app2(session2, ui2);
-    app2.start();
+    app2.start<PropertyEditFrm>();
     EXPECT_EQ(trimmed(storedLandlord().SourceBackupFolder),
               fsys::storedPath(std::filesystem::absolute(dir.path()).lexically_normal()));
 }
 
 TEST_F(StartupWindows, TheClosingWindowAsksAboutABackupUnlessTheConfigurationSays) {
-    app.start();
+    app.start<PropertyEditFrm>();
     auto& closing = app.window<ClosingMessagefrm>();
     // Closing the main window leaves the closing window; the run goes on.
     app.window<PropertyEditFrm>().menus.exitItem.click();
@@ -89,7 +89,7 @@ TEST_F(StartupWindows, TheClosingWindowAsksAboutABackupUnlessTheConfigurationSay
 }
 
 TEST_F(StartupWindows, ABackupAskedForAtTheEndIsSaidToBeUnavailableUntilItExists) {
-    app.start();
+    app.start<PropertyEditFrm>();
     app.window<PropertyEditFrm>().menus.exitItem.click();
     ui.answer({MsgAnswer::Yes});
     app.window<ClosingMessagefrm>().cmdExit.click();
@@ -99,7 +99,7 @@ TEST_F(StartupWindows, ABackupAskedForAtTheEndIsSaidToBeUnavailableUntilItExists
 }
 
 TEST_F(StartupWindows, NoBackupOnExitEndsWithoutAQuestion) {
-    app.start();
+    app.start<PropertyEditFrm>();
     changeLandlord([](LandlordRecord& r) { r.NoBackupOnExit = -1; });
     app.window<ClosingMessagefrm>().cmdExit.click();
     EXPECT_TRUE(ui.messages.asked.empty());
@@ -117,7 +117,7 @@ TEST_F(StartupWindows, TheAboutBoxShowsTheVersion) {
 }
 
 TEST_F(StartupWindows, ASettingsFileWithoutTheCompanyInUseIsReplacedByTheDefaultOne) {
-    app.start();
+    app.start<PropertyEditFrm>();
     app.window<PropertyEditFrm>().unload();
     test::writeBytes(dir / "Rprtdata.lst", ";Rprtdata.lst\r\n[Companies]\r\nCompany1=Other\\\r\n");
     session.store.setDataFolder("Other\\");

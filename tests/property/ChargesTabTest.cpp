@@ -28,7 +28,7 @@ float singleAt(const std::string& bytes, std::size_t offset) {
 class Charges : public test::AppFixture {
 protected:
     void SetUp() override {
-        app.start();  // the first run
+        app.start<PropertyEditFrm>();  // the first run
         app.window<PropertyEditFrm>().unload();
         PropertyRecord first = property("A1", "Unit 1");
         first.TenantCode = "T1";

@@ -30,7 +30,7 @@ bool logged(const std::filesystem::path& log, const std::string& line) {
 class MessageWindows : public test::AppFixture {
 protected:
     void SetUp() override {
-        app.start();
+        app.start<PropertyEditFrm>();
         main().unload();
         writeRecords<PropertyRecord>("Property.dat", {property("C3", "Gas meter read", 2), property("A1", "", 1),
                                                       property("B2", "Keys at office", 1)});

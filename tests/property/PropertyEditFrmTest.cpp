@@ -31,7 +31,7 @@ ReminderRecord reminder(Date date, std::int16_t kind, std::int16_t days, const s
 class MainWindow : public test::AppFixture {
 protected:
     void SetUp() override {
-        app.start();  // the first run
+        app.start<PropertyEditFrm>();  // the first run
         app.window<PropertyEditFrm>().unload();
         writeRecords<PropertyRecord>("Property.dat", {property("C3", "Gamma", "T2"), property("A1", "alpha"), property("B2", "Beta", "T1")});
     }

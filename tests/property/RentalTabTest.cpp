@@ -26,7 +26,7 @@ PropertyRecord property(const std::string& id, const std::string& name) {
 class RentalTabTest : public test::AppFixture {
 protected:
     void SetUp() override {
-        app.start();
+        app.start<PropertyEditFrm>();
         app.window<PropertyEditFrm>().unload();
         writeRecords<PropertyRecord>("Property.dat", {property("A1", "Unit 1"), property("B2", "Unit 2")});
     }

@@ -8,12 +8,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 
 #include "admin/PassWordFrm.h"
 #include "app/App.h"
@@ -22,12 +22,10 @@
 #include "property/GlobalEditFrm.h"
 #include "property/GlobalMessage.h"
 #include "property/GlobalMessageAwareFrm.h"
-#include "property/PropertyDefinedFrm.h"
-#include "property/TenantDefinedFrm.h"
-#include "property/TenantFrm.h"
-#include "property/TenantSortOptions.h"
 #include "property/frmChangeMessage.h"
 #include "qt/Binder.h"
+#include "qt/FormWindow.h"
+#include "qt/ProgramWindows.h"
 #include "qt/QtUi.h"
 #include "support/TempFolder.h"
 #include "support/Records.h"
@@ -106,22 +104,12 @@ protected:
 };
 
 TEST_F(DialogLayouts, EveryControlHasItsWidgetAndTheWindowsReadInOrder) {
-    const std::vector<std::function<forms::Form&()>> windows = {
-        [&]() -> forms::Form& { return app.window<ClosingMessagefrm>(); },
-        [&]() -> forms::Form& { return app.window<frmAbout>(); },
-        [&]() -> forms::Form& { return app.window<PassWordFrm>(); },
-        [&]() -> forms::Form& { return app.window<PropertyDefinedFrm>(); },
-        [&]() -> forms::Form& { return app.window<frmChangeMessage>(); },
-        [&]() -> forms::Form& { return app.window<GlobalEditFrm>(); },
-        [&]() -> forms::Form& { return app.window<GlobalMessageAwareFrm>(); },
-        [&]() -> forms::Form& { return app.window<TenantFrm>(); },
-        [&]() -> forms::Form& { return app.window<TenantDefinedFrm>(); },
-        [&]() -> forms::Form& { return app.window<TenantSortOptions>(); },
-    };
     const QString shots = qEnvironmentVariable("KESTRANE_SHOTS");
     if (!shots.isEmpty()) QDir().mkpath(shots);
-    for (const auto& make : windows) {
-        forms::Form& form = make();
+    for (const WindowType& type : programWindows().all()) {
+        // The main window has tests of its own.
+        if (type.name == "PropertyEditFrm") continue;
+        forms::Form& form = type.window(app);
         QWidget& window = shown(form);
         SCOPED_TRACE(form.name());
         EXPECT_EQ(unboundControls(form, window), std::vector<std::string>{});

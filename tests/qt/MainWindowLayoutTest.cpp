@@ -69,7 +69,7 @@ protected:
             }
         });
         watchdog_.start(50);
-        app.start();
+        app.start<PropertyEditFrm>();
         window = qobject_cast<QMainWindow*>(ui.windowOf(frm()));
         ASSERT_NE(window, nullptr);
         settle();
@@ -99,7 +99,7 @@ private:
         Session first(dir.path(), clock, dateForm);
         forms::ScriptedUi scripted;
         App firstApp(first, scripted);
-        firstApp.start();
+        firstApp.start<PropertyEditFrm>();
         firstApp.window<PropertyEditFrm>().unload();
         firstApp.end();
     }

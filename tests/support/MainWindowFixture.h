@@ -10,7 +10,7 @@ namespace kestrane::test {
 class MainWindowFixture : public AppFixture {
 protected:
     void SetUp() override {
-        app.start();
+        app.start<PropertyEditFrm>();
         app.window<PropertyEditFrm>().unload();
     }
     // Opens the main window; the messages of its load are forgotten.

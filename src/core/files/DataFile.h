@@ -2,12 +2,18 @@
 // A record file of the company's data folder, with its channel and the work file that its
 // deletes and sorts write beside it.
 #include <string>
+#include <vector>
 
 #include "core/files/DataStore.h"
 #include "core/files/RecordFile.h"
 #include "core/records/Fields.h"
 
 namespace kestrane {
+
+// The match of a text field against a wanted text, both trimmed.
+inline bool sameTrimmed(const std::string& field, const std::string& wanted) {
+    return trimmed(field) == trimmed(wanted);
+}
 
 template <class R>
 class DataFile : public RecordFile<R> {
@@ -53,6 +59,22 @@ public:
         return 0;
     }
 
+    // The number of the first (or last) record whose text `field` is `wanted`, both trimmed;
+    // 0 when none is.
+    int findFirstBy(std::string R::*field, const std::string& wanted) {
+        return findFirst([&](const R& r) { return sameTrimmed(r.*field, wanted); });
+    }
+    int findLastBy(std::string R::*field, const std::string& wanted) {
+        return findLast([&](const R& r) { return sameTrimmed(r.*field, wanted); });
+    }
+    // The trimmed text `field` of every record, in file order.
+    std::vector<std::string> trimmedColumn(std::string R::*field) {
+        openIfClosed();
+        std::vector<std::string> column;
+        for (const R& r : this->readAll()) column.push_back(trimmed(r.*field));
+        return column;
+    }
+
 protected:
     DataStore& dataStore() { return store_; }
 
@@ -61,10 +83,5 @@ private:
     std::string name_;
     std::string workName_;
 };
-
-// The match of a text field against a wanted text, both trimmed.
-inline bool sameTrimmed(const std::string& field, const std::string& wanted) {
-    return trimmed(field) == trimmed(wanted);
-}
 
 }  // namespace kestrane

@@ -7,25 +7,6 @@
 
 namespace kestrane {
 
-int PropertyFile::findByCode(const std::string& code) {
-    return findFirst([&](const PropertyRecord& r) { return sameTrimmed(r.PropertyId, code); });
-}
-
-int PropertyFile::findLastByCode(const std::string& code) {
-    return findLast([&](const PropertyRecord& r) { return sameTrimmed(r.PropertyId, code); });
-}
-
-int PropertyFile::findByTenant(const std::string& tenantCode) {
-    return findFirst([&](const PropertyRecord& r) { return sameTrimmed(r.TenantCode, tenantCode); });
-}
-
-std::vector<std::string> PropertyFile::codes() {
-    openIfClosed();
-    std::vector<std::string> out;
-    for (const auto& r : readAll()) out.push_back(trimmed(r.PropertyId));
-    return out;
-}
-
 namespace {
 std::string storedKey(const std::string& text, std::size_t width) {
     std::string bytes = utf8ToCp1252(text);

@@ -19,11 +19,11 @@ public:
 
     explicit PropertyFile(DataStore& store) : DataFile(store, channel::Property, "Property.dat", "Property.tmp") {}
 
-    int findByCode(const std::string& code);
-    int findLastByCode(const std::string& code);
-    int findByTenant(const std::string& tenantCode);
+    int findByCode(const std::string& code) { return findFirstBy(&PropertyRecord::PropertyId, code); }
+    int findLastByCode(const std::string& code) { return findLastBy(&PropertyRecord::PropertyId, code); }
+    int findByTenant(const std::string& tenantCode) { return findFirstBy(&PropertyRecord::TenantCode, tenantCode); }
     // The trimmed codes of every record in file order.
-    std::vector<std::string> codes();
+    std::vector<std::string> codes() { return trimmedColumn(&PropertyRecord::PropertyId); }
 
     // Orders the file by the key compared as the stored blank-padded text, character code by
     // character code; records with equal keys keep their order. Property.tmp keeps the file as

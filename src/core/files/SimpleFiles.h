@@ -35,9 +35,7 @@ public:
 class SupplierFile : public DataFile<SupplierRecord> {
 public:
     explicit SupplierFile(DataStore& store) : DataFile(store, channel::Supplier, "Supplier.dat", "Supplier.tmp") {}
-    int findByName(const std::string& name) {
-        return findFirst([&](const SupplierRecord& r) { return sameTrimmed(r.SupplierName, name); });
-    }
+    int findByName(const std::string& name) { return findFirstBy(&SupplierRecord::SupplierName, name); }
 };
 
 }  // namespace kestrane

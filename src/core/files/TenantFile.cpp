@@ -6,28 +6,6 @@
 
 namespace kestrane {
 
-int TenantFile::findByCode(const std::string& code) {
-    return findFirst([&](const TenantRecord& r) { return sameTrimmed(r.TenantCode, code); });
-}
-
-int TenantFile::findByName(const std::string& name) {
-    return findFirst([&](const TenantRecord& r) { return sameTrimmed(r.TenantName, name); });
-}
-
-std::vector<std::string> TenantFile::codes() {
-    openIfClosed();
-    std::vector<std::string> out;
-    for (const auto& r : readAll()) out.push_back(trimmed(r.TenantCode));
-    return out;
-}
-
-std::vector<std::string> TenantFile::names() {
-    openIfClosed();
-    std::vector<std::string> out;
-    for (const auto& r : readAll()) out.push_back(trimmed(r.TenantName));
-    return out;
-}
-
 void TenantFile::sort(SortKey key, const Progress& progress) {
     openIfClosed();
     auto records = readAll();

@@ -16,10 +16,11 @@ public:
 
     explicit TenantFile(DataStore& store) : DataFile(store, channel::Tenant, "Tenant.dat", "Tenant.tmp") {}
 
-    int findByCode(const std::string& code);
-    int findByName(const std::string& name);
-    std::vector<std::string> codes();
-    std::vector<std::string> names();
+    int findByCode(const std::string& code) { return findFirstBy(&TenantRecord::TenantCode, code); }
+    int findByName(const std::string& name) { return findFirstBy(&TenantRecord::TenantName, name); }
+    // The trimmed codes and names of every record in file order.
+    std::vector<std::string> codes() { return trimmedColumn(&TenantRecord::TenantCode); }
+    std::vector<std::string> names() { return trimmedColumn(&TenantRecord::TenantName); }
 
     // Orders the file by the trimmed key, character code by character code. Every record is
     // placed exactly once, records with equal keys keep their order, and the file is never

@@ -1,0 +1,35 @@
+# Reads the table of layers (src/layers.txt): sets KESTRANE_LAYERS to its folders, bottom up,
+# and KESTRANE_LAYER_<folder> to the folders that folder builds on. A folder may build only on
+# folders listed above it, so the layers cannot form a circle.
+function(kestrane_read_layers table)
+  file(STRINGS ${table} lines REGEX "^[^#]")
+  set(folders)
+  foreach(line IN LISTS lines)
+    if(NOT line MATCHES "^([a-z]+):(.*)$")
+      message(FATAL_ERROR "${table}: cannot read \"${line}\"")
+    endif()
+    set(folder ${CMAKE_MATCH_1})
+    separate_arguments(below UNIX_COMMAND "${CMAKE_MATCH_2}")
+    foreach(lower IN LISTS below)
+      if(NOT lower IN_LIST folders)
+        message(FATAL_ERROR "${table}: ${folder} builds on ${lower}, which is not listed above it")
+      endif()
+    endforeach()
+    list(APPEND folders ${folder})
+    set(KESTRANE_LAYER_${folder} ${below} PARENT_SCOPE)
+    set(KESTRANE_LAYER_${folder} ${below})
+  endforeach()
+  set(KESTRANE_LAYERS ${folders} PARENT_SCOPE)
+endfunction()
+
+# Sets `out` to the folders the files of `folder` may include from: its own and every folder
+# it builds on, directly or through another.
+function(kestrane_layer_reach folder out)
+  set(reach ${folder})
+  foreach(lower IN LISTS KESTRANE_LAYER_${folder})
+    kestrane_layer_reach(${lower} lower_reach)
+    list(APPEND reach ${lower_reach})
+  endforeach()
+  list(REMOVE_DUPLICATES reach)
+  set(${out} ${reach} PARENT_SCOPE)
+endfunction()

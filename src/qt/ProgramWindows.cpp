@@ -1,0 +1,25 @@
+#include "qt/ProgramWindows.h"
+
+namespace kestrane {
+
+// Each subsystem's list of its windows, in <subsystem>/<Subsystem>Windows.cpp. A new
+// subsystem with windows adds its list here.
+void addAppWindows(WindowTypes& types);
+void addAdminWindows(WindowTypes& types);
+void addPropertyWindows(WindowTypes& types);
+
+namespace qt {
+
+const WindowTypes& programWindows() {
+    static const WindowTypes all = [] {
+        WindowTypes types;
+        addAppWindows(types);
+        addAdminWindows(types);
+        addPropertyWindows(types);
+        return types;
+    }();
+    return all;
+}
+
+}  // namespace qt
+}  // namespace kestrane

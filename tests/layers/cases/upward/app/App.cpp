@@ -1,0 +1,4 @@
+#include "app/App.h"
+
+#include "forms/Form.h"
+#include "property/MainWindow.h"

@@ -1,0 +1,4 @@
+#pragma once
+#include "admin/Guard.h"
+#include "reminders/DueList.h"
+#include "app/Window.h"
