@@ -106,8 +106,8 @@ bool MainMenus::toolbarRefused(std::int16_t LandlordRecord::*item, bool testA) {
     LandlordRecord landlord;
     w_.step("Toolbar1_ButtonClick", [&] { landlord = w_.readLandlord(); });
     const std::int16_t itemSwitch = landlord.*item;
-    return w_.refused(testA ? guard::deniesA(w_.session.password, itemSwitch)
-                            : guard::deniesB(w_.session.password, itemSwitch));
+    return w_.refused(testA ? guard::refusedWithoutFullAccess(w_.session.password, itemSwitch)
+                            : guard::refusedWhenProtected(w_.session.password, itemSwitch));
 }
 
 void MainMenus::openFromToolbar(const std::string& what) {

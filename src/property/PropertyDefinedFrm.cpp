@@ -18,7 +18,7 @@ void PropertyDefinedFrm::Form_Load() {
 }
 
 void PropertyDefinedFrm::saveInfo() {
-    if (refused(guard::deniesC(session.password))) return;
+    if (refused(guard::refusedWhilePasswordsOn(session.password))) return;
     auto r = properties_.readToChange(property_, "SaveCmd_Click");
     if (!r) return;
     readPairs(r->UserLabel, r->UserData);

@@ -256,7 +256,7 @@ void PropertyEditFrm::showPropertyOnAllTabs(int n) {
 bool PropertyEditFrm::editingProtected() {
     LandlordRecord landlord;
     step("cmdSAVE1_Click", [&] { landlord = readLandlord(); });
-    return guard::deniesB(session.password, guard::editingSwitch(landlord));
+    return guard::refusedWhenProtected(session.password, guard::editingSwitch(landlord));
 }
 
 bool PropertyEditFrm::editingRefused() { return refused(editingProtected()); }

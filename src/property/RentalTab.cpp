@@ -324,7 +324,7 @@ void RentalTab::checkChanges() {
 }
 
 void RentalTab::changeMessage() {
-    if (w_.refused(guard::deniesC(w_.session.password))) return;
+    if (w_.refused(guard::refusedWhilePasswordsOn(w_.session.password))) return;
     save();
     host_.openPropertyMessage();
 }

@@ -16,7 +16,7 @@ void TenantDefinedFrm::Form_Load() {
     logEntry("Form_Load");
     LandlordRecord landlord;
     step("Form_Load", [&] { landlord = readLandlord(); });
-    saveButton.setEnabled(!guard::deniesA(session.password, guard::editingSwitch(landlord)));
+    saveButton.setEnabled(!guard::refusedWithoutFullAccess(session.password, guard::editingSwitch(landlord)));
     TenantFrm& tenants = editor();
     tenant_ = tenants.adding() ? 0 : session.tenants.current;
     if (tenant_ == 0) {
@@ -34,7 +34,7 @@ void TenantDefinedFrm::Form_Load() {
 }
 
 void TenantDefinedFrm::saveInfo() {
-    if (refused(guard::deniesB(session.password, guard::editingSwitch(readLandlord())))) return;
+    if (refused(guard::refusedWhenProtected(session.password, guard::editingSwitch(readLandlord())))) return;
     TenantFrm& tenants = editor();
     if (tenant_ == 0) {
         // The tenant being added takes them with its first save.

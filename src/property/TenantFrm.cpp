@@ -105,7 +105,7 @@ void TenantFrm::Form_Load() {
     LandlordRecord landlord;
     step("Form_Load", [&] { landlord = readLandlord(); });
     // Editing protected: nothing here may write, the "+" and "-" buttons included.
-    editingProtected_ = guard::deniesA(session.password, guard::editingSwitch(landlord));
+    editingProtected_ = guard::refusedWithoutFullAccess(session.password, guard::editingSwitch(landlord));
     for (forms::Control* c : std::initializer_list<forms::Control*>{&editMenu, &saveButton, &addButton, &deleteButton})
         c->setEnabled(!editingProtected_);
 
