@@ -39,6 +39,9 @@ public:
     Form& form() const { return form_; }
     const std::string& name() const { return name_; }
     int index() const { return index_; }  // -1 when not in a control array
+    // The event log's name of this control's handler of `event` ("cmdSave_Click"), which the
+    // window's name goes in front of.
+    std::string routine(std::string_view event) const { return name_ + "_" + std::string(event); }
 
     const std::string& caption() const { return common_.caption; }
     void setCaption(const std::string& caption);

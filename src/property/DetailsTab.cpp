@@ -95,11 +95,11 @@ bool DetailsTab::save() {
         w_.tell("Can't Save without a Property Name");
         return false;
     }
-    if (host_.properties().codeInUse(code.text(), savedInto(), current.count, "cmdSAVE1_Click")) {
+    if (host_.properties().codeInUse(code.text(), savedInto(), current.count, saveButton.routine("Click"))) {
         w_.tell("This Property Code ALREADY IN USE. Select another code.");
         return false;
     }
-    if (!writeBoxes("cmdSAVE1_Click", false)) return false;
+    if (!writeBoxes(saveButton.routine("Click"), false)) return false;
     host_.showPosition();
     return true;
 }
@@ -150,9 +150,9 @@ bool DetailsTab::writeBoxes(std::string_view routine, bool trimCode) {
 
 void DetailsTab::moveRentalComments(int property, const std::string& oldName, const std::string& newName) {
     // The comments go with the new name, unless another property still has the old one.
-    for (const auto& other : host_.properties().others(property, w_.session.properties.count, "cmdSAVE1_Click"))
+    for (const auto& other : host_.properties().others(property, w_.session.properties.count, saveButton.routine("Click")))
         if (trimmed(other.PropertyName) == oldName) return;
-    w_.step("cmdSAVE1_Click", [&] { renameRentalComments(w_.session.store, oldName, newName); });
+    w_.step(saveButton.routine("Click"), [&] { renameRentalComments(w_.session.store, oldName, newName); });
 }
 
 bool DetailsTab::saveThroughPicture() {
@@ -162,7 +162,7 @@ bool DetailsTab::saveThroughPicture() {
     const std::string name = trimmed(propertyName.text());
     // A refused save leaves the boxes as typed, and an add goes on: the new property is not on
     // file yet, so there is nothing to take back.
-    for (const auto& other : host_.properties().others(target, w_.session.properties.count, "CmdOk2_Click")) {
+    for (const auto& other : host_.properties().others(target, w_.session.properties.count, picture.okButton.routine("Click"))) {
         const char* refusal = trimmed(other.PropertyId) == typedCode ? "This Property Code ALREADY IN USE. Select another code."
                               : trimmed(other.PropertyId) == typedTenant
                                   ? "Duplicate Property Code and Tenant Code. Select another code."
@@ -173,7 +173,7 @@ bool DetailsTab::saveThroughPicture() {
             return false;
         }
     }
-    if (typedCode.empty() || host_.properties().tenantExists(typedCode, "CmdOk2_Click")) {
+    if (typedCode.empty() || host_.properties().tenantExists(typedCode, picture.okButton.routine("Click"))) {
         w_.tell("Illegal Code, already in use in Tenant File, or Blank. ");
         return false;
     }
@@ -188,7 +188,7 @@ bool DetailsTab::saveThroughPicture() {
         picturePath = trimmed(record_.PicturePath);
         picture.show(picturePath);
     }
-    if (!writeBoxes("CmdOk2_Click", true)) return false;
+    if (!writeBoxes(picture.okButton.routine("Click"), true)) return false;
     host_.showPosition();
     return true;
 }
@@ -242,7 +242,7 @@ void DetailsTab::remove() {
         else code.setFocus();
         return;
     }
-    const int found = host_.properties().findLastByCode(code.text(), "DelPropertyCmd_Click");
+    const int found = host_.properties().findLastByCode(code.text(), deleteButton.routine("Click"));
     if (found == 0) return;
     current.current = found;
     // The person sees the property the question is about.
@@ -251,9 +251,9 @@ void DetailsTab::remove() {
         code.setFocus();
         return;
     }
-    if (!host_.properties().remove(found, "DelPropertyCmd_Click")) return;
+    if (!host_.properties().remove(found, deleteButton.routine("Click"))) return;
     clearBoxes();
-    current.count = host_.properties().count("DelPropertyCmd_Click");
+    current.count = host_.properties().count(deleteButton.routine("Click"));
     w_.session.store.closeAll();
     // The property that took its place, or the new last one.
     host_.showPropertyOnAllTabs(found);
@@ -269,7 +269,7 @@ void DetailsTab::checkChanges() {
 }
 
 void DetailsTab::tenantCodeLeft() {
-    if (host_.properties().tenantExists(tenantCode.text(), "txtTenCode_Tab1_LostFocus")) {
+    if (host_.properties().tenantExists(tenantCode.text(), tenantCode.routine("LostFocus"))) {
         showTenantName(tenantCode.text());
         return;
     }
@@ -311,7 +311,7 @@ void DetailsTab::codeChosen() {
     const int at = code.listIndex();
     if (at < 0) return;
     abandonAdd();
-    const int found = host_.properties().findByCode(code.item(at), "cboPropertyId_Click");
+    const int found = host_.properties().findByCode(code.item(at), code.routine("Click"));
     if (found == 0) return;
     w_.session.properties.current = found;
     fill();

@@ -224,10 +224,10 @@ void RentalTab::lateFeeClicked() {
     dueDay.setListIndex(-1);
     if (n <= 0) return;
     // The record is read afresh: what other windows saved since the tab was filled stays.
-    auto fresh = host_.properties().readToChange(n, "ChkLateFee_Click");
+    auto fresh = host_.properties().readToChange(n, lateFeeWanted.routine("Click"));
     if (!fresh) return;
     fresh->LateFeeApplies = record_.LateFeeApplies;
-    if (host_.properties().write(n, *fresh, "ChkLateFee_Click")) record_.LateFeeApplies = fresh->LateFeeApplies;
+    if (host_.properties().write(n, *fresh, lateFeeWanted.routine("Click"))) record_.LateFeeApplies = fresh->LateFeeApplies;
 }
 
 bool RentalTab::boxesRefused() {
@@ -285,14 +285,14 @@ bool RentalTab::save() {
     const int n = host_.shownProperty(PropertyTabHost::TabRental);
     if (n <= 0) return false;
     if (boxesRefused()) return false;
-    auto fresh = host_.properties().readToChange(n, "CmdSave2_Click");
+    auto fresh = host_.properties().readToChange(n, saveButton.routine("Click"));
     if (!fresh) return false;
     PropertyRecord r = *fresh;
     bindings_.save(r);
     saveLateFee(r);
-    if (!host_.properties().write(n, r, "CmdSave2_Click")) return false;
+    if (!host_.properties().write(n, r, saveButton.routine("Click"))) return false;
     record_ = r;
-    w_.step("CmdSave2_Click", [&] {
+    w_.step(saveButton.routine("Click"), [&] {
         if (showsTenantComments_) saveTenantComments(w_.session.store, commentsTenant_, comments.text());
         else saveRentalComments(w_.session.store, trimmed(r.PropertyName), comments.text());
     });

@@ -62,7 +62,7 @@ void SortFrame::sortChosen() {
                 progress.setRange(0, std::max(total, 1));
                 progress.setValue(std::min(done, std::max(total, 1)));
             },
-            "cmdSortOK_Click");
+            okButton.routine("Click"));
     }
     progress.setValue(0);
     frame.setVisible(false);
@@ -71,7 +71,7 @@ void SortFrame::sortChosen() {
     w_.menus.fileMenu.setEnabled(true);
     // The first property of the new order; every tab follows, since the record numbers they
     // remembered now belong to other properties.
-    w_.session.properties.count = w_.properties().count("cmdSortOK_Click");
+    w_.session.properties.count = w_.properties().count(okButton.routine("Click"));
     w_.showPropertyOnAllTabs(1);
     w_.rental.showTenantComments(w_.shownTenantCode());
 }

@@ -207,7 +207,7 @@ void TenantFrm::page(int stepBy) {
 
 void TenantFrm::codeChosen() {
     if (showing_ || code.listIndex() < 0) return;
-    const int n = tenants_.findByCode(code.item(code.listIndex()), "cboTenantCode_Click");
+    const int n = tenants_.findByCode(code.item(code.listIndex()), code.routine("Click"));
     if (n == 0) return;
     endAdd();
     showTenant(n);
@@ -215,7 +215,7 @@ void TenantFrm::codeChosen() {
 
 void TenantFrm::nameChosen() {
     if (showing_ || name.listIndex() < 0) return;
-    const int n = tenants_.findByName(name.item(name.listIndex()), "cboTenantName_Click");
+    const int n = tenants_.findByName(name.item(name.listIndex()), name.routine("Click"));
     if (n == 0) return;
     endAdd();
     showTenant(n);
@@ -257,8 +257,8 @@ bool TenantFrm::duplicateRefused(int target) {
     const std::string n = trimmed(name.text());
     const auto all = [&] {
         std::vector<TenantRecord> out;
-        const int count = tenants_.count("cmdSaveTen_Click");
-        for (int i = 1; i <= count; ++i) out.push_back(tenants_.read(i, "cmdSaveTen_Click"));
+        const int count = tenants_.count(saveButton.routine("Click"));
+        for (int i = 1; i <= count; ++i) out.push_back(tenants_.read(i, saveButton.routine("Click")));
         return out;
     }();
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -272,7 +272,7 @@ bool TenantFrm::duplicateRefused(int target) {
             return true;
         }
     }
-    if (tenants_.isPropertyCode(c, "cmdSaveTen_Click")) {
+    if (tenants_.isPropertyCode(c, saveButton.routine("Click"))) {
         tell("Illegal Code - ALREADY IN USE as Property Code. Select another code.");
         return true;
     }
@@ -291,7 +291,7 @@ bool TenantFrm::save() {
     const int target = adding_ ? 0 : current.current;
     if (duplicateRefused(target)) return false;
 
-    std::optional<TenantRecord> fresh = adding_ ? TenantRecord{} : tenants_.readToChange(target, "cmdSaveTen_Click");
+    std::optional<TenantRecord> fresh = adding_ ? TenantRecord{} : tenants_.readToChange(target, saveButton.routine("Click"));
     if (!fresh) return false;
     TenantRecord r = *fresh;
     bindings_.save(r);
@@ -302,16 +302,16 @@ bool TenantFrm::save() {
             r.UserLabel[i] = std::string(utf8::left(newInfo_.labels[i], fieldWidth(&TenantRecord::UserLabel)));
             r.UserData[i] = std::string(utf8::left(newInfo_.data[i], fieldWidth(&TenantRecord::UserData)));
         }
-        const int n = tenants_.append(r, "cmdSaveTen_Click");
+        const int n = tenants_.append(r, saveButton.routine("Click"));
         if (n == 0) return false;
         current.count = n;
         current.current = n;
-    } else if (!tenants_.write(target, r, "cmdSaveTen_Click")) {
+    } else if (!tenants_.write(target, r, saveButton.routine("Click"))) {
         return false;
     }
     // A new tenant given the code of a deleted one takes over its comments unless it brings its own.
     if (!(adding_ && trimmed(comments.text()).empty()))
-        step("cmdSaveTen_Click", [&] { saveTenantComments(session.store, trimmed(r.TenantCode), comments.text()); });
+        step(saveButton.routine("Click"), [&] { saveTenantComments(session.store, trimmed(r.TenantCode), comments.text()); });
     setAdding(false);
     newInfo_ = Info{};
     refillLists();
@@ -342,10 +342,10 @@ void TenantFrm::remove() {
         code.setFocus();
         return;
     }
-    const TenantRecord shown = tenants_.read(current.current, "Command3_Click");
-    tenants_.removeOldCommentFile(shown.TenantCode, "Command3_Click");
-    if (!tenants_.remove(current.current, "Command3_Click")) return;
-    current.count = tenants_.count("Command3_Click");
+    const TenantRecord shown = tenants_.read(current.current, deleteButton.routine("Click"));
+    tenants_.removeOldCommentFile(shown.TenantCode, deleteButton.routine("Click"));
+    if (!tenants_.remove(current.current, deleteButton.routine("Click"))) return;
+    current.count = tenants_.count(deleteButton.routine("Click"));
     refillLists();
     if (current.count == 0) {
         showEmpty();
@@ -363,7 +363,7 @@ void TenantFrm::sort() {
     options.show(forms::ShowMode::Modal);
     const auto key = options.byCode() ? TenantFile::SortKey::TenantCode : TenantFile::SortKey::TenantName;
     options.unload();
-    const std::string shownCode = current.count > 0 ? trimmed(tenants_.read(current.current, "mnuSort_Click").TenantCode) : "";
+    const std::string shownCode = current.count > 0 ? trimmed(tenants_.read(current.current, sortItem.routine("Click")).TenantCode) : "";
     progress.setValue(0);
     progress.setVisible(true);
     tenants_.sort(
@@ -372,12 +372,12 @@ void TenantFrm::sort() {
             progress.setRange(0, std::max(total, 1));
             progress.setValue(std::min(done, std::max(total, 1)));
         },
-        "mnuSort_Click");
+        sortItem.routine("Click"));
     progress.setVisible(false);
     refillLists();
     // The record numbers moved: the tenant shown is found again by its code.
     if (current.count == 0) return;
-    const int n = tenants_.findByCode(shownCode, "mnuSort_Click");
+    const int n = tenants_.findByCode(shownCode, sortItem.routine("Click"));
     showTenant(n > 0 ? n : 1);
 }
 
