@@ -7,6 +7,7 @@ namespace kestrane {
 void addAppWindows(WindowTypes& types);
 void addAdminWindows(WindowTypes& types);
 void addPropertyWindows(WindowTypes& types);
+void addBillingWindows(WindowTypes& types);
 
 namespace qt {
 
@@ -16,6 +17,7 @@ const WindowTypes& programWindows() {
         addAppWindows(types);
         addAdminWindows(types);
         addPropertyWindows(types);
+        addBillingWindows(types);
         return types;
     }();
     return all;

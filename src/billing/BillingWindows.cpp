@@ -1,0 +1,13 @@
+// The windows of the billing subsystem.
+#include "app/WindowTypes.h"
+#include "billing/ProcessingBillsfrm.h"
+#include "billing/UpdatingLedgerInfoFrm.h"
+
+namespace kestrane {
+
+void addBillingWindows(WindowTypes& types) {
+    types.add<UpdatingLedgerInfoFrm>("UpdatingLedgerInfoFrm");
+    types.add<ProcessingBillsfrm>("ProcessingBillsfrm");
+}
+
+}  // namespace kestrane
