@@ -1,5 +1,6 @@
 // The windows of the billing subsystem.
 #include "app/WindowTypes.h"
+#include "billing/BillsPostfrm.h"
 #include "billing/ProcessingBillsfrm.h"
 #include "billing/UpdatingLedgerInfoFrm.h"
 
@@ -8,6 +9,7 @@ namespace kestrane {
 void addBillingWindows(WindowTypes& types) {
     types.add<UpdatingLedgerInfoFrm>("UpdatingLedgerInfoFrm");
     types.add<ProcessingBillsfrm>("ProcessingBillsfrm");
+    types.add<BillsPostfrm>("BillsPostfrm");
 }
 
 }  // namespace kestrane

@@ -5,6 +5,7 @@
 // <FormName>.png there.
 #include <gtest/gtest.h>
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -40,8 +41,12 @@ PropertyRecord property(const std::string& id, const std::string& name, const st
     return p;
 }
 
-// The part of a control that Qt makes itself (an editable combo's line edit) counts as the control.
-bool partOfAControl(const QWidget& w) { return qobject_cast<const QComboBox*>(w.parentWidget()) != nullptr; }
+// The part of a control that Qt makes itself (the line edit of an editable combo or of a date
+// box) counts as the control.
+bool partOfAControl(const QWidget& w) {
+    return qobject_cast<const QComboBox*>(w.parentWidget()) != nullptr ||
+           qobject_cast<const QAbstractSpinBox*>(w.parentWidget()) != nullptr;
+}
 
 // The widgets Tab stops at, in the order it goes, starting from the top left one.
 std::vector<QWidget*> tabChain(QWidget& window) {

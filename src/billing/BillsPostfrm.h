@@ -1,0 +1,90 @@
+#pragma once
+// "   Billing Screen  ": the bill of one property at a time, computed from its charges, its
+// late fee and its ledger; printed and posted to the ledger from here, or, in the batch modes
+// of a billing run, by the run itself while the screen stays hidden.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "app/Window.h"
+#include "billing/BillSheet.h"
+#include "forms/Controls.h"
+
+namespace kestrane {
+
+class BillsPostfrm : public Window {
+public:
+    explicit BillsPostfrm(App& a);
+
+    // The heading, the title and the bill's details.
+    forms::ControlArray<forms::Label> heading{*this, "lblHeading", 4};
+    forms::Label title{*this, "lblTitle"};
+    forms::Label billDateLabel{*this, "lblBillDate"};
+    forms::DatePicker billDate{*this, "DTPicker1"};
+    forms::Label periodLabel{*this, "lblPeriodCaption"};
+    forms::Label period{*this, "lblPeriod"};
+    forms::Label dueByLabel{*this, "lblDueByCaption"};
+    forms::Label dueBy{*this, "lblDueBy"};
+    forms::Label tenantLabel{*this, "lblTenantCaption"};
+    forms::ComboBox tenants{*this, "cboTenants"};
+    forms::ControlArray<forms::Label> tenantLines{*this, "lblTenant", 4};
+    forms::ControlArray<forms::Label> propertyCaptions{*this, "lblPropertyCaption", 2};
+    forms::ControlArray<forms::Label> propertyLines{*this, "lblProperty", 3};
+    forms::Label logoNote{*this, "lblLogoNote"};
+
+    // The charges table: seven rows of description, net, tax and total.
+    forms::Label descriptionHeading{*this, "lblDescHeading"};
+    forms::Label netHeading{*this, "lblNetHeading"};
+    forms::Label taxHeading{*this, "lblTaxHeading"};
+    forms::Label totalHeading{*this, "lblTotalHeading"};
+    forms::ControlArray<forms::Label> descriptions{*this, "lblDesc", 7};
+    forms::ControlArray<forms::Label> nets{*this, "lblNet", 7};
+    forms::ControlArray<forms::Label> taxes{*this, "lblTax", 7};
+    forms::ControlArray<forms::Label> totals{*this, "lblTotal", 7};
+    forms::Label tableNetTotal{*this, "lblTableNet"};
+    forms::Label tableTaxTotal{*this, "lblTableTax"};
+
+    // The summary.
+    forms::Label netChargesLabel{*this, "lblNetChargesCaption"};
+    forms::Label netCharges{*this, "lblNetCharges"};
+    forms::Label summaryTaxLabel{*this, "lblSummaryTaxCaption"};
+    forms::Label summaryTax{*this, "lblSummaryTax"};
+    forms::Label previousBalanceLabel{*this, "lblPrevBalanceCaption"};
+    forms::Label previousBalance{*this, "lblPrevBalance"};
+    forms::Label sincePaidLabel{*this, "lblSincePaidCaption"};
+    forms::Label sincePaid{*this, "lblSincePaid"};
+    forms::Label amountDueLabel{*this, "lblAmountDueCaption"};
+    forms::TextBox amountDue{*this, "txtAmountDue"};
+    forms::CheckBox applyCharges{*this, "Check1"};
+
+    // The messages the printed bill carries.
+    forms::Label globalMessageLabel{*this, "lblGlobalMessage"};
+    forms::TextBox globalMessage{*this, "txtGlobalMessage"};
+    forms::Label propertyMessageLabel{*this, "lblPropertyMessage"};
+    forms::TextBox propertyMessage{*this, "txtPropertyMessage"};
+
+    // The late fee.
+    forms::Frame lateFeeFrame{*this, "DaysLateFrm"};
+    forms::Label daysLateLabel{*this, "lblDaysLate"};
+    forms::TextBox daysLate{*this, "DaysLateTxt"};
+    forms::Label lateTaxLabel{*this, "lblLatePercent"};
+    forms::TextBox lateTax{*this, "LatePercentTxt"};
+    forms::Label percentLabel{*this, "lblPercent"};
+    forms::CommandButton recalculateButton{*this, "CmdRecalculate"};
+
+    forms::CommandButton previousButton{*this, "cmdPrevious"};
+    forms::CommandButton nextButton{*this, "cmdNext"};
+    forms::CommandButton printButton{*this, "cmdPrint"};
+    forms::CommandButton postButton{*this, "cmdPost"};
+    forms::CommandButton exitButton{*this, "cmdExit"};
+
+    // Shows a bill sheet in the screen's controls.
+    void showSheet(const BillSheet& sheet);
+    // The bill sheet as the screen holds it now (the messages as the person left them).
+    BillSheet sheetShown() const;
+
+private:
+    BillSheet shown_;
+};
+
+}  // namespace kestrane
