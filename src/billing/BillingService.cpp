@@ -97,6 +97,12 @@ Bill BillingService::bill(int n, const BillRequest& request, const BillSources& 
     return b;
 }
 
+void BillingService::retotal(int n, BillSheet& sheet, bool applyCharges, std::string_view routine) {
+    window_.step(routine, [&] { sheet.globalMessage = trimmed(readGlobalMessage(window_.session.store)); });
+    sheet.propertyMessage = trimmed(property(n, routine).PropertyMessage);
+    fillTotals(sheet, applyCharges);
+}
+
 LateFee BillingService::recalculateLateFee(int n, const std::string& daysLate, const std::string& taxRatePct,
                                            std::string_view routine) {
     const auto fee = computeLateFee(property(n, routine), daysLate, taxRatePct);

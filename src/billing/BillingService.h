@@ -63,6 +63,10 @@ public:
     // The bill of property n from sources read before (for a run of bills).
     Bill bill(int n, const BillRequest& request, const BillSources& sources, std::string_view routine);
 
+    // "Apply Charges" ticked or cleared on the bill of property n on screen: its totals again,
+    // and its two messages read afresh.
+    void retotal(int n, BillSheet& sheet, bool applyCharges, std::string_view routine);
+
     // "Recalculate": the late fee of property n, read afresh, for the days late and the tax rate
     // typed. Under the periodic rule with days per period that read as 0 there is no fee, and
     // the error is logged.

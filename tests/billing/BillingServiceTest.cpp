@@ -121,6 +121,26 @@ TEST_F(BillingService_, BalancesComeFromTheLastMarkerOrFromEveryLineWithoutOne) 
     EXPECT_EQ(ledgerLines().at(5).Description, "Rent");
 }
 
+TEST_F(BillingService_, ApplyChargesTotalsTheSheetOnScreenAgainWithItsMessagesReadAfresh) {
+    PropertyRecord a = rented("A1", "T1");
+    a.PropertyMessage = "Old message";
+    writeRecords<PropertyRecord>("Property.dat", {a});
+    writeRecords<HistoryRecord>("History.dat", {ledgerLine("A1", "T1", "01/01/2010", "Rent", 40)});
+    BillSheet s = sheetOf(1, request());
+    ASSERT_EQ(s.amountDue, "150.00");
+    a.PropertyMessage = "New message";
+    writeRecords<PropertyRecord>("Property.dat", {a});
+    writeGlobalMessage(session.store, "Office closed at Easter");
+
+    billing.retotal(1, s, false, "Check1_Click");
+    EXPECT_EQ(s.netCharges, "0");
+    EXPECT_EQ(s.amountDue, "40.00");
+    EXPECT_EQ(s.propertyMessage, "New message");
+    EXPECT_EQ(s.globalMessage, "Office closed at Easter");
+    billing.retotal(1, s, true, "Check1_Click");
+    EXPECT_EQ(s.amountDue, "150.00");
+}
+
 TEST_F(BillingService_, AnEmptyLedgerLeavesBothBalancesBlank) {
     writeRecords<PropertyRecord>("Property.dat", {rented("A1", "T1")});
     const BillSheet s = sheetOf(1, request());
