@@ -38,6 +38,18 @@ BillsPostfrm::BillsPostfrm(App& a) : Window(a, "BillsPostfrm") {
     postButton.setCaption("Update Ledger");
     exitButton.setCaption("&Exit");
     exitButton.setCancel(true);
+
+    previousButton.onClick = [this] { previousBill(); };
+    nextButton.onClick = [this] { nextBill(); };
+    tenants.onClick = [this] { tenantChosen(); };
+    tenants.onChange = [this] { postButton.setEnabled(true); };
+    applyCharges.onClick = [this] {
+        if (!applying_ && count_ > 0) showBill(current_);
+    };
+    recalculateButton.onClick = [this] { recalculate(); };
+    printButton.onClick = [this] { printBill(); };
+    postButton.onClick = [this] { postBill(); };
+    exitButton.onClick = [this] { unload(); };
 }
 
 void BillsPostfrm::showSheet(const BillSheet& sheet) {

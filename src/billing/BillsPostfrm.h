@@ -8,6 +8,9 @@
 
 #include "app/Window.h"
 #include "billing/BillSheet.h"
+#include "billing/BillingMode.h"
+#include "billing/BillingRun.h"
+#include "billing/BillingService.h"
 #include "forms/Controls.h"
 
 namespace kestrane {
@@ -78,13 +81,41 @@ public:
     forms::CommandButton postButton{*this, "cmdPost"};
     forms::CommandButton exitButton{*this, "cmdExit"};
 
+    // A billing run in the mode chosen: the screen shows each bill, or stays hidden while every
+    // bill is printed or posted.
+    void run(BillingMode mode, const std::string& billingPeriod);
+
     // Shows a bill sheet in the screen's controls.
     void showSheet(const BillSheet& sheet);
     // The bill sheet as the screen holds it now (the messages as the person left them).
     BillSheet sheetShown() const;
+    int currentProperty() const { return current_; }
+
+protected:
+    void Form_Load() override;
 
 private:
+    void useConfiguration(const LandlordRecord& landlord);
+    BillRequest request() const;
+    void showBill(int n);
+    // Moving on: the late-fee box is hidden and row 7 cleared.
+    void leaveBill();
+    void nextBill();
+    void previousBill();
+    void tenantChosen();
+    void recalculate();
+    void postBill();
+    void printBill();
+    void printAll(int count, const RunProgress& progress);
+
+    BillingService service_{*this};
     BillSheet shown_;
+    BillingMode mode_ = BillingMode::ViewEach;
+    std::string billingPeriod_;
+    int current_ = 1;
+    int count_ = 0;
+    LateFee lateFee_;
+    bool applying_ = false;
 };
 
 }  // namespace kestrane

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/BillCommand.h"
+#include "cli/BillSheetCommand.h"
 #include "cli/InitCommand.h"
 #include "cli/RecordsCommand.h"
 #include "cli/TenantsCommand.h"
@@ -67,6 +69,9 @@ int main(int argc, char** argv) {
         }
         return kestrane::cli::printTenants(std::cout, std::cerr);
     }
+    const std::vector<std::string> options(rest.begin() + 1, rest.end());
+    if (command == "bill-sheet") return kestrane::cli::printBillSheet(options, *clock, std::cout, std::cerr);
+    if (command == "bill") return kestrane::cli::runBill(options, *clock, std::cout, std::cerr);
     std::cerr << "unknown command: " << command << "\n" << kUsage;
     return 2;
 }

@@ -22,6 +22,13 @@ public:
     R read(int n) const { return decodeRecord<R>(store_.read(n)); }
     void write(int n, const R& record) { store_.write(n, encodeRecord(record)); }
     int append(const R& record) { return store_.append(encodeRecord(record)); }
+    // Appends the records in one write, all or none (RecordStore::appendAll).
+    int appendAll(const std::vector<R>& records) {
+        std::vector<std::string> bytes;
+        bytes.reserve(records.size());
+        for (const auto& r : records) bytes.push_back(encodeRecord(r));
+        return store_.appendAll(bytes);
+    }
 
     std::vector<R> readAll() const {
         std::vector<R> out;

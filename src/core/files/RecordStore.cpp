@@ -1,6 +1,7 @@
 #include "core/files/RecordStore.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -21,6 +22,13 @@ CapacityError::CapacityError(const std::filesystem::path& file)
     : FileError(err::Overflow,
                 file.filename().string() + " already holds " + std::to_string(kMaxRecords) +
                     " records, the most it can hold. Nothing was written. Archive or remove old records first.",
+                file) {}
+
+CapacityError::CapacityError(const std::filesystem::path& file, int held, std::size_t adding)
+    : FileError(err::Overflow,
+                file.filename().string() + " holds " + std::to_string(held) + " records and cannot take " +
+                    std::to_string(adding) + " more: it holds at most " + std::to_string(kMaxRecords) +
+                    ". Nothing was written. Archive or remove old records first.",
                 file) {}
 
 void RecordStore::open(const std::filesystem::path& path, bool create) {
@@ -68,9 +76,43 @@ void RecordStore::write(int n, std::string_view bytes) {
 }
 
 int RecordStore::append(std::string_view bytes) {
+    if (count() >= kMaxRecords) throw CapacityError(path_);
+    return appendAll({std::string(bytes)});
+}
+
+int RecordStore::appendAll(const std::vector<std::string>& records) {
     const int n = count();
-    if (n >= kMaxRecords) throw CapacityError(path_);
-    write(n + 1, bytes);
+    if (static_cast<std::size_t>(n) + records.size() > static_cast<std::size_t>(kMaxRecords))
+        throw CapacityError(path_, n, records.size());
+    const int f = fd();
+    std::string bytes;
+    bytes.reserve(records.size() * length_);
+    for (const auto& r : records) {
+        std::string record = r.substr(0, length_);
+        record.resize(length_, '\0');
+        bytes += record;
+    }
+    struct stat st{};
+    if (::fstat(f, &st) != 0) throwErrno(errno, path_);
+    const auto oldLength = static_cast<std::uint64_t>(st.st_size);
+    const std::uint64_t at = offsetOf(n + 1);
+    // A partial record at the end (shorter than half a record) is written over: its bytes are
+    // kept to be put back.
+    std::string tail(oldLength > at ? oldLength - at : 0, '\0');
+    if (!tail.empty()) fsys::readAt(f, tail.data(), tail.size(), at, path_);
+    try {
+        fsys::writeAt(f, bytes, at, path_);
+    } catch (const FileError&) {
+        // The error that stopped the write is the one to report; putting back is done as far
+        // as it goes.
+        if (::ftruncate(f, static_cast<off_t>(oldLength)) == 0 && !tail.empty()) {
+            try {
+                fsys::writeAt(f, tail, at, path_);
+            } catch (const FileError&) {
+            }
+        }
+        throw;
+    }
     return n + 1;
 }
 

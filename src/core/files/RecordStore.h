@@ -44,6 +44,11 @@ public:
     // Writes record count + 1 and returns its number. A file already holding the most records
     // a file can hold is refused with CapacityError and nothing is written.
     int append(std::string_view bytes);
+    // Writes `records` after the last record in one write and returns the number of the first
+    // (count + 1). Records that would take the file beyond the most it can hold are refused
+    // with CapacityError and nothing is written. A write that fails part-way puts the file
+    // back as it was before FileError is thrown: the records are written all or none.
+    int appendAll(const std::vector<std::string>& records);
     std::vector<std::string> readAll() const;
     // Every record in order, read a block at a time; `visit(n, bytes)` sees record n.
     void forEach(const std::function<void(int, std::string_view)>& visit) const;
@@ -67,6 +72,8 @@ private:
 class CapacityError : public FileError {
 public:
     explicit CapacityError(const std::filesystem::path& file);
+    // `adding` records refused on a file holding `held`.
+    CapacityError(const std::filesystem::path& file, int held, std::size_t adding);
 };
 
 }  // namespace kestrane

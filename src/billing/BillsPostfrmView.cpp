@@ -1,0 +1,117 @@
+// The billing screen in the view mode: one property at a time, moved through with the paging
+// buttons and the tenant-code list, with the late fee recalculated, printed and posted here.
+#include "billing/BillsPostfrm.h"
+
+#include "core/text/Numbers.h"
+
+namespace kestrane {
+
+using forms::MsgButtons;
+using forms::MsgIcon;
+
+void BillsPostfrm::Form_Load() {
+    logEntry("Form_Load");
+    current_ = 1;
+    lateFee_ = LateFee{};
+    LandlordRecord landlord;
+    step("Form_Load", [&] { landlord = readLandlord(); });
+    useConfiguration(landlord);
+    billDate.setValue(session.today());
+    applying_ = true;
+    applyCharges.setValue(forms::CheckBox::Checked);
+    applying_ = false;
+    lateFeeFrame.setVisible(false);
+    count_ = service_.propertyCount("Form_Load");
+    tenants.clear();
+    if (count_ == 0) {
+        tell("No Tenants on file");
+        return;
+    }
+    for (int n = 1; n <= count_; ++n) tenants.addItem(trimmed(service_.property(n, "Form_Load").TenantCode));
+    postButton.setEnabled(true);
+    showBill(1);
+}
+
+void BillsPostfrm::useConfiguration(const LandlordRecord& landlord) {
+    const bool taxColumn = landlord.ShowTaxColumn != 0;
+    taxHeading.setCaption(trimmed(landlord.TaxDescription));
+    summaryTaxLabel.setCaption(trimmed(landlord.TaxDescription));
+    taxHeading.setVisible(taxColumn);
+    for (auto& tax : taxes) tax.setVisible(taxColumn);
+    summaryTaxLabel.setVisible(taxColumn);
+    summaryTax.setVisible(taxColumn);
+    const std::string term = trimmed(landlord.PropertyTerm);
+    propertyCaptions[0].setCaption(term == "Property" ? "Property Code " : term + " Code");
+    propertyCaptions[1].setCaption(term == "Property" ? "Property Address " : term + " Name");
+    periodLabel.setCaption(trimmed(landlord.BillPeriodHeading));
+    logoNote.setVisible(landlord.ShowLogo != 0);
+}
+
+BillRequest BillsPostfrm::request() const {
+    BillRequest r;
+    r.billDate = billDate.value();
+    r.billingPeriod = billingPeriod_;
+    r.applyCharges = applyCharges.value() == forms::CheckBox::Checked;
+    r.lateFee = lateFee_;
+    return r;
+}
+
+void BillsPostfrm::showBill(int n) {
+    current_ = n;
+    const Bill bill = service_.bill(n, request(), "ShowBill");
+    showSheet(bill.sheet);
+    if (bill.lateFeeBox != LateFeeBox::Keep) lateFeeFrame.setVisible(bill.lateFeeBox == LateFeeBox::Show);
+    previousButton.setEnabled(n > 1);
+    nextButton.setEnabled(n < count_);
+}
+
+void BillsPostfrm::leaveBill() {
+    lateFeeFrame.setVisible(false);
+    lateFee_ = LateFee{};
+}
+
+void BillsPostfrm::nextBill() {
+    if (current_ >= count_) return;
+    leaveBill();
+    daysLate.setText("");
+    lateTax.setText("");
+    showBill(current_ + 1);
+}
+
+void BillsPostfrm::previousBill() {
+    leaveBill();
+    if (current_ <= 1) {
+        ui().beep();
+        tell("Beginning of File!", MsgButtons::OK, MsgIcon::Exclamation);
+        showBill(1);
+        return;
+    }
+    showBill(current_ - 1);
+}
+
+void BillsPostfrm::tenantChosen() {
+    if (tenants.listIndex() < 0) return;
+    // The first property whose tenant code is the one picked.
+    const std::string code = tenants.item(tenants.listIndex());
+    int found = 0;
+    for (int i = 0; i < tenants.listCount() && found == 0; ++i)
+        if (tenants.item(i) == code) found = i + 1;
+    if (found == 0) return;
+    leaveBill();
+    daysLate.setText("");
+    lateTax.setText("");
+    postButton.setEnabled(true);
+    showBill(found);
+}
+
+void BillsPostfrm::recalculate() {
+    lateFee_ = service_.recalculateLateFee(current_, daysLate.text(), lateTax.text(), recalculateButton.routine("Click"));
+    showBill(current_);
+}
+
+void BillsPostfrm::postBill() {
+    const PostResult result = service_.post(current_, billDate.value(), lateFee_, postButton.routine("Click"));
+    if (result.outcome != Posting::NotWritten) postButton.setEnabled(false);
+}
+
+}  // namespace kestrane

@@ -1,0 +1,64 @@
+#include "cli/BillCommand.h"
+
+#include <ostream>
+
+#include "billing/BillingRun.h"
+#include "core/settings/SettingsFile.h"
+
+namespace kestrane::cli {
+
+namespace {
+constexpr const char* kUsage = "usage: kestrane-cli bill --mode update|print-all [--period TEXT] [--bill-date DATE]\n";
+}  // namespace
+
+BillingRun::BillingRun(const Clock& clock, std::ostream& err)
+    : session(std::filesystem::current_path(), clock), ui(err), app(session, ui), window(app, "BillsPostfrm") {
+    SettingsFile settings(session.store.programFile(SettingsFile::Name));
+    if (!settings.exists()) {
+        err << "This folder is not set up: " << SettingsFile::Name << " is missing. Run kestrane-cli init first.\n";
+        return;
+    }
+    session.store.setDataFolder(settings.defaultCompany().value_or(SettingsFile::FirstCompany));
+    ready = true;
+}
+
+bool parseDateOption(const std::string& option, const std::string& text, Date& date, std::ostream& err) {
+    if (Date::parseIso(text, date)) return true;
+    err << option << " needs a date such as 2010-03-01\n";
+    return false;
+}
+
+int runBill(const std::vector<std::string>& args, const Clock& clock, std::ostream&, std::ostream& err) {
+    std::string mode;
+    std::string billDate;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if ((a == "--mode" || a == "--period" || a == "--bill-date" || a == "--pdf") && hasValue) {
+            if (a == "--mode") mode = args[i + 1];
+            if (a == "--bill-date") billDate = args[i + 1];
+            ++i;
+        } else if (a != "--post" && a != "--no-post") {
+            err << kUsage;
+            return 2;
+        }
+    }
+    if (mode == "print-all") {
+        err << "kestrane-cli bill --mode print-all is not available yet in this version of Kestrane.\n";
+        return 1;
+    }
+    if (mode != "update") {
+        err << kUsage;
+        return 2;
+    }
+    Date date = clock.today();
+    if (!billDate.empty() && !parseDateOption("--bill-date", billDate, date, err)) return 2;
+    BillingRun run(clock, err);
+    if (!run.ready) return 1;
+    run.window.logEntry("UpdateLedger");
+    const bool done = updateLedgerWithoutPrinting(run.window, date);
+    run.session.store.closeAll();
+    return done ? 0 : 1;
+}
+
+}  // namespace kestrane::cli
