@@ -11,7 +11,7 @@ namespace {
 constexpr const char* kUsage = "usage: kestrane-cli bill --mode update|print-all [--period TEXT] [--bill-date DATE]\n";
 }  // namespace
 
-BillingRun::BillingRun(const Clock& clock, std::ostream& err)
+CliBilling::CliBilling(const Clock& clock, std::ostream& err)
     : session(std::filesystem::current_path(), clock), ui(err), app(session, ui), window(app, "BillsPostfrm") {
     SettingsFile settings(session.store.programFile(SettingsFile::Name));
     if (!settings.exists()) {
@@ -53,7 +53,7 @@ int runBill(const std::vector<std::string>& args, const Clock& clock, std::ostre
     }
     Date date = clock.today();
     if (!billDate.empty() && !parseDateOption("--bill-date", billDate, date, err)) return 2;
-    BillingRun run(clock, err);
+    CliBilling run(clock, err);
     if (!run.ready) return 1;
     run.window.logEntry("UpdateLedger");
     const bool done = updateLedgerWithoutPrinting(run.window, date);

@@ -16,9 +16,9 @@ namespace kestrane::cli {
 // The run of the program that a billing command works in: the company of the program folder
 // it is started in, a Ui that writes messages to `err`, and the billing screen's name for the
 // event log. `ready` is false, and `err` says why, when the folder is not set up.
-class BillingRun {
+class CliBilling {
 public:
-    BillingRun(const Clock& clock, std::ostream& err);
+    CliBilling(const Clock& clock, std::ostream& err);
     bool ready = false;
     Session session;
     CliUi ui;

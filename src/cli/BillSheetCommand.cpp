@@ -93,7 +93,7 @@ int printBillSheet(const std::vector<std::string>& args, const Clock& clock, std
     if (!o.billDate.empty() && !parseDateOption("--bill-date", o.billDate, request.billDate, err)) return 2;
     request.applyCharges = o.applyCharges;
 
-    BillingRun run(clock, err);
+    CliBilling run(clock, err);
     if (!run.ready) return 1;
     run.window.logEntry("Form_Load");
     BillingService billing(run.window);
