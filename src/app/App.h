@@ -3,6 +3,7 @@
 // time it is needed and kept for the run, as the windows of a desktop program are.
 #include <map>
 #include <memory>
+#include <string_view>
 #include <typeindex>
 
 #include "app/Session.h"
@@ -10,6 +11,8 @@
 #include "forms/Ui.h"
 
 namespace kestrane {
+
+class WindowTypes;
 
 class App {
 public:
@@ -28,6 +31,12 @@ public:
         return static_cast<F&>(*it->second);
     }
 
+    // The program's windows by name, for a window that opens one of a subsystem above its own
+    // (the main window opens billing, the ledger, the reports ...). `main` hands them over.
+    void useWindowTypes(const WindowTypes& types) { types_ = &types; }
+    // The run's window of that name, or nothing when the program has no such window.
+    forms::Form* windowNamed(std::string_view name);
+
     // Shows the main window, which `main` chooses; the first run happens in its load.
     template <class MainWindow>
     void start() {
@@ -39,6 +48,7 @@ public:
 
 private:
     std::map<std::type_index, std::unique_ptr<forms::Form>> windows_;
+    const WindowTypes* types_ = nullptr;
 };
 
 }  // namespace kestrane

@@ -68,7 +68,7 @@ MainMenus::MainMenus(PropertyEditFrm& w) : form(w), w_(w) {
     billingButton.onClick = [this] {
         w_.selectTab(PropertyEditFrm::TabDetails);
         if (toolbarRefused(&LandlordRecord::ProtectBilling, true)) return;
-        openFromToolbar("Billing");
+        openFromToolbar("BillsSelectHowToFrm", "Billing");
     };
     ledgerButton.onClick = [this] {
         if (toolbarRefused(&LandlordRecord::ProtectLedger, false)) return;
@@ -113,6 +113,17 @@ bool MainMenus::toolbarRefused(std::int16_t LandlordRecord::*item, bool testA) {
 void MainMenus::openFromToolbar(const std::string& what) {
     w_.session.properties.selected = w_.session.properties.current;
     w_.notAvailableYet(what);
+}
+
+void MainMenus::openFromToolbar(std::string_view window, const std::string& what) {
+    w_.session.properties.selected = w_.session.properties.current;
+    forms::Form* opened = w_.app.windowNamed(window);
+    if (opened == nullptr) {
+        w_.notAvailableYet(what);
+        return;
+    }
+    opened->show(forms::ShowMode::Modal);
+    opened->unload();
 }
 
 }  // namespace kestrane

@@ -51,6 +51,9 @@ public:
 private:
     // Runs a toolbar button: the other windows start from the property shown.
     void openFromToolbar(const std::string& what);
+    // The same for a window of a subsystem above this one, opened modally by its name; one the
+    // program does not have yet is said to be unavailable.
+    void openFromToolbar(std::string_view window, const std::string& what);
     // The guard of a toolbar button, against the configuration read afresh: test A or B.
     bool toolbarRefused(std::int16_t LandlordRecord::*item, bool testA);
 

@@ -6,6 +6,7 @@
 #include "app/Session.h"
 #include "property/PropertyEditFrm.h"
 #include "core/platform/Clock.h"
+#include "qt/ProgramWindows.h"
 #include "qt/QtUi.h"
 #include "qt/SafeApplication.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     kestrane::Session session(std::filesystem::current_path(), clock);
     kestrane::qt::QtUi ui(session.dateForm);
     kestrane::App app(session, ui);
+    app.useWindowTypes(kestrane::qt::programWindows());
     application.onError = [&](const std::string& what) {
         session.log.error("Kestrane_Unexpected", 0, what);
         ui.message(kestrane::forms::Message{"The last action could not be completed: " + what,
