@@ -77,7 +77,10 @@ TEST_F(BillPrint, APdfOfTheBillHoldsEveryTextOnA4AndLetter) {
     for (const auto& [name, paper] : {std::pair{"bill-a4", QPageSize(QPageSize::A4)},
                                       std::pair{"bill-letter", QPageSize(QPageSize::Letter)}}) {
         SCOPED_TRACE(name);
-        const QString text = spacesCollapsed(textOf(printToPdf(name, paper)));
+        const auto pdf = printToPdf(name, paper);
+        const QString info = run("pdfinfo", {QString::fromStdString(pdf.string())});
+        EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
+        const QString text = spacesCollapsed(textOf(pdf));
         const char* expected[] = {
             "Harbour Lets", "12 Quay Street", "Port Town 4000", "ph 555 0101", "rent@harbour.example", "INVOICE",
             "Date 01/03/2010", "Jo Tenant", "Rent Period March 2010", "Code A1", "Property Elm Road Flat",
