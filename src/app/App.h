@@ -13,6 +13,9 @@
 namespace kestrane {
 
 class WindowTypes;
+namespace print {
+class PrinterPort;
+}
 
 class App {
 public:
@@ -37,6 +40,10 @@ public:
     // The run's window of that name, or nothing when the program has no such window.
     forms::Form* windowNamed(std::string_view name);
 
+    // Where printed documents go; `main` hands it over. Without one nothing can be printed.
+    void usePrinters(print::PrinterPort& printers) { printers_ = &printers; }
+    print::PrinterPort* printers() const { return printers_; }
+
     // Shows the main window, which `main` chooses; the first run happens in its load.
     template <class MainWindow>
     void start() {
@@ -49,6 +56,7 @@ public:
 private:
     std::map<std::type_index, std::unique_ptr<forms::Form>> windows_;
     const WindowTypes* types_ = nullptr;
+    print::PrinterPort* printers_ = nullptr;
 };
 
 }  // namespace kestrane

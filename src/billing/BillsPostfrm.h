@@ -12,6 +12,7 @@
 #include "billing/BillingRun.h"
 #include "billing/BillingService.h"
 #include "forms/Controls.h"
+#include "print/PrinterPort.h"
 
 namespace kestrane {
 
@@ -107,6 +108,8 @@ private:
     void postBill();
     void printBill();
     void printAll(int count, const RunProgress& progress);
+    // Prints one bill as its own document; false when it could not be printed (logged).
+    bool printSheet(const BillSheet& sheet, std::string_view routine);
 
     BillingService service_{*this};
     BillSheet shown_;
@@ -116,6 +119,8 @@ private:
     int count_ = 0;
     LateFee lateFee_;
     bool applying_ = false;
+    bool printerChosen_ = false;
+    print::PrintTarget target_;
 };
 
 }  // namespace kestrane

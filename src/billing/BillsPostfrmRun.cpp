@@ -3,6 +3,9 @@
 #include "billing/BillsPostfrm.h"
 
 #include "app/StartupWindows.h"
+#include "billing/BillLayout.h"
+#include "core/platform/FileError.h"
+#include "print/PrinterPort.h"
 #include "billing/BillingRun.h"
 #include "billing/ProcessingBillsfrm.h"
 #include "billing/UpdatingLedgerInfoFrm.h"
@@ -12,6 +15,8 @@ namespace kestrane {
 void BillsPostfrm::run(BillingMode mode, const std::string& billingPeriod) {
     billingPeriod_ = billingPeriod;
     mode_ = mode;
+    printerChosen_ = false;
+    target_ = print::PrintTarget{};
     LandlordRecord landlord;
     step("cmdProceed_Click", [&] { landlord = readLandlord(); });
     if (landlord.HideLedgerNotice == 0) {
@@ -37,8 +42,58 @@ void BillsPostfrm::run(BillingMode mode, const std::string& billingPeriod) {
     processing.unload();
 }
 
-void BillsPostfrm::printBill() { notAvailableYet("Printing bills"); }
+bool BillsPostfrm::printSheet(const BillSheet& sheet, std::string_view routine) {
+    print::PrinterPort* printers = app.printers();
+    if (printers == nullptr) {
+        notAvailableYet("Printing");
+        return false;
+    }
+    if (!printerChosen_) {
+        // The printer dialog is shown once a run; a cancel there prints on the printer that is current.
+        printerChosen_ = true;
+        const auto choice = ui().choosePrinter(forms::PrinterRequest{"Print Bills", 1});
+        if (choice) target_ = print::PrintTarget{choice->printerName, choice->copies, choice->pdfPath};
+        else session.log.error(operation(routine), 32755, "The printer dialog was cancelled");
+    }
+    LandlordRecord landlord;
+    step(routine, [&] { landlord = readLandlord(); });
+    return step(routine, [&] {
+        auto surface = printers->open(target_);
+        if (!surface) throw FileError(err::DeviceUnavailable, std::string("The printer could not be opened"));
+        BillPrinter(landlord, session.store.programFolder(), session.log).print(*surface, sheet);
+    });
+}
 
-void BillsPostfrm::printAll(int, const RunProgress&) { notAvailableYet("Printing bills"); }
+void BillsPostfrm::printBill() {
+    if (count_ == 0) return;
+    if (!printSheet(sheetShown(), printButton.routine("Click"))) return;
+    tell("Bill Sent to Printer ");
+    lateFeeFrame.setVisible(false);
+}
+
+void BillsPostfrm::printAll(int count, const RunProgress& progress) {
+    const auto answer = tell("Update Ledger when Printed? ", forms::MsgButtons::YesNoCancel);
+    if (answer == forms::MsgAnswer::Cancel) return;
+    const bool post = answer == forms::MsgAnswer::Yes;
+    auto& closing = app.window<ClosingMessagefrm>();
+    const bool closingShown = closing.visible();
+    if (closingShown) closing.hide();
+    BillRequest billRequest;
+    billRequest.billDate = session.today();
+    billRequest.billingPeriod = billingPeriod_;
+    const BillSources sources = service_.readSources("PrintAll");
+    for (int n = 1; n <= count; ++n) {
+        if (progress) progress(n, count);
+        const Bill bill = service_.bill(n, billRequest, sources, "PrintAll");
+        if (!bill.tenantFound) {
+            tell("No Tenant for " + trimmed(service_.property(n, "PrintAll").PropertyName) + ". No Bill will be printed");
+            continue;
+        }
+        if (!printSheet(bill.sheet, "PrintAll")) break;
+        if (post && !service_.post(n, billRequest.billDate, LateFee{}, "PrintAll").billed()) break;
+    }
+    if (closingShown) closing.show();
+    tell(post ? "Bills have been sent to Printer and Ledger Updated" : "Bills have been sent to Printer");
+}
 
 }  // namespace kestrane

@@ -7,6 +7,7 @@
 #include "property/PropertyEditFrm.h"
 #include "core/platform/Clock.h"
 #include "qt/ProgramWindows.h"
+#include "qt/QtPrinterPort.h"
 #include "qt/QtUi.h"
 #include "qt/SafeApplication.h"
 
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
     kestrane::qt::QtUi ui(session.dateForm);
     kestrane::App app(session, ui);
     app.useWindowTypes(kestrane::qt::programWindows());
+    kestrane::qt::QtPrinterPort printers;
+    app.usePrinters(printers);
     application.onError = [&](const std::string& what) {
         session.log.error("Kestrane_Unexpected", 0, what);
         ui.message(kestrane::forms::Message{"The last action could not be completed: " + what,
