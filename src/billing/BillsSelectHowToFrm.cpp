@@ -46,8 +46,8 @@ void BillsSelectHowToFrm::Form_Load() {
     periodLabel.setCaption(trimmed(landlord.BillPeriodHeading));
     bool announce = false;
     step("Form_Load", [&] { announce = globalMessageScheduled(session.store); });
-    if (announce) {
-        auto& notice = app.window<GlobalMessageAwareFrm>();
+    auto& notice = app.window<GlobalMessageAwareFrm>();
+    if (announce && !notice.visible()) {
         notice.show(forms::ShowMode::Modal);
         notice.unload();
     }

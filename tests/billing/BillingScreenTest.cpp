@@ -1,0 +1,160 @@
+// A billing run from the main window's "Billing" button: the selection window, the ledger
+// notice, the billing screen in the view mode, and the runs that print or post every bill.
+#include <gtest/gtest.h>
+
+#include "app/WindowTypes.h"
+#include "billing/BillsPostfrm.h"
+#include "billing/BillsSelectHowToFrm.h"
+#include "billing/UpdatingLedgerInfoFrm.h"
+#include "core/records/HistoryRecord.h"
+#include "core/records/TenantRecord.h"
+#include "print/RecordingSurface.h"
+#include "support/MainWindowFixture.h"
+#include "support/Records.h"
+
+namespace kestrane {
+void addBillingWindows(WindowTypes& types);
+}
+
+using namespace kestrane;
+using forms::MsgAnswer;
+
+namespace {
+
+// Every bill printed opens the port once.
+class RecordingPrinters final : public print::PrinterPort {
+public:
+    std::unique_ptr<print::PrintSurface> open(const print::PrintTarget& target) override {
+        targets.push_back(target);
+        return std::make_unique<print::RecordingSurface>();
+    }
+    std::vector<print::PrintTarget> targets;
+};
+
+class BillingScreen : public test::MainWindowFixture {
+protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        addBillingWindows(types);
+        app.useWindowTypes(types);
+        app.usePrinters(printers);
+        PropertyRecord first = property("HOUSE1", "One House", "T1");
+        first.ChargeDesc[1] = "Rent";
+        first.ChargeAmount[1] = 1000;
+        first.ChargeDesc[4] = "Key cut";
+        first.ChargeAmount[4] = 25;
+        PropertyRecord second = property("FLAT2", "Flat Two", "T2");
+        second.ChargeDesc[1] = "Rent";
+        second.ChargeAmount[1] = 500;
+        PropertyRecord empty = property("SHOP3", "Shop Three", "NOBODY");
+        writeRecords<PropertyRecord>("Property.dat", {first, second, empty});
+        writeRecords<TenantRecord>("Tenant.dat", {test::tenant("T1", "Jo Smith"), test::tenant("T2", "Sam Lee")});
+        writeRecords<HistoryRecord>("History.dat", {});
+    }
+    // Clicks "Billing" with the mode chosen; `onScreen` plays the person on the billing screen.
+    void bill(BillingMode mode, std::function<void(BillsPostfrm&)> onScreen = {}) {
+        auto& w = open();
+        ui.onModal<BillsSelectHowToFrm>("BillsSelectHowToFrm", [mode](BillsSelectHowToFrm& s) {
+            s.modes[static_cast<int>(mode)].setValue(true);
+            s.proceedButton.click();
+        });
+        ui.onModal<UpdatingLedgerInfoFrm>("UpdatingLedgerInfoFrm", [](UpdatingLedgerInfoFrm& n) { n.okButton.click(); });
+        if (onScreen) ui.onModal<BillsPostfrm>("BillsPostfrm", std::move(onScreen));
+        w.menus.billingButton.click();
+    }
+    std::size_t ledgerLines() { return test::readBytes(myBus("History.dat")).size() / HistoryRecord::kSize; }
+
+    WindowTypes types;
+    RecordingPrinters printers;
+};
+
+}  // namespace
+
+TEST_F(BillingScreen, TheSelectionWindowProposesTheNextMonthAndIsGuarded) {
+    changeLandlord([](LandlordRecord& r) { r.ChargedBy = "Month"; });
+    auto& select = app.window<BillsSelectHowToFrm>();
+    select.show();
+    EXPECT_EQ(select.caption(), "Select Process");
+    EXPECT_EQ(select.period.text(), "April  2010");
+    EXPECT_TRUE(select.modes[2].value());
+    select.unload();
+
+    changeLandlord([](LandlordRecord& r) {
+        r.ChargedBy = "Week";
+        r.ProtectBilling = -1;
+    });
+    session.password.inForce = true;
+    select.show();
+    EXPECT_FALSE(select.loaded());
+    EXPECT_EQ(ui.messageTexts().back(), "Access Denied - PassWord Protected");
+    session.password = PasswordFlags{};
+    select.show();
+    EXPECT_EQ(select.period.text(), "1-Mar-2010");
+}
+
+TEST_F(BillingScreen, TheViewModeShowsEachBillAndPostsOnlyWhatThePersonAsks) {
+    bool shown = false;
+    bill(BillingMode::ViewEach, [this, &shown](BillsPostfrm& screen) {
+        shown = true;
+        EXPECT_EQ(screen.caption(), "   Billing Screen  ");
+        EXPECT_EQ(screen.tenantLines[0].caption(), "Jo Smith");
+        EXPECT_EQ(screen.nets[0].caption(), "1000.00");
+        EXPECT_EQ(screen.descriptions[3].caption(), "Key cut");
+        EXPECT_EQ(screen.amountDue.text(), "1025.00");
+        EXPECT_FALSE(screen.previousButton.enabled());
+
+        screen.postButton.click();
+        EXPECT_EQ(ledgerLines(), 3u);  // rent, key cut and the marker
+        EXPECT_FALSE(screen.postButton.enabled());
+        screen.nextButton.click();
+        EXPECT_EQ(screen.tenantLines[0].caption(), "Sam Lee");
+        EXPECT_FALSE(screen.postButton.enabled());  // moving on does not enable it again
+        screen.tenants.userSelect(0);
+        EXPECT_TRUE(screen.postButton.enabled());
+        // The first bill is in the ledger now: its one-time charge is gone.
+        EXPECT_EQ(screen.descriptions[3].caption(), "");
+        EXPECT_EQ(screen.previousBalance.caption(), "1025.00");
+
+        // "Apply Charges" cleared: only what is outstanding.
+        screen.applyCharges.click();
+        EXPECT_EQ(screen.amountDue.text(), "1025.00");
+
+        ui.messages.asked.clear();
+        screen.previousButton.setEnabled(true);
+        screen.previousButton.click();
+        EXPECT_EQ(ui.messageTexts(), (std::vector<std::string>{"Beginning of File!"}));
+
+        screen.printButton.click();
+        EXPECT_EQ(printers.targets.size(), 1u);
+        EXPECT_EQ(ui.messageTexts().back(), "Bill Sent to Printer ");
+        screen.exitButton.click();
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(session.properties.current, 1);  // the main window keeps its own property
+}
+
+TEST_F(BillingScreen, PrintingEveryBillAnsweredNoChangesNoFile) {
+    const std::string ledger = test::readBytes(myBus("History.dat"));
+    const std::string properties = test::readBytes(myBus("Property.dat"));
+    ui.answer({MsgAnswer::No});
+    bill(BillingMode::PrintAll);
+    EXPECT_EQ(printers.targets.size(), 2u);  // the shop has no tenant
+    const auto texts = ui.messageTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "No Tenant for Shop Three. No Bill will be printed"), texts.end());
+    EXPECT_EQ(texts.back(), "Bills have been sent to Printer");
+    EXPECT_EQ(test::readBytes(myBus("History.dat")), ledger);
+    EXPECT_EQ(test::readBytes(myBus("Property.dat")), properties);
+
+    ui.messages.asked.clear();
+    ui.answer({MsgAnswer::Yes});
+    bill(BillingMode::PrintAll);
+    EXPECT_EQ(ui.messageTexts().back(), "Bills have been sent to Printer and Ledger Updated");
+    EXPECT_EQ(ledgerLines(), 5u);
+}
+
+TEST_F(BillingScreen, UpdatingWithoutPrintingPostsEveryBillWithATenant) {
+    bill(BillingMode::UpdateOnly);
+    EXPECT_TRUE(printers.targets.empty());
+    EXPECT_EQ(ledgerLines(), 5u);
+    EXPECT_EQ(ui.messageTexts().back(), "Ledger has been Updated");
+}
