@@ -83,8 +83,8 @@ public:
     forms::CommandButton exitButton{*this, "cmdExit"};
 
     // A billing run in the mode chosen: the screen shows each bill, or stays hidden while every
-    // bill is printed or posted.
-    void run(BillingMode mode, const std::string& billingPeriod);
+    // bill is printed or posted. False when there was nothing to bill or the run was cancelled.
+    bool run(BillingMode mode, const std::string& billingPeriod, std::optional<Date> runDate = std::nullopt);
 
     // Shows a bill sheet in the screen's controls.
     void showSheet(const BillSheet& sheet);
@@ -107,7 +107,7 @@ private:
     void recalculate();
     void postBill();
     void printBill();
-    void printAll(int count, const RunProgress& progress);
+    bool printAll(int count, const RunProgress& progress);
     // Prints one bill as its own document; false when it could not be printed (logged).
     bool printSheet(const BillSheet& sheet, std::string_view routine);
 
@@ -120,6 +120,7 @@ private:
     LateFee lateFee_;
     bool applying_ = false;
     bool printerChosen_ = false;
+    Date runDate_;
     print::PrintTarget target_;
 };
 

@@ -12,8 +12,9 @@
 
 namespace kestrane {
 
-void BillsPostfrm::run(BillingMode mode, const std::string& billingPeriod) {
+bool BillsPostfrm::run(BillingMode mode, const std::string& billingPeriod, std::optional<Date> runDate) {
     billingPeriod_ = billingPeriod;
+    runDate_ = runDate.value_or(session.today());
     mode_ = mode;
     printerChosen_ = false;
     target_ = print::PrintTarget{};
@@ -26,20 +27,21 @@ void BillsPostfrm::run(BillingMode mode, const std::string& billingPeriod) {
     }
     if (mode == BillingMode::ViewEach) {
         show(forms::ShowMode::Modal);
-        return;
+        return true;
     }
     const int count = service_.propertyCount("cmdProceed_Click");
     if (count == 0) {
         tell("No Properties on File!");
-        return;
+        return false;
     }
     auto& processing = app.window<ProcessingBillsfrm>();
     processing.show();
     processing.begin(count);
     const auto progress = [&](int property, int) { processing.at(property); };
-    if (mode == BillingMode::UpdateOnly) updateLedgerWithoutPrinting(*this, session.today(), progress);
-    else printAll(count, progress);
+    const bool done = mode == BillingMode::UpdateOnly ? updateLedgerWithoutPrinting(*this, runDate_, progress)
+                                                      : printAll(count, progress);
     processing.unload();
+    return done;
 }
 
 bool BillsPostfrm::printSheet(const BillSheet& sheet, std::string_view routine) {
@@ -71,29 +73,32 @@ void BillsPostfrm::printBill() {
     lateFeeFrame.setVisible(false);
 }
 
-void BillsPostfrm::printAll(int count, const RunProgress& progress) {
+bool BillsPostfrm::printAll(int count, const RunProgress& progress) {
     const auto answer = tell("Update Ledger when Printed? ", forms::MsgButtons::YesNoCancel);
-    if (answer == forms::MsgAnswer::Cancel) return;
+    if (answer == forms::MsgAnswer::Cancel) return false;
     const bool post = answer == forms::MsgAnswer::Yes;
     auto& closing = app.window<ClosingMessagefrm>();
     const bool closingShown = closing.visible();
     if (closingShown) closing.hide();
     BillRequest billRequest;
-    billRequest.billDate = session.today();
+    billRequest.billDate = runDate_;
     billRequest.billingPeriod = billingPeriod_;
     const BillSources sources = service_.readSources("PrintAll");
-    for (int n = 1; n <= count; ++n) {
+    bool done = true;
+    for (int n = 1; n <= count && done; ++n) {
         if (progress) progress(n, count);
         const Bill bill = service_.bill(n, billRequest, sources, "PrintAll");
         if (!bill.tenantFound) {
             tell("No Tenant for " + trimmed(service_.property(n, "PrintAll").PropertyName) + ". No Bill will be printed");
             continue;
         }
-        if (!printSheet(bill.sheet, "PrintAll")) break;
-        if (post && !service_.post(n, billRequest.billDate, LateFee{}, "PrintAll").billed()) break;
+        done = printSheet(bill.sheet, "PrintAll") &&
+               (!post || service_.post(n, billRequest.billDate, LateFee{}, "PrintAll").billed());
     }
     if (closingShown) closing.show();
-    tell(post ? "Bills have been sent to Printer and Ledger Updated" : "Bills have been sent to Printer");
+    // A run that stopped has said why; the end message would claim every bill went.
+    if (done) tell(post ? "Bills have been sent to Printer and Ledger Updated" : "Bills have been sent to Printer");
+    return done;
 }
 
 }  // namespace kestrane

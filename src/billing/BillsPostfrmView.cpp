@@ -60,6 +60,12 @@ void BillsPostfrm::showBill(int n) {
     current_ = n;
     const Bill bill = service_.bill(n, request(), "ShowBill");
     showSheet(bill.sheet);
+    // The tenant-code list names the property shown, without choosing it again.
+    if (n - 1 < tenants.listCount()) {
+        auto keepClick = std::move(tenants.onClick);
+        tenants.setListIndex(n - 1);
+        tenants.onClick = std::move(keepClick);
+    }
     if (bill.lateFeeBox != LateFeeBox::Keep) lateFeeFrame.setVisible(bill.lateFeeBox == LateFeeBox::Show);
     previousButton.setEnabled(n > 1);
     nextButton.setEnabled(n < count_);

@@ -2,13 +2,16 @@
 
 #include <ostream>
 
+#include "cli/PrintAllCommand.h"
+
 #include "billing/BillingRun.h"
 #include "core/settings/SettingsFile.h"
 
 namespace kestrane::cli {
 
 namespace {
-constexpr const char* kUsage = "usage: kestrane-cli bill --mode update|print-all [--period TEXT] [--bill-date DATE]\n";
+constexpr const char* kUsage =
+    "usage: kestrane-cli bill --mode update|print-all [--pdf FILE] [--post|--no-post] [--period TEXT] [--bill-date DATE]\n";
 }  // namespace
 
 CliBilling::CliBilling(const Clock& clock, std::ostream& err)
@@ -31,23 +34,26 @@ bool parseDateOption(const std::string& option, const std::string& text, Date& d
 int runBill(const std::vector<std::string>& args, const Clock& clock, std::ostream&, std::ostream& err) {
     std::string mode;
     std::string billDate;
+    std::string pdf;
+    std::string period;
+    bool post = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool hasValue = i + 1 < args.size();
         if ((a == "--mode" || a == "--period" || a == "--bill-date" || a == "--pdf") && hasValue) {
             if (a == "--mode") mode = args[i + 1];
             if (a == "--bill-date") billDate = args[i + 1];
+            if (a == "--pdf") pdf = args[i + 1];
+            if (a == "--period") period = args[i + 1];
             ++i;
-        } else if (a != "--post" && a != "--no-post") {
+        } else if (a == "--post" || a == "--no-post") {
+            post = a == "--post";
+        } else {
             err << kUsage;
             return 2;
         }
     }
-    if (mode == "print-all") {
-        err << "kestrane-cli bill --mode print-all is not available yet in this version of Kestrane.\n";
-        return 1;
-    }
-    if (mode != "update") {
+    if (mode != "update" && !(mode == "print-all" && !pdf.empty())) {
         err << kUsage;
         return 2;
     }
@@ -55,6 +61,7 @@ int runBill(const std::vector<std::string>& args, const Clock& clock, std::ostre
     if (!billDate.empty() && !parseDateOption("--bill-date", billDate, date, err)) return 2;
     CliBilling run(clock, err);
     if (!run.ready) return 1;
+    if (mode == "print-all") return printAllToPdf(run, pdf, post, period, date);
     run.window.logEntry("UpdateLedger");
     const bool done = updateLedgerWithoutPrinting(run.window, date);
     run.session.store.closeAll();

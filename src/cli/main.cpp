@@ -19,7 +19,9 @@ constexpr const char* kUsage =
     "commands:\n"
     "  init           set up the current folder as a program folder (the first run, without windows)\n"
     "  records FILE   print every record of a record file as one JSON object per line\n"
-    "  tenants        print each tenant: code, name and rented property, separated by tabs\n";
+    "  tenants        print each tenant: code, name and rented property, separated by tabs\n"
+    "  bill-sheet     print the bill of one property as JSON (--property N; see the command's usage)\n"
+    "  bill           a billing run: --mode update, or --mode print-all --pdf FILE [--post]\n";
 
 }  // namespace
 
