@@ -58,6 +58,7 @@ public:
     forms::Label sincePaidLabel{*this, "lblSincePaidCaption"};
     forms::Label sincePaid{*this, "lblSincePaid"};
     forms::Label amountDueLabel{*this, "lblAmountDueCaption"};
+    forms::Label moneySymbol{*this, "lblMoneySymbol"};
     forms::TextBox amountDue{*this, "txtAmountDue"};
     forms::CheckBox applyCharges{*this, "Check1"};
 

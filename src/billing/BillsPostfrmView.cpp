@@ -45,6 +45,9 @@ void BillsPostfrm::useConfiguration(const LandlordRecord& landlord) {
     propertyCaptions[1].setCaption(term == "Property" ? "Property Address " : term + " Name");
     periodLabel.setCaption(trimmed(landlord.BillPeriodHeading));
     logoNote.setVisible(landlord.ShowLogo != 0);
+    const std::string symbol = trimmed(landlord.MoneySymbol);
+    moneySymbol.setCaption(symbol);
+    netHeading.setCaption("Amount " + symbol);
 }
 
 BillRequest BillsPostfrm::request() const {
