@@ -80,11 +80,8 @@ int RecordStore::append(std::string_view bytes) {
     return appendAll({std::string(bytes)});
 }
 
-int RecordStore::appendAll(const std::vector<std::string>& records) {
-    const int n = count();
-    if (static_cast<std::size_t>(n) + records.size() > static_cast<std::size_t>(kMaxRecords))
-        throw CapacityError(path_, n, records.size());
-    const int f = fd();
+std::string RecordStore::packed(const std::vector<std::string>& records) const {
+    // Each record cut or NUL-padded to the record length.
     std::string bytes;
     bytes.reserve(records.size() * length_);
     for (const auto& r : records) {
@@ -92,6 +89,15 @@ int RecordStore::appendAll(const std::vector<std::string>& records) {
         record.resize(length_, '\0');
         bytes += record;
     }
+    return bytes;
+}
+
+int RecordStore::appendAll(const std::vector<std::string>& records) {
+    const int n = count();
+    if (static_cast<std::size_t>(n) + records.size() > static_cast<std::size_t>(kMaxRecords))
+        throw CapacityError(path_, n, records.size());
+    const int f = fd();
+    const std::string bytes = packed(records);
     struct stat st{};
     if (::fstat(f, &st) != 0) throwErrno(errno, path_);
     const auto oldLength = static_cast<std::uint64_t>(st.st_size);
@@ -143,13 +149,7 @@ std::vector<std::string> RecordStore::readAll() const {
 
 void RecordStore::rewrite(const std::vector<std::string>& records, const std::filesystem::path& temp) {
     if (static_cast<int>(records.size()) > kMaxRecords) throw CapacityError(path_);
-    std::string bytes;
-    bytes.reserve(records.size() * length_);
-    for (const auto& r : records) {
-        std::string record = r.substr(0, length_);
-        record.resize(length_, '\0');
-        bytes += record;
-    }
+    const std::string bytes = packed(records);
     const bool wasOpen = isOpen();
     channels_.close(channel_);
     try {

@@ -59,6 +59,7 @@ public:
     void rewrite(const std::vector<std::string>& records, const std::filesystem::path& temp);
 
 private:
+    std::string packed(const std::vector<std::string>& records) const;
     int fd() const;
     std::uint64_t offsetOf(int n) const;  // where record n starts
 
