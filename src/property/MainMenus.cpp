@@ -59,7 +59,9 @@ MainMenus::MainMenus(PropertyEditFrm& w) : form(w), w_(w) {
             w_.tell("No Properties on file");
             return;
         }
-        w_.notAvailableYet("Receipts");
+        openFromToolbar("ReceiptsFrm", "Receipts");
+        // The rental details of the property shown are saved as they stand after receipts.
+        if (w_.app.windowNamed("ReceiptsFrm") != nullptr && !w_.editingProtected()) w_.rental.save();
     };
     expensesButton.onClick = [this] {
         if (toolbarRefused(&LandlordRecord::ProtectExpenses, false)) return;
