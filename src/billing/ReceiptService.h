@@ -40,13 +40,13 @@ struct ReceiptView {
 
 // What "Enter Receipt" takes from the window.
 struct ReceiptEntry {
-    std::string propertyId;
-    std::optional<Date> date;  // none when the date text could not be read
-    std::string amount;        // as typed
-    std::string reference;     // as typed
-    std::string daysLate;      // as typed
-    std::string taxRatePct;    // as typed
-    std::string feeShown;      // the late fee the window shows
+    std::string propertyId{};
+    std::optional<Date> date{};  // none when the date text could not be read
+    std::string amount{};        // as typed
+    std::string reference{};     // as typed
+    std::string daysLate{};      // as typed
+    std::string taxRatePct{};    // as typed
+    std::string feeShown{};      // the late fee the window shows
 };
 
 enum class ReceiptOutcome {
