@@ -42,8 +42,11 @@ int lateFeeDueDay(const PropertyRecord& property) {
 
 int readReceiptsPerPage(const SettingsFile& settings) {
     int perPage = 1;
-    for (const auto& line : settings.readLines())
-        if (lineHasKey(line, PerPageKey)) perPage = val(trimmed(line).substr(trimmed(line).size() - 1)) == 2 ? 2 : 1;
+    for (const auto& line : settings.readLines()) {
+        if (!lineHasKey(line, PerPageKey)) continue;
+        // The last character of the line is the setting.
+        perPage = trimmed(line).back() == '2' ? 2 : 1;
+    }
     return perPage;
 }
 
@@ -87,12 +90,14 @@ ReceiptService::Found ReceiptService::findProperty(const std::string& propertyId
     return found;
 }
 
+bool ReceiptService::showsAnything(const std::vector<TenantRecord>& tenants, std::string_view routine) {
+    return !tenants.empty() && BillingService(window_).propertyCount(routine) > 0;
+}
+
 ReceiptView ReceiptService::view(const std::string& propertyId, const std::string& feeShown, std::string_view routine) {
     ReceiptView v;
-    BillingService billing(window_);
-    if (billing.propertyCount(routine) == 0) return v;
-    const std::vector<TenantRecord> tenants = billing.tenants(routine);
-    if (tenants.empty()) return v;
+    const std::vector<TenantRecord> tenants = BillingService(window_).tenants(routine);
+    if (!showsAnything(tenants, routine)) return v;
     v.shown = true;
     double balance = 0;
     window_.step(routine, [&] {
@@ -163,7 +168,7 @@ ReceiptResult ReceiptService::post(const ReceiptEntry& entry, std::string_view r
     }
     const Found found = findProperty(entry.propertyId, routine);
     const PropertyRecord* p = found.number ? &found.record : nullptr;
-    if (!p || !view(entry.propertyId, entry.feeShown, routine).shown) {
+    if (!p || !showsAnything(BillingService(window_).tenants(routine), routine)) {
         window_.tell(receipt::NothingToPost);
         return {ReceiptOutcome::Refused, {}};
     }

@@ -11,6 +11,7 @@
 #include "core/platform/Date.h"
 #include "core/records/HistoryRecord.h"
 #include "core/records/PropertyRecord.h"
+#include "core/records/TenantRecord.h"
 #include "core/settings/SettingsFile.h"
 
 namespace kestrane {
@@ -111,6 +112,8 @@ private:
     // (0, with the error logged, when its days per period read as 0), else the fee once.
     double lateFeeCharge(const Found& property, const std::string& daysLate, std::string_view routine);
     ReceiptResult notWritten(const std::string& why);
+    // Whether the window shows a property at all: Property.dat and Tenant.dat hold records.
+    bool showsAnything(const std::vector<TenantRecord>& tenants, std::string_view routine);
 
     Window& window_;
 };
