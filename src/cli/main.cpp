@@ -8,6 +8,7 @@
 #include "cli/BillCommand.h"
 #include "cli/BillSheetCommand.h"
 #include "cli/InitCommand.h"
+#include "cli/ReceiptCommand.h"
 #include "cli/RecordsCommand.h"
 #include "cli/TenantsCommand.h"
 #include "core/platform/Clock.h"
@@ -21,7 +22,8 @@ constexpr const char* kUsage =
     "  records FILE   print every record of a record file as one JSON object per line\n"
     "  tenants        print each tenant: code, name and rented property, separated by tabs\n"
     "  bill-sheet     print the bill of one property as JSON (--property N; see the command's usage)\n"
-    "  bill           a billing run: --mode update, or --mode print-all --pdf FILE [--post]\n";
+    "  bill           a billing run: --mode update, or --mode print-all --pdf FILE [--post]\n"
+    "  receipt        enter one receipt (--property ID --amount X; see the command's usage)\n";
 
 }  // namespace
 
@@ -74,6 +76,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> options(rest.begin() + 1, rest.end());
     if (command == "bill-sheet") return kestrane::cli::printBillSheet(options, *clock, std::cout, std::cerr);
     if (command == "bill") return kestrane::cli::runBill(options, *clock, std::cout, std::cerr);
+    if (command == "receipt") return kestrane::cli::runReceipt(options, *clock, std::cout, std::cerr);
     std::cerr << "unknown command: " << command << "\n" << kUsage;
     return 2;
 }

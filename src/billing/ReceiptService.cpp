@@ -1,0 +1,213 @@
+#include "billing/ReceiptService.h"
+
+#include <algorithm>
+
+#include "billing/BillArithmetic.h"
+#include "billing/BillSheetFill.h"
+#include "billing/BillingService.h"
+#include "core/files/LedgerFile.h"
+#include "core/files/PropertyFile.h"
+#include "core/files/TenantFile.h"
+#include "core/platform/FileError.h"
+#include "core/text/Cp1252.h"
+#include "core/text/Numbers.h"
+
+namespace kestrane {
+
+namespace {
+constexpr const char* PerPageKey = "ReceiptsPerPage=";
+constexpr std::size_t RefWidth = 16;
+
+// The first `width` characters as the field stores them (Windows-1252 characters).
+std::string cut(const std::string& text, std::size_t width) {
+    return cp1252ToUtf8(utf8ToCp1252(text).substr(0, width));
+}
+
+bool isZero(const std::string& shown) { return val(shown) == 0; }
+}  // namespace
+
+std::optional<std::string> receiptDateError(const std::optional<Date>& date) {
+    const std::string tail = ". Possibly illegal Date format.";
+    if (!date) return "Error # " + std::to_string(err::TypeMismatch) + tail;
+    if (date->year < 2000 || date->month < 1 || date->month > 12 || date->day < 1 || date->day > 31)
+        return "Error # 0" + tail;
+    return std::nullopt;
+}
+
+int lateFeeDueDay(const PropertyRecord& property) {
+    std::string day = property.LateFeeDueDay.substr(0, 2);
+    while (!day.empty() && (day.back() < '0' || day.back() > '9')) day.pop_back();
+    return static_cast<int>(val(day));
+}
+
+int readReceiptsPerPage(const SettingsFile& settings) {
+    int perPage = 1;
+    for (const auto& line : settings.readLines()) {
+        if (!lineHasKey(line, PerPageKey)) continue;
+        // The last character of the line is the setting.
+        perPage = trimmed(line).back() == '2' ? 2 : 1;
+    }
+    return perPage;
+}
+
+void writeReceiptsPerPage(SettingsFile& settings, int perPage) {
+    settings.replace(PerPageKey, perPage == 2 ? "2" : "1");
+}
+
+std::vector<std::string> ReceiptService::propertyIds(std::string_view routine) {
+    std::vector<std::string> ids;
+    window_.step(routine, [&] {
+        PropertyFile file(window_.session.store);
+        file.open();
+        ids = file.trimmedColumn(&PropertyRecord::PropertyId);
+    });
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+bool ReceiptService::alwaysPrint(std::string_view routine) {
+    bool on = false;
+    window_.step(routine, [&] { on = trimmed(window_.readLandlord().AlwaysPrintReceipts) == "yes"; });
+    return on;
+}
+
+void ReceiptService::storeAlwaysPrint(bool ticked, std::string_view routine) {
+    window_.step(routine, [&] {
+        LandlordRecord r = window_.readLandlord();
+        r.AlwaysPrintReceipts = ticked ? "yes" : "no";
+        window_.writeLandlord(r);
+    });
+}
+
+ReceiptService::Found ReceiptService::findProperty(const std::string& propertyId, std::string_view routine) {
+    Found found;
+    window_.step(routine, [&] {
+        PropertyFile file(window_.session.store);
+        file.open();
+        found.number = file.findFirstBy(&PropertyRecord::PropertyId, propertyId);
+        if (found.number) found.record = file.read(found.number);
+    });
+    return found;
+}
+
+bool ReceiptService::showsAnything(const std::vector<TenantRecord>& tenants, std::string_view routine) {
+    return !tenants.empty() && BillingService(window_).propertyCount(routine) > 0;
+}
+
+ReceiptView ReceiptService::view(const std::string& propertyId, const std::string& feeShown, std::string_view routine) {
+    ReceiptView v;
+    const std::vector<TenantRecord> tenants = BillingService(window_).tenants(routine);
+    if (!showsAnything(tenants, routine)) return v;
+    v.shown = true;
+    double balance = 0;
+    window_.step(routine, [&] {
+        LedgerFile ledger(window_.session.store);
+        ledger.open();
+        const auto all = balancesByProperty(ledger);
+        if (const auto it = all.find(trimmed(propertyId)); it != all.end()) balance = it->second;
+    });
+    v.balance = formatNumber(balance, receipt::BalanceMask);
+    const PropertyRecord p = findProperty(propertyId, routine).record;
+    if (const TenantRecord* t = tenantOf(p, tenants)) {
+        v.tenantName = trimmed(t->TenantName);
+        v.address1 = trimmed(t->Address1);
+        v.address2 = trimmed(t->Address2);
+    }
+    v.lateFeeBox = balance > 0 && trimmed(p.LateFeeApplies) == "yes" && switchOn(p.LateFeeEnabled);
+    // A hidden box shows no fee, so that no fee is posted for a property that charges none.
+    if (!v.lateFeeBox) return v;
+    v.taxBox = true;
+    if (periodicLateFee(p)) {
+        v.periodicRule = true;
+        v.daysLateLabel = receipt::DaysLateLabel;
+        v.feeShown = isZero(feeShown) ? "0" : feeShown;
+    } else if (window_.session.today().day >= lateFeeDueDay(p)) {
+        v.daysLateLabel = receipt::PastDueLabel;
+        v.feeShown = formatNumber(val(p.LateFeeAmount), receipt::FeeMask);
+    } else {
+        v.taxBox = false;
+    }
+    return v;
+}
+
+double ReceiptService::lateFeeCharge(const Found& p, const std::string& daysLate, std::string_view routine) {
+    if (!periodicLateFee(p.record)) return val(p.record.LateFeeAmount);
+    return BillingService(window_).recalculateLateFee(p.number, daysLate, "0", routine).fee;
+}
+
+std::string ReceiptService::recalculate(const std::string& propertyId, const std::string& daysLate,
+                                        const std::string& taxRatePct, std::string_view routine) {
+    const Found p = findProperty(propertyId, routine);
+    const double fee = p.number ? lateFeeCharge(p, daysLate, routine) : 0;
+    if (fee == 0) return "0";
+    return formatNumber(fee * (1 + val(taxRatePct) / 100), receipt::FeeMask);
+}
+
+ReceiptResult ReceiptService::enter(const ReceiptEntry& entry, bool printTicked, std::string_view routine) {
+    bool postNow = false;
+    window_.step(routine, [&] {
+        LandlordRecord r = window_.readLandlord();
+        postNow = trimmed(r.PostReceiptsNow) == "yes";
+        r.AlwaysPrintReceipts = printTicked ? "yes" : "no";
+        window_.writeLandlord(r);
+    });
+    if (!postNow) return {ReceiptOutcome::NotPosting, {}};
+    return post(entry, routine);
+}
+
+ReceiptResult ReceiptService::notWritten(const std::string& why) {
+    window_.tell("The receipt was not posted; the ledger is as it was.\n" + why, forms::MsgButtons::OK,
+                 forms::MsgIcon::Critical);
+    return {ReceiptOutcome::NotWritten, {}};
+}
+
+ReceiptResult ReceiptService::post(const ReceiptEntry& entry, std::string_view routine) {
+    if (const auto error = receiptDateError(entry.date)) {
+        window_.tell(*error);
+        return {ReceiptOutcome::Refused, {}};
+    }
+    const Found found = findProperty(entry.propertyId, routine);
+    const PropertyRecord* p = found.number ? &found.record : nullptr;
+    if (!p || !showsAnything(BillingService(window_).tenants(routine), routine)) {
+        window_.tell(receipt::NothingToPost);
+        return {ReceiptOutcome::Refused, {}};
+    }
+    Session& session = window_.session;
+    auto line = [&](const std::string& description, const std::string& ref) {
+        LedgerPosting posting;
+        posting.propId = entry.propertyId;
+        posting.tenantId = p->TenantCode;
+        posting.date = *entry.date;
+        posting.description = description;
+        posting.ref = cut(ref, RefWidth);
+        posting.filler = "0";
+        return posting;
+    };
+    std::vector<HistoryRecord> lines;
+    if (!isZero(entry.feeShown) && trimmed(p->LateFeeApplies) == "yes") {
+        const double fee = roundCents(lateFeeCharge(found, entry.daysLate, routine));
+        if (billable(fee)) {
+            LedgerPosting fees = line(ledger::LateFee, entry.reference);
+            fees.charges = fee;
+            fees.tax = roundCents(fee * val(entry.taxRatePct) / 100);
+            lines.push_back(makeLedgerLine(fees, session.dateForm));
+        }
+    }
+    LedgerPosting received = line(ledger::Receipt, trimmed(entry.reference));
+    received.receipts = roundCents(val(entry.amount));
+    lines.push_back(makeLedgerLine(received, session.dateForm));
+    try {
+        LedgerFile ledgerFile(session.store);
+        ledgerFile.open();
+        ledgerFile.appendAll(lines);
+    } catch (const FileError& e) {
+        session.log.error(window_.operation(routine), e);
+        return notWritten(e.description());
+    } catch (const std::exception& e) {
+        session.log.error(window_.operation(routine), err::PathFileAccessError, e.what());
+        return notWritten(e.what());
+    }
+    return {ReceiptOutcome::Posted, lines};
+}
+
+}  // namespace kestrane

@@ -1,0 +1,85 @@
+#include "cli/ReceiptCommand.h"
+
+#include <algorithm>
+#include <map>
+#include <ostream>
+
+#include "billing/ReceiptService.h"
+#include "cli/BillCommand.h"
+
+namespace kestrane::cli {
+
+namespace {
+constexpr const char* kUsage =
+    "usage: kestrane-cli receipt --property ID --amount X [--date DATE] [--ref TEXT] [--paid-to TEXT] "
+    "[--days-late N] [--tax PCT] [--print --pdf FILE]\n";
+constexpr const char* kRoutine = "cmdProcess_Click";
+}  // namespace
+
+int runReceipt(const std::vector<std::string>& args, const Clock& clock, std::ostream&, std::ostream& err) {
+    std::map<std::string, std::string> values;
+    bool print = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        static const std::vector<std::string> valued = {"--property", "--amount",    "--date", "--ref",
+                                                        "--paid-to",  "--days-late", "--tax",  "--pdf"};
+        if (std::find(valued.begin(), valued.end(), a) != valued.end() && i + 1 < args.size()) {
+            values[a] = args[++i];
+        } else if (a == "--print") {
+            print = true;
+        } else {
+            err << kUsage;
+            return 2;
+        }
+    }
+    if (!values.contains("--property") || !values.contains("--amount") || print != values.contains("--pdf")) {
+        err << kUsage;
+        return 2;
+    }
+    if (print) {
+        err << "Printing receipts from the command line is not available yet in this version of Kestrane.\n";
+        return 1;
+    }
+    CliBilling run(clock, err);
+    if (!run.ready) return 1;
+    Window window(run.app, "ReceiptsFrm");
+    ReceiptService receipts(window);
+    window.logEntry(kRoutine);
+    const int done = [&] {
+        const auto ids = receipts.propertyIds(kRoutine);
+        if (ids.empty()) {
+            window.tell(receipt::NoProperties);
+            return 1;
+        }
+        const std::string id = values["--property"];
+        if (std::find(ids.begin(), ids.end(), id) == ids.end()) {
+            err << "There is no property " << id << ".\n";
+            return 1;
+        }
+        ReceiptEntry entry{.propertyId = id,
+                           .date = run.session.today(),
+                           .amount = values["--amount"],
+                           .reference = values["--ref"],
+                           .daysLate = values["--days-late"],
+                           .taxRatePct = values["--tax"],
+                           .feeShown = "0"};
+        if (values.contains("--date")) {
+            Date date;
+            entry.date = Date::parseIso(values["--date"], date) ? std::optional(date)
+                                                                : run.session.dateForm.parse(values["--date"]);
+        }
+        const ReceiptView view = receipts.view(id, "0", kRoutine);
+        if (view.lateFeeBox) {
+            entry.feeShown = view.periodicRule
+                                 ? receipts.recalculate(id, entry.daysLate, entry.taxRatePct, "RecalcCmd_Click")
+                                 : view.feeShown;
+        }
+        // The print check box stays as the window opens it: this command does not print.
+        const auto result = receipts.enter(entry, receipts.alwaysPrint(kRoutine), kRoutine);
+        return result.outcome == ReceiptOutcome::Posted || result.outcome == ReceiptOutcome::NotPosting ? 0 : 1;
+    }();
+    run.session.store.closeAll();
+    return done;
+}
+
+}  // namespace kestrane::cli

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include "billing/BillingFixture.h"
+#include "billing/ReceiptService.h"
+#include "core/files/TextFile.h"
+
+using namespace kestrane;
+
+namespace {
+
+class ReceiptService_ : public test::BillingFixture {
+protected:
+    ReceiptService_() {
+        writeRecords<TenantRecord>("Tenant.dat", {test::tenant("T1", "Ann Smith")});
+        writeRecords<HistoryRecord>("History.dat", {billed});
+    }
+
+    void setProperty(const std::string& everyDays, const std::string& amount, const std::string& dueDay = "") {
+        PropertyRecord p = test::property("A1", "Flat Two", "T1");
+        p.LateFeeApplies = "yes";
+        p.LateFeeEnabled = -1;
+        p.LateFeeEveryDays = everyDays;
+        p.LateFeeAmount = amount;
+        p.LateFeeDueDay = dueDay;
+        writeRecords<PropertyRecord>("Property.dat", {p});
+    }
+    void setToday(int day) { clock.set(DateTime{Date{2010, 3, day}, 9, 0, 0}); }
+
+    // "Enter Receipt" as the window does it with the fee it shows.
+    ReceiptResult enter(ReceiptEntry e, bool print = false) {
+        e.propertyId = "A1";
+        if (!e.date) e.date = Date{2010, 3, 20};
+        return service.enter(e, print, "cmdProcess_Click");
+    }
+    static HistoryRecord posted(const std::string& desc, float charges, float tax, float receipts, const std::string& ref) {
+        HistoryRecord r = ledgerLine("A1", "T1", "20/03/2010", desc, charges, tax, receipts);
+        r.Ref = ref;
+        r.Filler = "0";
+        return r;
+    }
+
+    const HistoryRecord billed = ledgerLine("A1", "T1", "01/03/2010", "Rent", 100, 10);
+    Window receipts{app, "ReceiptsFrm"};
+    ReceiptService service{receipts};
+};
+
+TEST_F(ReceiptService_, TheBalanceIsRoundedToCentsAfterEachLineOfTheProperty) {
+    writeRecords<HistoryRecord>("History.dat", {ledgerLine("A1 ", "T1", "01/03/2010", "Water", 0.005f),
+                                                ledgerLine("B2", "T2", "01/03/2010", "Rent", 900),
+                                                ledgerLine("A1", "T1", "02/03/2010", "Water", 0.005f),
+                                                ledgerLine("A1", "T1", "03/03/2010", "Receipt", 0, 0, 12.3f)});
+    setProperty("", "");
+    const ReceiptView v = service.view("A1", "0", "Form_Load");
+    // Unrounded the sum would be 0.01 - 12.30.
+    EXPECT_EQ(v.balance, "-12.28");
+    EXPECT_EQ(v.tenantName, "Ann Smith");
+    EXPECT_FALSE(v.lateFeeBox);
+}
+
+TEST_F(ReceiptService_, TheDueDayRuleChargesFromTheDueDayOn) {
+    struct Case {
+        int today;
+        std::string label;
+        std::string fee;
+        std::size_t linesPosted;
+    };
+    for (const Case& c : {Case{14, "", "0", 1}, Case{15, receipt::PastDueLabel, "25.00", 2}}) {
+        SCOPED_TRACE(c.today);
+        writeRecords<HistoryRecord>("History.dat", {billed});
+        setProperty("", "25", "15th.");
+        setToday(c.today);
+        const ReceiptView v = service.view("A1", "0", "Form_Load");
+        EXPECT_TRUE(v.lateFeeBox);
+        EXPECT_FALSE(v.periodicRule);
+        EXPECT_EQ(v.daysLateLabel, c.label);
+        EXPECT_EQ(v.taxBox, !c.label.empty());
+        EXPECT_EQ(v.feeShown, c.fee);
+        const auto r = enter({.amount = "110", .taxRatePct = "10", .feeShown = v.feeShown});
+        EXPECT_EQ(r.outcome, ReceiptOutcome::Posted);
+        ASSERT_EQ(r.lines.size(), c.linesPosted);
+        if (c.linesPosted == 2) {
+            EXPECT_EQ(r.lines[0].Charges, 25);
+            EXPECT_EQ(r.lines[0].Tax, 2.5f);
+        }
+        EXPECT_EQ(ledgerLines().size(), 1 + c.linesPosted);
+    }
+}
+
+TEST_F(ReceiptService_, ThePeriodicRuleChargesEveryWholePeriodAndPostsTheFeeThenTheReceipt) {
+    setProperty("7", "5");
+    const ReceiptView v = service.view("A1", "0", "Form_Load");
+    EXPECT_TRUE(v.periodicRule);
+    EXPECT_EQ(v.daysLateLabel, receipt::DaysLateLabel);
+    EXPECT_EQ(v.feeShown, "0");
+    const std::string fee = service.recalculate("A1", "10", "10", "RecalcCmd_Click");
+    EXPECT_EQ(fee, "5.50");
+    EXPECT_EQ(service.view("A1", fee, "Form_Load").feeShown, "5.50");  // kept when the property is shown again
+
+    enter({.amount = "10.125", .reference = "chq 12", .daysLate = "10", .taxRatePct = "10", .feeShown = fee});
+    EXPECT_EQ(bytesOf("History.dat"), encoded({billed, posted("Late Fee", 5, 0.5f, 0, "chq 12"),
+                                               posted("Receipt", 0, 0, 10.13f, "chq 12")}));
+    EXPECT_EQ(service.view("A1", "0", "Form_Load").balance, "105.37");
+}
+
+TEST_F(ReceiptService_, APeriodicRuleOfNoDaysChargesNothingAndLogsTheError) {
+    setProperty("0", "5");
+    EXPECT_EQ(service.recalculate("A1", "10", "10", "RecalcCmd_Click"), "0");
+    // A fee still shown from another property is not posted for this one.
+    const auto r = enter({.amount = "50", .daysLate = "10", .taxRatePct = "10", .feeShown = "5.50"});
+    ASSERT_EQ(r.lines.size(), 1u);
+    EXPECT_EQ(r.lines[0].Description, "Receipt");
+    EXPECT_TRUE(logHas("ReceiptsFrm_cmdProcess_Click"));
+    EXPECT_TRUE(logHas("Division by zero"));
+}
+
+TEST_F(ReceiptService_, AReceiptDateOutOfRangeOrUnreadableIsRefusedAndNothingIsWritten) {
+    setProperty("", "");
+    struct Case {
+        std::optional<Date> date;
+        std::string message;
+    };
+    for (const Case& c : {Case{Date{1999, 12, 31}, "Error # 0. Possibly illegal Date format."},
+                          Case{std::nullopt, "Error # 13. Possibly illegal Date format."}}) {
+        ui.messages.asked.clear();
+        ReceiptEntry e{.propertyId = "A1", .date = c.date, .amount = "50"};
+        EXPECT_EQ(service.post(e, "cmdProcess_Click").outcome, ReceiptOutcome::Refused);
+        EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{c.message});
+    }
+    EXPECT_FALSE(receiptDateError(Date{2000, 1, 1}));
+    EXPECT_EQ(bytesOf("History.dat"), encoded({billed}));
+}
+
+TEST_F(ReceiptService_, WithoutPostingAtOnceNothingIsWrittenToTheLedgerButThePrintChoiceIsKept) {
+    setProperty("", "");
+    changeLandlord([](LandlordRecord& r) { r.PostReceiptsNow = "no"; });
+    EXPECT_EQ(enter({.amount = "50"}, true).outcome, ReceiptOutcome::NotPosting);
+    EXPECT_EQ(bytesOf("History.dat"), encoded({billed}));
+    EXPECT_EQ(storedLandlord().AlwaysPrintReceipts, "yes");
+    EXPECT_EQ(storedLandlord().PostReceiptsNow, "no");
+    EXPECT_TRUE(service.alwaysPrint("Form_Load"));
+}
+
+TEST_F(ReceiptService_, AZeroAmountStillPostsAReceiptLine) {
+    setProperty("", "");
+    enter({.amount = ""});
+    EXPECT_EQ(bytesOf("History.dat"), encoded({billed, posted("Receipt", 0, 0, 0, "")}));
+}
+
+TEST_F(ReceiptService_, LongReferencesAreStoredCutToSixteenCharacters) {
+    setProperty("", "25", "1st.");
+    const std::string ref = "  Chèque 1234567890123 ";
+    enter({.amount = "110", .reference = ref, .feeShown = "25.00"});
+    // The late-fee line keeps the reference as typed, the receipt line trims it first.
+    EXPECT_EQ(bytesOf("History.dat"), encoded({billed, posted("Late Fee", 25, 0, 0, "  Chèque 1234567"),
+                                               posted("Receipt", 0, 0, 110, "Chèque 123456789")}));
+}
+
+TEST_F(ReceiptService_, ThePropertyListIsSortedAndNothingIsShownWithoutTenants) {
+    writeRecords<PropertyRecord>("Property.dat", {test::property("B2", "b"), test::property(" A1", "a")});
+    EXPECT_EQ(service.propertyIds("Form_Load"), (std::vector<std::string>{"A1", "B2"}));
+    writeRecords<TenantRecord>("Tenant.dat", {});
+    EXPECT_FALSE(service.view("A1", "0", "Form_Load").shown);
+    enter({.amount = "5"});
+    EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{receipt::NothingToPost});
+    EXPECT_EQ(bytesOf("History.dat"), encoded({billed}));
+}
+
+TEST(ReceiptsPerPage, IsReadFromItsLineAndWrittenBackInPlace) {
+    struct Case {
+        std::vector<std::string> lines;
+        int perPage;
+    };
+    for (const Case& c : {Case{{"[Receipts]", "ReceiptsPerPage=2", "DefaultCompany=MyBus\\"}, 2},
+                          Case{{"ReceiptsPerPage=1"}, 1},
+                          Case{{"ReceiptsPerPage=x"}, 1},
+                          Case{{"DefaultCompany=MyBus\\"}, 1}}) {
+        test::TempFolder dir;
+        SettingsFile settings(dir / SettingsFile::Name);
+        settings.writeLines(c.lines);
+        EXPECT_EQ(readReceiptsPerPage(settings), c.perPage);
+        writeReceiptsPerPage(settings, 3 - c.perPage);
+        std::vector<std::string> expected = c.lines;
+        for (auto& line : expected)
+            if (line.starts_with("ReceiptsPerPage=")) line = "ReceiptsPerPage=" + std::to_string(3 - c.perPage);
+        EXPECT_EQ(settings.readLines(), expected);
+    }
+}
+
+}  // namespace
