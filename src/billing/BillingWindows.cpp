@@ -3,6 +3,7 @@
 #include "billing/BillsPostfrm.h"
 #include "billing/BillsSelectHowToFrm.h"
 #include "billing/ProcessingBillsfrm.h"
+#include "billing/ReceiptsFrm.h"
 #include "billing/UpdatingLedgerInfoFrm.h"
 
 namespace kestrane {
@@ -12,6 +13,7 @@ void addBillingWindows(WindowTypes& types) {
     types.add<UpdatingLedgerInfoFrm>("UpdatingLedgerInfoFrm");
     types.add<ProcessingBillsfrm>("ProcessingBillsfrm");
     types.add<BillsPostfrm>("BillsPostfrm");
+    types.add<ReceiptsFrm>("ReceiptsFrm");
 }
 
 }  // namespace kestrane

@@ -1,0 +1,165 @@
+#include "billing/ReceiptsFrm.h"
+
+#include "core/settings/SettingsFile.h"
+
+namespace kestrane {
+
+ReceiptsFrm::ReceiptsFrm(App& a) : Window(a, "ReceiptsFrm") {
+    setCaption("Receipts");
+    receivedFromLabel.setCaption("Received from ");
+    dateLabel.setCaption("  Date");
+    referenceLabel.setCaption("Reference");
+    reference.setMaxLength(30);
+    paidToLabel.setCaption("Paid to (date)");
+    paidTo.setMaxLength(30);
+    balance.setLocked(true);
+    property.setStyle(forms::ComboStyle::DropDownList);
+    lateFeeFrame.setCaption("Late Fee");
+    taxLabel.setCaption("Tax %");
+    recalculateButton.setCaption("Recalculate");
+    feeNote.setCaption("Late Fee will be Charged.");
+    printReceipts.setCaption("Print Receipt/s");
+    printOne.setCaption("Print Only this Receipt");
+    printTwoPerPage.setCaption("Print ALL Receipts 2 per Page");
+    enterButton.setCaption("Enter Receipt");
+    enterButton.setToolTip("Click to process Receipt and calculate Balance.");
+    cancelButton.setCaption("&Cancel");
+    exitButton.setCaption("&Exit");
+
+    property.onClick = [this] { showProperty(true); };
+    amount.onChange = [this] {
+        if (!showing_) showProperty(false);
+    };
+    daysLate.onChange = [this] { recalculateButton.setVisible(true); };
+    recalculateButton.onClick = [this] {
+        fee.setCaption(service_.recalculate(property.text(), daysLate.text(), tax.text(), recalculateButton.routine("Click")));
+    };
+    printReceipts.onClick = [this] {
+        const bool ticked = printReceipts.value() == forms::CheckBox::Checked;
+        printOne.setEnabled(ticked);
+        printTwoPerPage.setEnabled(ticked);
+        if (ticked && !showing_) service_.storeAlwaysPrint(true, printReceipts.routine("Click"));
+    };
+    for (auto [option, perPage] : {std::pair{&printOne, 1}, std::pair{&printTwoPerPage, 2}}) {
+        option->onClick = [this, perPage = perPage] {
+            if (showing_) return;
+            // The receipts waiting for a pair go out before one a page is chosen.
+            if (perPage == 1) queue_.flush();
+            step("PrintOption_Click", [&] {
+                SettingsFile settings(session.store.programFile(SettingsFile::Name));
+                writeReceiptsPerPage(settings, perPage);
+            });
+        };
+    }
+    enterButton.onClick = [this] { enterReceipt(); };
+    cancelButton.onClick = [this] {
+        for (forms::TextBox* box : {&amount, &reference, &daysLate, &tax}) box->setText("");
+        showProperty(false);
+    };
+    exitButton.onClick = [this] { unload(); };
+}
+
+void ReceiptsFrm::Form_Load() {
+    logEntry("Form_Load");
+    printerChosen_ = false;
+    LandlordRecord landlord;
+    step("Form_Load", [&] { landlord = readLandlord(); });
+    const std::string symbol = trimmed(landlord.MoneySymbol);
+    propertyLabel.setCaption("Select " + trimmed(landlord.PropertyTerm));
+    amountLabel.setCaption("Amount " + symbol);
+    balanceLabel.setCaption("Account Balance " + symbol);
+    feeSymbol.setCaption(symbol);
+    date.setValue(session.today());
+    recalculateButton.setVisible(false);
+    showing_ = true;
+    printReceipts.setValue(service_.alwaysPrint("Form_Load") ? forms::CheckBox::Checked : forms::CheckBox::Unchecked);
+    printOne.setEnabled(printReceipts.value() == forms::CheckBox::Checked);
+    printTwoPerPage.setEnabled(printReceipts.value() == forms::CheckBox::Checked);
+    int perPage = 1;
+    step("Form_Load", [&] { perPage = readReceiptsPerPage(SettingsFile(session.store.programFile(SettingsFile::Name))); });
+    (perPage == 2 ? printTwoPerPage : printOne).setValue(true);
+    showing_ = false;
+    property.clear();
+    for (const auto& id : service_.propertyIds("Form_Load")) property.addItem(id);
+    if (property.listCount() > 0) property.setListIndex(0);
+}
+
+void ReceiptsFrm::Form_Unload(bool&) {
+    if (queue_.waiting() > 0) queue_.flush();
+}
+
+void ReceiptsFrm::showProperty(bool proposeAmount) {
+    if (property.listIndex() < 0) return;
+    const ReceiptView view = service_.view(property.text(), fee.caption(), "ShowProperty");
+    if (!view.shown) return;
+    showing_ = true;
+    balance.setText(view.balance);
+    if (proposeAmount) amount.setText(view.balance);
+    receivedFrom.setCaption(view.tenantName);
+    fromAddress.setCaption(view.address1);
+    lateFeeFrame.setVisible(view.lateFeeBox);
+    daysLate.setVisible(view.periodicRule);
+    daysLateLabel.setCaption(view.daysLateLabel);
+    tax.setVisible(view.taxBox);
+    taxLabel.setCaption(view.taxBox ? "Tax %" : "");
+    fee.setCaption(view.feeShown);
+    showing_ = false;
+}
+
+void ReceiptsFrm::clearLateFee() {
+    lateFeeFrame.setVisible(false);
+    showing_ = true;
+    daysLate.setText("");
+    tax.setText("");
+    showing_ = false;
+    fee.setCaption("0");
+}
+
+void ReceiptsFrm::enterReceipt() {
+    const bool print = printReceipts.value() == forms::CheckBox::Checked;
+    ReceiptEntry entry;
+    entry.propertyId = property.text();
+    entry.date = date.value();
+    entry.amount = amount.text();
+    entry.reference = reference.text();
+    entry.daysLate = daysLate.text();
+    entry.taxRatePct = tax.text();
+    entry.feeShown = fee.caption();
+    const ReceiptResult result = service_.enter(entry, print, enterButton.routine("Click"));
+    const ReceiptView after = service_.view(property.text(), "0", "ShowProperty");
+    if (print && result.outcome != ReceiptOutcome::Refused) {
+        LandlordRecord landlord;
+        step("cmdProcess_Click", [&] { landlord = readLandlord(); });
+        printReceipt(ReceiptForm{trimmed(landlord.HeadingName), trimmed(landlord.HeadingAddress),
+                                 session.dateForm.format(date.value()), after.tenantName, after.address1, after.address2,
+                                 amount.text(), reference.text(), paidTo.text(), after.balance});
+    }
+    clearLateFee();
+    showProperty(false);
+}
+
+void ReceiptsFrm::printReceipt(const ReceiptForm& form) {
+    if (printTwoPerPage.value()) {
+        queue_.add(form);
+        return;
+    }
+    if (auto surface = openPage()) step("PrintReceipt", [&] { ReceiptPrinter::printAlone(*surface, form); });
+}
+
+std::unique_ptr<print::PrintSurface> ReceiptsFrm::openPage() {
+    print::PrinterPort* printers = app.printers();
+    if (printers == nullptr) {
+        notAvailableYet("Printing");
+        return nullptr;
+    }
+    if (!printerChosen_) {
+        const auto choice = ui().choosePrinter(forms::PrinterRequest{"Print Receipts", 1});
+        // A cancelled dialog prints nothing now; the receipts waiting go with the next page.
+        if (!choice) return nullptr;
+        printerChosen_ = true;
+        target_ = print::PrintTarget{choice->printerName, choice->copies, choice->pdfPath};
+    }
+    return printers->open(target_);
+}
+
+}  // namespace kestrane

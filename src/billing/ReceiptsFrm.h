@@ -1,0 +1,71 @@
+#pragma once
+// "Receipts": a payment received from the tenant of a property, with the late fee its rule
+// charges, entered into the ledger and printed as a receipt.
+#include <string>
+
+#include "app/Window.h"
+#include "billing/ReceiptLayout.h"
+#include "billing/ReceiptService.h"
+#include "forms/Controls.h"
+#include "print/PrinterPort.h"
+
+namespace kestrane {
+
+class ReceiptsFrm : public Window {
+public:
+    explicit ReceiptsFrm(App& a);
+
+    forms::Label propertyLabel{*this, "lblSelectProperty"};
+    forms::ComboBox property{*this, "cboProperty"};
+    forms::Label receivedFromLabel{*this, "lblReceivedFrom"};
+    forms::Label receivedFrom{*this, "RecvdFromLbl"};
+    forms::Label fromAddress{*this, "FromAddress1Lbl"};
+    forms::Label dateLabel{*this, "lblDate"};
+    forms::DatePicker date{*this, "DTPicker1"};
+    forms::Label amountLabel{*this, "lblAmount"};
+    forms::TextBox amount{*this, "RecAmountTxt"};
+    forms::Label referenceLabel{*this, "lblReference"};
+    forms::TextBox reference{*this, "txtReference"};
+    forms::Label paidToLabel{*this, "lblPaidTo"};
+    forms::TextBox paidTo{*this, "PaidToTxt"};
+    forms::Label balanceLabel{*this, "lblBalance"};
+    forms::TextBox balance{*this, "AccntBalTxt"};
+    forms::Frame lateFeeFrame{*this, "LateFeeFrm"};
+    forms::Label daysLateLabel{*this, "DaysLateLbl"};
+    forms::TextBox daysLate{*this, "DaysLateTxt"};
+    forms::Label taxLabel{*this, "lblTax"};
+    forms::TextBox tax{*this, "TaxTxt"};
+    forms::CommandButton recalculateButton{*this, "RecalcCmd"};
+    forms::Label feeSymbol{*this, "lblFeeSymbol"};
+    forms::Label fee{*this, "LateFeeChargeLbl"};
+    forms::Label feeNote{*this, "lblFeeNote"};
+    forms::CheckBox printReceipts{*this, "PrintChk"};
+    forms::OptionButton printOne{*this, "PrintOption1"};
+    forms::OptionButton printTwoPerPage{*this, "PrintOption2"};
+    forms::CommandButton enterButton{*this, "cmdProcess"};
+    forms::CommandButton cancelButton{*this, "CancelCmd"};
+    forms::CommandButton exitButton{*this, "cmdCancel"};
+
+protected:
+    void Form_Load() override;
+    // Receipts waiting for a two-per-page page are printed when the window closes.
+    void Form_Unload(bool& cancel) override;
+
+private:
+    // Shows the chosen property's balance, tenant and late fee; a choice from the list also
+    // proposes the balance as the amount received.
+    void showProperty(bool proposeAmount);
+    void enterReceipt();
+    void printReceipt(const ReceiptForm& form);
+    // A printer document, with the printer dialog the first time; nothing when it is cancelled.
+    std::unique_ptr<print::PrintSurface> openPage();
+    void clearLateFee();
+
+    ReceiptService service_{*this};
+    ReceiptQueue queue_{[this] { return openPage(); }};
+    bool showing_ = false;
+    bool printerChosen_ = false;
+    print::PrintTarget target_;
+};
+
+}  // namespace kestrane

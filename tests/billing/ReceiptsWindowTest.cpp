@@ -1,0 +1,156 @@
+// The receipts window from the main window's "Receipts" button: a receipt entered with its late
+// fee, posted and printed one or two to a page.
+#include <gtest/gtest.h>
+
+#include "app/WindowTypes.h"
+#include "billing/ReceiptsFrm.h"
+#include "core/records/HistoryRecord.h"
+#include "core/records/TenantRecord.h"
+#include "print/RecordingSurface.h"
+#include "support/MainWindowFixture.h"
+#include "support/Records.h"
+
+namespace kestrane {
+void addBillingWindows(WindowTypes& types);
+}
+
+using namespace kestrane;
+using forms::MsgAnswer;
+
+namespace {
+
+// Every page printed opens the port once.
+class RecordingPrinters final : public print::PrinterPort {
+public:
+    std::unique_ptr<print::PrintSurface> open(const print::PrintTarget&) override {
+        ++pages;
+        return std::make_unique<print::RecordingSurface>();
+    }
+    int pages = 0;
+};
+
+class ReceiptsWindow : public test::MainWindowFixture {
+protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        addBillingWindows(types);
+        app.useWindowTypes(types);
+        app.usePrinters(printers);
+        PropertyRecord flat = property("FLAT2", "Flat Two", "T1");
+        flat.LateFeeApplies = "yes";
+        flat.LateFeeEnabled = -1;
+        flat.LateFeeEveryDays = "7";
+        flat.LateFeeAmount = "5";
+        writeRecords<PropertyRecord>("Property.dat", {flat, property("A1", "House A", "T2")});
+        writeRecords<TenantRecord>("Tenant.dat", {test::tenant("T1", "Jo Smith"), test::tenant("T2", "Sam Lee")});
+        HistoryRecord rent;
+        rent.PropId = "FLAT2";
+        rent.TenantId = "T1";
+        rent.EntryDate = "01/03/2010";
+        rent.Description = "Rent";
+        rent.Charges = 400;
+        writeRecords<HistoryRecord>("History.dat", {rent});
+    }
+    // Clicks "Receipts"; `person` plays the person in the receipts window.
+    void receipts(std::function<void(ReceiptsFrm&)> person) {
+        auto& w = open();
+        ui.onModal<ReceiptsFrm>("ReceiptsFrm", std::move(person));
+        w.menus.receiptsButton.click();
+    }
+    std::vector<HistoryRecord> ledger() {
+        const std::string bytes = test::readBytes(myBus("History.dat"));
+        std::vector<HistoryRecord> lines;
+        for (std::size_t at = 0; at + HistoryRecord::kSize <= bytes.size(); at += HistoryRecord::kSize)
+            lines.push_back(decodeRecord<HistoryRecord>(std::string_view(bytes).substr(at, HistoryRecord::kSize)));
+        return lines;
+    }
+
+    WindowTypes types;
+    RecordingPrinters printers;
+};
+
+}  // namespace
+
+TEST_F(ReceiptsWindow, AReceiptWithItsPeriodicLateFeeIsPostedFeeFirst) {
+    bool shown = false;
+    receipts([&](ReceiptsFrm& r) {
+        shown = true;
+        EXPECT_EQ(r.caption(), "Receipts");
+        EXPECT_EQ(r.propertyLabel.caption(), "Select Property");
+        EXPECT_EQ(r.property.text(), "A1");  // sorted
+        r.property.userSelect(1);
+        EXPECT_EQ(r.receivedFrom.caption(), "Jo Smith");
+        EXPECT_EQ(r.balance.text(), "400.00");
+        EXPECT_EQ(r.amount.text(), "400.00");
+        EXPECT_TRUE(r.lateFeeFrame.visible());
+        r.daysLate.setTextFromUser("10");
+        EXPECT_TRUE(r.recalculateButton.visible());
+        r.tax.setTextFromUser("10");
+        r.recalculateButton.click();
+        EXPECT_EQ(r.fee.caption(), "5.50");
+        r.reference.setTextFromUser("Cheque 1234567890123");
+        r.enterButton.click();
+        EXPECT_EQ(r.fee.caption(), "0");
+        EXPECT_EQ(r.balance.text(), "5.50");  // 400 + 5.00 + 0.50 - 400
+        r.exitButton.click();
+    });
+    EXPECT_TRUE(shown);
+    const auto lines = ledger();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(trimmed(lines[1].Description), "Late Fee");
+    EXPECT_FLOAT_EQ(lines[1].Charges, 5.0f);
+    EXPECT_FLOAT_EQ(lines[1].Tax, 0.5f);
+    EXPECT_EQ(trimmed(lines[2].Description), "Receipt");
+    EXPECT_FLOAT_EQ(lines[2].Receipts, 400.0f);
+    EXPECT_EQ(trimmed(lines[2].Ref), "Cheque 123456789");
+}
+
+TEST_F(ReceiptsWindow, TheWindowIsGuardedAndNeedsAProperty) {
+    writeRecords<PropertyRecord>("Property.dat", {});
+    auto& w = open();
+    w.menus.receiptsButton.click();
+    EXPECT_EQ(ui.messageTexts().back(), "No Properties on file");
+    changeLandlord([](LandlordRecord& r) { r.ProtectReceipts = -1; });
+    session.password.inForce = true;
+    w.menus.receiptsButton.click();
+    EXPECT_EQ(ui.messageTexts().back(), "Access Denied - PassWord Protected");
+}
+
+TEST_F(ReceiptsWindow, TwoToAPageWaitForAPairAndNoneIsLostWhenThePrinterDialogIsCancelled) {
+    changeLandlord([](LandlordRecord& r) { r.AlwaysPrintReceipts = "yes"; });
+    receipts([&](ReceiptsFrm& r) {
+        EXPECT_EQ(r.printReceipts.value(), forms::CheckBox::Checked);
+        r.printTwoPerPage.click();
+        r.amount.setTextFromUser("10");
+        r.enterButton.click();
+        EXPECT_EQ(printers.pages, 0);  // waiting for its pair
+        ui.printers.answers.push_back(std::nullopt);  // the dialog of the first page is cancelled
+        r.amount.setTextFromUser("20");
+        r.enterButton.click();
+        EXPECT_EQ(printers.pages, 0);
+        ui.printers.answers.push_back(forms::PrinterChoice{});  // chosen the next time
+        r.amount.setTextFromUser("30");
+        r.enterButton.click();  // the waiting pair goes out; the third waits
+        EXPECT_EQ(printers.pages, 1);
+        r.exitButton.click();  // and is printed when the window closes
+    });
+    EXPECT_EQ(printers.pages, 2);
+    EXPECT_EQ(ledger().size(), 4u);
+}
+
+TEST_F(ReceiptsWindow, ADateBefore2000IsRefusedAndWithoutPostingAtOnceNothingIsWritten) {
+    const std::string before = test::readBytes(myBus("History.dat"));
+    receipts([&](ReceiptsFrm& r) {
+        r.date.setValue(Date{1999, 12, 31});
+        r.enterButton.click();
+        EXPECT_EQ(ui.messageTexts().back(), "Error # 0. Possibly illegal Date format.");
+        r.exitButton.click();
+    });
+    EXPECT_EQ(test::readBytes(myBus("History.dat")), before);
+    changeLandlord([](LandlordRecord& r) { r.PostReceiptsNow = "no"; });
+    receipts([&](ReceiptsFrm& r) {
+        r.enterButton.click();
+        r.exitButton.click();
+    });
+    EXPECT_EQ(test::readBytes(myBus("History.dat")), before);
+}
