@@ -71,6 +71,7 @@ void ReceiptsFrm::Form_Load() {
     feeSymbol.setCaption(symbol);
     date.setValue(session.today());
     recalculateButton.setVisible(false);
+    lateFeeFrame.setVisible(false);
     showing_ = true;
     printReceipts.setValue(service_.alwaysPrint("Form_Load") ? forms::CheckBox::Checked : forms::CheckBox::Unchecked);
     printOne.setEnabled(printReceipts.value() == forms::CheckBox::Checked);
