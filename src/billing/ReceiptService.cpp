@@ -7,6 +7,8 @@
 #include "billing/BillingService.h"
 #include "core/files/LedgerFile.h"
 #include "core/files/PropertyFile.h"
+#include "core/text/NumberEntry.h"
+#include "property/NumberBoxes.h"
 #include "core/files/TenantFile.h"
 #include "core/platform/FileError.h"
 #include "core/text/Cp1252.h"
@@ -166,6 +168,14 @@ ReceiptResult ReceiptService::post(const ReceiptEntry& entry, std::string_view r
         window_.tell(*error);
         return {ReceiptOutcome::Refused, {}};
     }
+    // An amount that is not a plain number is refused, never read as its leading digits
+    // ("1,320.00" is 1320, "12abc" is refused).
+    for (const auto& [box, text] : {std::pair{"Amount", entry.amount}, std::pair{"Tax %", entry.taxRatePct}}) {
+        if (const auto problem = numberProblem(box, text, NumberRule{})) {
+            window_.tell(*problem, forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
+            return {ReceiptOutcome::Refused, {}};
+        }
+    }
     const Found found = findProperty(entry.propertyId, routine);
     const PropertyRecord* p = found.number ? &found.record : nullptr;
     if (!p || !showsAnything(BillingService(window_).tenants(routine), routine)) {
@@ -189,12 +199,12 @@ ReceiptResult ReceiptService::post(const ReceiptEntry& entry, std::string_view r
         if (billable(fee)) {
             LedgerPosting fees = line(ledger::LateFee, entry.reference);
             fees.charges = fee;
-            fees.tax = roundCents(fee * val(entry.taxRatePct) / 100);
+            fees.tax = roundCents(fee * boxValue(entry.taxRatePct) / 100);
             lines.push_back(makeLedgerLine(fees, session.dateForm));
         }
     }
     LedgerPosting received = line(ledger::Receipt, trimmed(entry.reference));
-    received.receipts = roundCents(val(entry.amount));
+    received.receipts = roundCents(boxValue(entry.amount));
     lines.push_back(makeLedgerLine(received, session.dateForm));
     try {
         LedgerFile ledgerFile(session.store);
@@ -208,6 +218,12 @@ ReceiptResult ReceiptService::post(const ReceiptEntry& entry, std::string_view r
         return notWritten(e.what());
     }
     return {ReceiptOutcome::Posted, lines};
+}
+
+ReceiptForm receiptForm(const LandlordRecord& landlord, const std::string& dateText, const ReceiptView& after,
+                        const std::string& amount, const std::string& reference, const std::string& paidTo) {
+    return ReceiptForm{trimmed(landlord.HeadingName), trimmed(landlord.HeadingAddress), dateText, after.tenantName,
+                       after.address1, after.address2, amount, reference, paidTo, after.balance};
 }
 
 }  // namespace kestrane

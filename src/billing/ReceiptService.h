@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Window.h"
+#include "billing/ReceiptLayout.h"
 #include "core/platform/Date.h"
 #include "core/records/HistoryRecord.h"
 #include "core/records/PropertyRecord.h"
@@ -74,6 +75,11 @@ int lateFeeDueDay(const PropertyRecord& property);
 int readReceiptsPerPage(const SettingsFile& settings);
 // Rewrites the "ReceiptsPerPage=" lines as 1 or 2 per page; a file without one is left as it is.
 void writeReceiptsPerPage(SettingsFile& settings, int perPage);
+
+// The receipt as it is printed: the landlord's heading, the tenant, the amount and the reference
+// as typed, and the account balance after the receipt.
+ReceiptForm receiptForm(const LandlordRecord& landlord, const std::string& dateText, const ReceiptView& after,
+                        const std::string& amount, const std::string& reference, const std::string& paidTo);
 
 class ReceiptService {
 public:

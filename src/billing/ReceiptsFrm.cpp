@@ -131,9 +131,8 @@ void ReceiptsFrm::enterReceipt() {
     if (print && result.outcome != ReceiptOutcome::Refused) {
         LandlordRecord landlord;
         step("cmdProcess_Click", [&] { landlord = readLandlord(); });
-        printReceipt(ReceiptForm{trimmed(landlord.HeadingName), trimmed(landlord.HeadingAddress),
-                                 session.dateForm.format(date.value()), after.tenantName, after.address1, after.address2,
-                                 amount.text(), reference.text(), paidTo.text(), after.balance});
+        printReceipt(receiptForm(landlord, session.dateForm.format(date.value()), after, amount.text(), reference.text(),
+                                 paidTo.text()));
     }
     clearLateFee();
     showProperty(false);

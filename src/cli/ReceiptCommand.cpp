@@ -6,6 +6,7 @@
 
 #include "billing/ReceiptService.h"
 #include "cli/BillCommand.h"
+#include "cli/PdfOutput.h"
 
 namespace kestrane::cli {
 
@@ -35,10 +36,6 @@ int runReceipt(const std::vector<std::string>& args, const Clock& clock, std::os
     if (!values.contains("--property") || !values.contains("--amount") || print != values.contains("--pdf")) {
         err << kUsage;
         return 2;
-    }
-    if (print) {
-        err << "Printing receipts from the command line is not available yet in this version of Kestrane.\n";
-        return 1;
     }
     CliBilling run(clock, err);
     if (!run.ready) return 1;
@@ -74,9 +71,27 @@ int runReceipt(const std::vector<std::string>& args, const Clock& clock, std::os
                                  ? receipts.recalculate(id, entry.daysLate, entry.taxRatePct, "RecalcCmd_Click")
                                  : view.feeShown;
         }
-        // The print check box stays as the window opens it: this command does not print.
+        // The print check box stays as the window opens it.
         const auto result = receipts.enter(entry, receipts.alwaysPrint(kRoutine), kRoutine);
-        return result.outcome == ReceiptOutcome::Posted || result.outcome == ReceiptOutcome::NotPosting ? 0 : 1;
+        const bool entered = result.outcome == ReceiptOutcome::Posted || result.outcome == ReceiptOutcome::NotPosting;
+        if (print && entered) {
+            const LandlordRecord landlord = window.readLandlord();
+            const ReceiptForm form = receiptForm(landlord, run.session.dateForm.format(*entry.date),
+                                                 receipts.view(id, "0", kRoutine), entry.amount, entry.reference,
+                                                 values["--paid-to"]);
+            bool printed = false;
+            withPdfPrinters([&](print::PrinterPort& printers) {
+                auto surface = printers.open(print::PrintTarget{"", 1, values["--pdf"]});
+                if (!surface) return;
+                ReceiptPrinter::printAlone(*surface, form);
+                printed = true;
+            });
+            if (!printed) {
+                err << "The receipt could not be printed to " << values["--pdf"] << ".\n";
+                return 1;
+            }
+        }
+        return entered ? 0 : 1;
     }();
     run.session.store.closeAll();
     return done;

@@ -154,3 +154,18 @@ TEST_F(ReceiptsWindow, ADateBefore2000IsRefusedAndWithoutPostingAtOnceNothingIsW
     });
     EXPECT_EQ(test::readBytes(myBus("History.dat")), before);
 }
+
+TEST_F(ReceiptsWindow, AnAmountIsReadWholeOrRefused) {
+    receipts([&](ReceiptsFrm& r) {
+        r.property.userSelect(1);
+        r.amount.setTextFromUser("1,320.00");
+        r.enterButton.click();
+        r.amount.setTextFromUser("12abc");
+        r.enterButton.click();
+        EXPECT_NE(ui.messageTexts().back().find("\"Amount\""), std::string::npos);
+        r.exitButton.click();
+    });
+    const auto lines = ledger();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_FLOAT_EQ(lines[1].Receipts, 1320.0f);
+}
