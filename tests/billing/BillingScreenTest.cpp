@@ -10,6 +10,7 @@
 #include "core/records/TenantRecord.h"
 #include "print/RecordingSurface.h"
 #include "support/MainWindowFixture.h"
+#include "support/RecordingPrinters.h"
 #include "support/Records.h"
 
 namespace kestrane {
@@ -20,16 +21,6 @@ using namespace kestrane;
 using forms::MsgAnswer;
 
 namespace {
-
-// Every bill printed opens the port once.
-class RecordingPrinters final : public print::PrinterPort {
-public:
-    std::unique_ptr<print::PrintSurface> open(const print::PrintTarget& target) override {
-        targets.push_back(target);
-        return std::make_unique<print::RecordingSurface>();
-    }
-    std::vector<print::PrintTarget> targets;
-};
 
 class BillingScreen : public test::MainWindowFixture {
 protected:
@@ -65,7 +56,7 @@ protected:
     std::size_t ledgerLines() { return test::readBytes(myBus("History.dat")).size() / HistoryRecord::kSize; }
 
     WindowTypes types;
-    RecordingPrinters printers;
+    test::RecordingPrinters printers;
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/records/TenantRecord.h"
 #include "print/RecordingSurface.h"
 #include "support/MainWindowFixture.h"
+#include "support/RecordingPrinters.h"
 #include "support/Records.h"
 
 namespace kestrane {
@@ -18,16 +19,6 @@ using namespace kestrane;
 using forms::MsgAnswer;
 
 namespace {
-
-// Every page printed opens the port once.
-class RecordingPrinters final : public print::PrinterPort {
-public:
-    std::unique_ptr<print::PrintSurface> open(const print::PrintTarget&) override {
-        ++pages;
-        return std::make_unique<print::RecordingSurface>();
-    }
-    int pages = 0;
-};
 
 class ReceiptsWindow : public test::MainWindowFixture {
 protected:
@@ -66,7 +57,7 @@ protected:
     }
 
     WindowTypes types;
-    RecordingPrinters printers;
+    test::RecordingPrinters printers;
 };
 
 }  // namespace
@@ -123,18 +114,18 @@ TEST_F(ReceiptsWindow, TwoToAPageWaitForAPairAndNoneIsLostWhenThePrinterDialogIs
         r.printTwoPerPage.click();
         r.amount.setTextFromUser("10");
         r.enterButton.click();
-        EXPECT_EQ(printers.pages, 0);  // waiting for its pair
+        EXPECT_EQ(printers.pages(), 0);  // waiting for its pair
         ui.printers.answers.push_back(std::nullopt);  // the dialog of the first page is cancelled
         r.amount.setTextFromUser("20");
         r.enterButton.click();
-        EXPECT_EQ(printers.pages, 0);
+        EXPECT_EQ(printers.pages(), 0);
         ui.printers.answers.push_back(forms::PrinterChoice{});  // chosen the next time
         r.amount.setTextFromUser("30");
         r.enterButton.click();  // the waiting pair goes out; the third waits
-        EXPECT_EQ(printers.pages, 1);
+        EXPECT_EQ(printers.pages(), 1);
         r.exitButton.click();  // and is printed when the window closes
     });
-    EXPECT_EQ(printers.pages, 2);
+    EXPECT_EQ(printers.pages(), 2);
     EXPECT_EQ(ledger().size(), 4u);
 }
 

@@ -14,28 +14,21 @@
 #include "core/platform/Clock.h"
 #include "print/SampleBill.h"
 #include "qt/QtPrintSurface.h"
+#include "qt/PdfReading.h"
 #include "support/TempFolder.h"
 
 using namespace kestrane;
 
 namespace {
 
-QString run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString spacesCollapsed(QString text) { return text.replace(QRegularExpression("\\s+"), " "); }
+using qt::test::run;
+using qt::test::spacesCollapsed;
 
 class BillPrint : public testing::Test {
 protected:
     // Prints `bills` copies of the bill into one PDF named `name`; returns its path.
     std::filesystem::path printToPdf(const std::string& name, const QPageSize& paper, int bills = 1) {
-        const QString kept = qEnvironmentVariable("KESTRANE_PRINTS");
-        if (!kept.isEmpty()) QDir().mkpath(kept);
-        const auto file = (kept.isEmpty() ? folder.path() : std::filesystem::path(kept.toStdString())) / (name + ".pdf");
+        const auto file = qt::test::printedPdf(folder.path(), name);
         auto surface = qt::QtPrintSurface::pdfFile(file, paper);
         const BillPrinter printer(landlord, folder.path(), log);
         for (int i = 0; i < bills; ++i) printer.print(*surface, sheet);

@@ -10,28 +10,19 @@
 #include "billing/ReceiptLayout.h"
 #include "print/SampleReceipt.h"
 #include "qt/QtPrintSurface.h"
+#include "qt/PdfReading.h"
 #include "support/TempFolder.h"
 
 using namespace kestrane;
 
 namespace {
 
-QString run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString spacesCollapsed(QString text) { return text.replace(QRegularExpression("\\s+"), " "); }
+using qt::test::run;
+using qt::test::spacesCollapsed;
 
 class ReceiptPrint : public testing::Test {
 protected:
-    std::filesystem::path pdfPath(const std::string& name) {
-        const QString kept = qEnvironmentVariable("KESTRANE_PRINTS");
-        if (!kept.isEmpty()) QDir().mkpath(kept);
-        return (kept.isEmpty() ? folder.path() : std::filesystem::path(kept.toStdString())) / (name + ".pdf");
-    }
+    std::filesystem::path pdfPath(const std::string& name) { return qt::test::printedPdf(folder.path(), name); }
     static QString arg(const std::filesystem::path& pdf) { return QString::fromStdString(pdf.string()); }
     static int pages(const std::filesystem::path& pdf) {
         const auto match = QRegularExpression("Pages:\\s+(\\d+)\\n").match(run("pdfinfo", {arg(pdf)}));
