@@ -11,6 +11,7 @@
 #include "billing/BillingMode.h"
 #include "billing/BillingRun.h"
 #include "billing/BillingService.h"
+#include "billing/ChosenPrinter.h"
 #include "forms/Controls.h"
 #include "print/PrinterPort.h"
 
@@ -120,9 +121,10 @@ private:
     int count_ = 0;
     LateFee lateFee_;
     bool applying_ = false;
-    bool printerChosen_ = false;
+    // The printer dialog is shown once a run; a cancel there prints on the printer that is current.
+    ChosenPrinter printer_{*this, "Print Bills", ChosenPrinter::OnCancel::UseCurrent};
     Date runDate_;
-    print::PrintTarget target_;
+
 };
 
 }  // namespace kestrane

@@ -4,7 +4,6 @@
 
 #include "app/StartupWindows.h"
 #include "billing/BillLayout.h"
-#include "core/platform/FileError.h"
 #include "print/PrinterPort.h"
 #include "billing/BillingRun.h"
 #include "billing/ProcessingBillsfrm.h"
@@ -16,8 +15,7 @@ bool BillsPostfrm::run(BillingMode mode, const std::string& billingPeriod, std::
     billingPeriod_ = billingPeriod;
     runDate_ = runDate.value_or(session.today());
     mode_ = mode;
-    printerChosen_ = false;
-    target_ = print::PrintTarget{};
+    printer_.forget();
     LandlordRecord landlord;
     step("cmdProceed_Click", [&] { landlord = readLandlord(); });
     if (landlord.HideLedgerNotice == 0) {
@@ -45,23 +43,11 @@ bool BillsPostfrm::run(BillingMode mode, const std::string& billingPeriod, std::
 }
 
 bool BillsPostfrm::printSheet(const BillSheet& sheet, std::string_view routine) {
-    print::PrinterPort* printers = app.printers();
-    if (printers == nullptr) {
-        notAvailableYet("Printing");
-        return false;
-    }
-    if (!printerChosen_) {
-        // The printer dialog is shown once a run; a cancel there prints on the printer that is current.
-        printerChosen_ = true;
-        const auto choice = ui().choosePrinter(forms::PrinterRequest{"Print Bills", 1});
-        if (choice) target_ = print::PrintTarget{choice->printerName, choice->copies, choice->pdfPath};
-        else session.log.error(operation(routine), 32755, "The printer dialog was cancelled");
-    }
+    auto surface = printer_.open(routine);
+    if (!surface) return false;
     LandlordRecord landlord;
     step(routine, [&] { landlord = readLandlord(); });
     return step(routine, [&] {
-        auto surface = printers->open(target_);
-        if (!surface) throw FileError(err::DeviceUnavailable, std::string("The printer could not be opened"));
         BillPrinter(landlord, session.store.programFolder(), session.log).print(*surface, sheet);
     });
 }

@@ -61,7 +61,7 @@ ReceiptsFrm::ReceiptsFrm(App& a) : Window(a, "ReceiptsFrm") {
 
 void ReceiptsFrm::Form_Load() {
     logEntry("Form_Load");
-    printerChosen_ = false;
+    printer_.forget();
     LandlordRecord landlord;
     step("Form_Load", [&] { landlord = readLandlord(); });
     const std::string symbol = trimmed(landlord.MoneySymbol);
@@ -143,23 +143,7 @@ void ReceiptsFrm::printReceipt(const ReceiptForm& form) {
         queue_.add(form);
         return;
     }
-    if (auto surface = openPage()) step("PrintReceipt", [&] { ReceiptPrinter::printAlone(*surface, form); });
-}
-
-std::unique_ptr<print::PrintSurface> ReceiptsFrm::openPage() {
-    print::PrinterPort* printers = app.printers();
-    if (printers == nullptr) {
-        notAvailableYet("Printing");
-        return nullptr;
-    }
-    if (!printerChosen_) {
-        const auto choice = ui().choosePrinter(forms::PrinterRequest{"Print Receipts", 1});
-        // A cancelled dialog prints nothing now; the receipts waiting go with the next page.
-        if (!choice) return nullptr;
-        printerChosen_ = true;
-        target_ = print::PrintTarget{choice->printerName, choice->copies, choice->pdfPath};
-    }
-    return printers->open(target_);
+    if (auto surface = printer_.open("PrintReceipt")) step("PrintReceipt", [&] { ReceiptPrinter::printAlone(*surface, form); });
 }
 
 }  // namespace kestrane

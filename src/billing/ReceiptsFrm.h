@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Window.h"
+#include "billing/ChosenPrinter.h"
 #include "billing/ReceiptLayout.h"
 #include "billing/ReceiptService.h"
 #include "forms/Controls.h"
@@ -57,15 +58,13 @@ private:
     void showProperty(bool proposeAmount);
     void enterReceipt();
     void printReceipt(const ReceiptForm& form);
-    // A printer document, with the printer dialog the first time; nothing when it is cancelled.
-    std::unique_ptr<print::PrintSurface> openPage();
     void clearLateFee();
 
     ReceiptService service_{*this};
-    ReceiptQueue queue_{[this] { return openPage(); }};
+    // A cancelled printer dialog prints nothing now; the receipts waiting go with the next page.
+    ChosenPrinter printer_{*this, "Print Receipts", ChosenPrinter::OnCancel::AskAgain};
+    ReceiptQueue queue_{[this] { return printer_.open("PrintReceipt"); }};
     bool showing_ = false;
-    bool printerChosen_ = false;
-    print::PrintTarget target_;
 };
 
 }  // namespace kestrane
