@@ -19,7 +19,14 @@ std::unique_ptr<print::PrintSurface> ChosenPrinter::open(std::string_view routin
         }
         chosen_ = true;
     }
-    return printers->open(target_);
+    auto surface = printers->open(target_);
+    if (!surface) {
+        const std::string where = target_.pdfPath.empty() ? "The printer" : "The file " + target_.pdfPath;
+        window_.session.log.error(window_.operation(routine), 68, "Device unavailable");
+        window_.tell(where + " could not be opened for printing. Nothing was printed.", forms::MsgButtons::OK,
+                     forms::MsgIcon::Exclamation);
+    }
+    return surface;
 }
 
 }  // namespace kestrane
