@@ -8,10 +8,10 @@
 #include "core/files/LedgerFile.h"
 #include "core/files/PropertyFile.h"
 #include "core/text/NumberEntry.h"
+#include "core/text/Utf8.h"
 #include "property/NumberBoxes.h"
 #include "core/files/TenantFile.h"
 #include "core/platform/FileError.h"
-#include "core/text/Cp1252.h"
 #include "core/text/Numbers.h"
 
 namespace kestrane {
@@ -20,10 +20,6 @@ namespace {
 constexpr const char* PerPageKey = "ReceiptsPerPage=";
 constexpr std::size_t RefWidth = 16;
 
-// The first `width` characters as the field stores them (Windows-1252 characters).
-std::string cut(const std::string& text, std::size_t width) {
-    return cp1252ToUtf8(utf8ToCp1252(text).substr(0, width));
-}
 
 bool isZero(const std::string& shown) { return val(shown) == 0; }
 }  // namespace
@@ -170,11 +166,11 @@ ReceiptResult ReceiptService::post(const ReceiptEntry& entry, std::string_view r
     }
     // An amount that is not a plain number is refused, never read as its leading digits
     // ("1,320.00" is 1320, "12abc" is refused).
-    for (const auto& [box, text] : {std::pair{"Amount", entry.amount}, std::pair{"Tax %", entry.taxRatePct}}) {
-        if (const auto problem = numberProblem(box, text, NumberRule{})) {
-            window_.tell(*problem, forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
-            return {ReceiptOutcome::Refused, {}};
-        }
+    if (const auto problem = firstNumberProblem({{"Amount", entry.amount},
+                                                 {"Days Late ?", entry.daysLate, {NumberRule::Kind::Days}},
+                                                 {"Tax %", entry.taxRatePct}})) {
+        window_.tell(*problem, forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
+        return {ReceiptOutcome::Refused, {}};
     }
     const Found found = findProperty(entry.propertyId, routine);
     const PropertyRecord* p = found.number ? &found.record : nullptr;
@@ -189,7 +185,7 @@ ReceiptResult ReceiptService::post(const ReceiptEntry& entry, std::string_view r
         posting.tenantId = p->TenantCode;
         posting.date = *entry.date;
         posting.description = description;
-        posting.ref = cut(ref, RefWidth);
+        posting.ref = std::string(utf8::left(ref, RefWidth));
         posting.filler = "0";
         return posting;
     };

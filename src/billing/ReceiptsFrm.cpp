@@ -1,6 +1,7 @@
 #include "billing/ReceiptsFrm.h"
 
 #include "core/settings/SettingsFile.h"
+#include "property/NumberBoxes.h"
 
 namespace kestrane {
 
@@ -32,6 +33,11 @@ ReceiptsFrm::ReceiptsFrm(App& a) : Window(a, "ReceiptsFrm") {
     };
     daysLate.onChange = [this] { recalculateButton.setVisible(true); };
     recalculateButton.onClick = [this] {
+        if (const auto problem = firstNumberProblem({{"Days Late ?", daysLate.text(), {NumberRule::Kind::Days}},
+                                                     {"Tax %", tax.text()}})) {
+            tell(*problem, forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
+            return;
+        }
         fee.setCaption(service_.recalculate(property.text(), daysLate.text(), tax.text(), recalculateButton.routine("Click")));
     };
     printReceipts.onClick = [this] {

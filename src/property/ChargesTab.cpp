@@ -149,16 +149,15 @@ bool ChargesTab::save() {
 }
 
 bool ChargesTab::boxesRefused() {
+    std::vector<NumberCheck> checks;
     for (std::size_t row = 0; row < Rows; ++row) {
         const std::string charge = "charge " + std::to_string(row + 1);
-        for (const auto& [box, name] : {std::pair{amounts_[row], "Amount of " + charge}, std::pair{percents_[row], "Tax % of " + charge}}) {
-            if (const auto problem = numberProblem(name, box->text(), NumberRule{})) {
-                w_.tell(*problem, forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
-                return true;
-            }
-        }
+        checks.push_back({"Amount of " + charge, amounts_[row]->text()});
+        checks.push_back({"Tax % of " + charge, percents_[row]->text()});
     }
-    return false;
+    const auto problem = firstNumberProblem(checks);
+    if (problem) w_.tell(*problem, forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
+    return problem.has_value();
 }
 
 void ChargesTab::addNewDescriptions(std::string_view routine) {

@@ -43,6 +43,12 @@ void selectAllOnFocus(forms::TextBox& box) {
     box.onGotFocus = [&box] { box.selectAll(); };
 }
 
+std::optional<std::string> firstNumberProblem(const std::vector<NumberCheck>& checks) {
+    for (const auto& c : checks)
+        if (auto problem = numberProblem(c.box, c.text, c.rule)) return problem;
+    return std::nullopt;
+}
+
 std::string storedNumberText(const std::string& text) {
     const auto n = readEnteredNumber(text);
     return n ? n->plain : std::string();

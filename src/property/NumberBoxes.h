@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "forms/TextBox.h"
 
@@ -22,6 +23,14 @@ struct NumberRule {
 // The message for a box whose text breaks the rule, or nothing. A blank box passes unless
 // the rule asks for a number above zero.
 std::optional<std::string> numberProblem(const std::string& box, const std::string& text, const NumberRule& rule);
+
+struct NumberCheck {
+    std::string box;
+    std::string text;
+    NumberRule rule{};
+};
+// The message for the first box that breaks its rule, in order, or nothing.
+std::optional<std::string> firstNumberProblem(const std::vector<NumberCheck>& checks);
 
 // The text a text field stores for a box that passed: the number without blanks and
 // thousands separators, or blank.

@@ -232,30 +232,20 @@ void RentalTab::lateFeeClicked() {
 
 bool RentalTab::boxesRefused() {
     using Kind = NumberRule::Kind;
-    struct Check {
-        const char* box;
-        const forms::TextBox& text;
-        NumberRule rule;
-        bool applies;
-    };
-    const bool ticked = lateFeeWanted.value() == 1;
-    const Check checks[] = {
-        {"Commencing Rental", commencingRent, {Kind::Amount, fieldWidth(&PropertyRecord::CommencingRent), false}, true},
-        {"Late Fee amount per period", periodicAmount, {Kind::Amount, fieldWidth(&PropertyRecord::LateFeeAmount), true},
-         ticked && periodicRule.value()},
-        {"Days Late", periodicDays, {Kind::Days, fieldWidth(&PropertyRecord::LateFeeEveryDays), true},
-         ticked && periodicRule.value()},
-        {"Late Fee amount", dueDayAmount, {Kind::Amount, fieldWidth(&PropertyRecord::LateFeeAmount), true},
-         ticked && dueDayRule.value()},
-    };
-    for (const auto& c : checks) {
-        if (!c.applies) continue;
-        if (const auto problem = numberProblem(c.box, c.text.text(), c.rule)) {
-            w_.tell(*problem, forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
-            return true;
-        }
+    const bool periodic = lateFeeWanted.value() == 1 && periodicRule.value();
+    const bool dueDayFee = lateFeeWanted.value() == 1 && dueDayRule.value();
+    std::vector<NumberCheck> checks = {
+        {"Commencing Rental", commencingRent.text(), {Kind::Amount, fieldWidth(&PropertyRecord::CommencingRent), false}}};
+    if (periodic) {
+        checks.push_back({"Late Fee amount per period", periodicAmount.text(),
+                          {Kind::Amount, fieldWidth(&PropertyRecord::LateFeeAmount), true}});
+        checks.push_back({"Days Late", periodicDays.text(), {Kind::Days, fieldWidth(&PropertyRecord::LateFeeEveryDays), true}});
     }
-    return false;
+    if (dueDayFee)
+        checks.push_back({"Late Fee amount", dueDayAmount.text(), {Kind::Amount, fieldWidth(&PropertyRecord::LateFeeAmount), true}});
+    const auto problem = firstNumberProblem(checks);
+    if (problem) w_.tell(*problem, forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
+    return problem.has_value();
 }
 
 void RentalTab::saveLateFee(PropertyRecord& r) {

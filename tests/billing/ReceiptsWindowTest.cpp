@@ -160,3 +160,18 @@ TEST_F(ReceiptsWindow, AnAmountIsReadWholeOrRefused) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_FLOAT_EQ(lines[1].Receipts, 1320.0f);
 }
+
+TEST_F(ReceiptsWindow, DaysLateThatAreNotAWholeNumberAreRefused) {
+    const std::string before = test::readBytes(myBus("History.dat"));
+    receipts([&](ReceiptsFrm& r) {
+        r.property.userSelect(1);
+        r.daysLate.setTextFromUser("ten");
+        r.recalculateButton.click();
+        EXPECT_NE(ui.messageTexts().back().find("\"Days Late ?\""), std::string::npos);
+        EXPECT_EQ(r.fee.caption(), "0");
+        r.enterButton.click();
+        EXPECT_NE(ui.messageTexts().back().find("\"Days Late ?\""), std::string::npos);
+        r.exitButton.click();
+    });
+    EXPECT_EQ(test::readBytes(myBus("History.dat")), before);
+}
