@@ -92,7 +92,6 @@ public:
     void showSheet(const BillSheet& sheet);
     // The bill sheet as the screen holds it now (the messages as the person left them).
     BillSheet sheetShown() const;
-    int currentProperty() const { return current_; }
 
 protected:
     void Form_Load() override;
@@ -115,7 +114,6 @@ private:
 
     BillingService service_{*this};
     BillSheet shown_;
-    BillingMode mode_ = BillingMode::ViewEach;
     std::string billingPeriod_;
     int current_ = 1;
     int count_ = 0;

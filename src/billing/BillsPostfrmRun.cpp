@@ -14,7 +14,6 @@ namespace kestrane {
 bool BillsPostfrm::run(BillingMode mode, const std::string& billingPeriod, std::optional<Date> runDate) {
     billingPeriod_ = billingPeriod;
     runDate_ = runDate.value_or(session.today());
-    mode_ = mode;
     printer_.forget();
     LandlordRecord landlord;
     step("cmdProceed_Click", [&] { landlord = readLandlord(); });

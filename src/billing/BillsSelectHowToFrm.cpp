@@ -33,8 +33,6 @@ BillingMode BillsSelectHowToFrm::mode() const {
 
 void BillsSelectHowToFrm::Form_Load() {
     logEntry("Form_Load");
-    proceeded_ = false;
-    period_.clear();
     modes[2].setValue(true);
     LandlordRecord landlord;
     step("Form_Load", [&] { landlord = readLandlord(); });
@@ -54,11 +52,10 @@ void BillsSelectHowToFrm::Form_Load() {
 }
 
 void BillsSelectHowToFrm::proceed() {
-    proceeded_ = true;
-    period_ = period.text();
+    const std::string billingPeriod = period.text();
     hide();
     auto& screen = app.window<BillsPostfrm>();
-    screen.run(mode(), period_);
+    screen.run(mode(), billingPeriod);
     screen.unload();
 }
 

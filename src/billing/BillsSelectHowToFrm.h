@@ -21,19 +21,14 @@ public:
     forms::CommandButton proceedButton{*this, "cmdProceed"};
     forms::CommandButton cancelButton{*this, "cmdExit"};
 
-    // What "&Ok" chose: nothing when the window was cancelled or refused.
-    bool proceeded() const { return proceeded_; }
+    // The mode chosen.
     BillingMode mode() const;
-    const std::string& billingPeriod() const { return period_; }
 
 protected:
     void Form_Load() override;
 
 private:
     void proceed();
-
-    bool proceeded_ = false;
-    std::string period_;
 };
 
 }  // namespace kestrane

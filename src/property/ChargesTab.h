@@ -61,8 +61,6 @@ public:
     forms::CommandButton saveButton{form, "cmdSAVE3"};
     forms::CommandButton cancelButton{form, "Command5"};
 
-    // The record as the tab was last filled, for the change check.
-    const PropertyRecord& record() const { return record_; }
     // How many lines of descriptions.dat the one-time lists offer; set when the main window
     // loads and grown by the saves that add a description.
     int descriptionCount = 0;

@@ -51,7 +51,6 @@ public:
     enum class SaveOutcome { Saved, Denied, Refused };
     // Saves a tab with all its checks and messages.
     SaveOutcome saveTab(int tab);
-    bool lastSaveAnswerWasNo() const { return lastAnswerNo_; }
 
     // "Change/Write Message" and "&Property Message": the property-message window.
     void openPropertyMessage() override;

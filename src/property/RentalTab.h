@@ -54,7 +54,6 @@ public:
     forms::CommandButton changeMessageButton{form, "CmdChangeMessage"};
     forms::CommandButton moreButton{form, "MoreCmd"};
 
-    const PropertyRecord& record() const { return record_; }
 
     // Entering the tab: a late fee without a positive amount is switched off and written, and
     // the day list is filled with "10th." chosen.
