@@ -10,6 +10,7 @@
 #include "core/text/LetterCase.h"
 #include "core/text/Numbers.h"
 #include "core/text/Utf8.h"
+#include "print/LandlordHeading.h"
 #include "print/PrintSurface.h"
 
 namespace kestrane {
@@ -31,8 +32,6 @@ Place headingPlace(const LandlordRecord& l) {
     if (switchOn(l.HeadingRight)) return Place::Right;
     return Place::None;
 }
-
-bool italicSwitch(const std::string& text) { return lowerAscii(trimmed(text)) == "true"; }
 
 // The column move that makes `text` end in `column`.
 Tab endingAt(int column, const std::string& text) {
@@ -175,9 +174,7 @@ void BillPrint::heading(Place place) {
 
 void BillPrint::headingLine(const std::string& text, const std::string& font, float size, const std::string& italic,
                             Place place) {
-    s.setFontName(trimmed(font));
-    s.setFontSize(singleValue(size));
-    s.setItalic(italicSwitch(italic));
+    print::useHeadingFont(s, font, size, italic);
     const double textWidth = s.textWidth(text);
     const double x = place == Place::Left     ? 1000
                      : place == Place::Middle ? (width_ - textWidth) / 2
@@ -279,7 +276,7 @@ void BillPrint::summary() {
     s.print({Tab{43}, "Amount Due", Tab{57}, currency_, endingAt(65, b.amountDue), b.amountDue});
 
     useFont(s, "Arial", 7, false);
-    s.setItalic(italicSwitch(l.HeadingNameItalic));
+    s.setItalic(print::italicSetting(l.HeadingNameItalic));
     s.print({});
     s.print({Tab{165}, "E.&.O.E."});
     useFont(s, "Arial", 10, false);

@@ -11,7 +11,7 @@
 #include "billing/BillingMode.h"
 #include "billing/BillingRun.h"
 #include "billing/BillingService.h"
-#include "billing/ChosenPrinter.h"
+#include "app/ChosenPrinter.h"
 #include "forms/Controls.h"
 #include "print/PrinterPort.h"
 

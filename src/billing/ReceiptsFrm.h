@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/Window.h"
-#include "billing/ChosenPrinter.h"
+#include "app/ChosenPrinter.h"
 #include "billing/ReceiptLayout.h"
 #include "billing/ReceiptService.h"
 #include "forms/Controls.h"

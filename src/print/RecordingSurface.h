@@ -65,6 +65,16 @@ public:
     static constexpr double kLineHeightPerPoint = 23;
 
     explicit RecordingSurface(Size page = A4Paper) : page_(page) {}
+    // A copy keeps what was drawn but not where to leave it.
+    RecordingSurface(const RecordingSurface& other)
+        : PrintSurface(other), page_(other.page_), pictures_(other.pictures_), ops_(other.ops_) {}
+    RecordingSurface& operator=(const RecordingSurface&) = delete;
+    ~RecordingSurface() override {
+        if (keep_ != nullptr) *keep_ = ops_;
+    }
+    // When the surface goes away, its operations are left in `keep` (for a test whose
+    // printer port hands the surface to the code under test).
+    void keepIn(std::vector<PrintOp>& keep) { keep_ = &keep; }
 
     void addPicture(const std::filesystem::path& file, Size size) { pictures_[file] = size; }
     std::optional<Size> pictureSize(const std::filesystem::path& file) override;
@@ -99,6 +109,7 @@ private:
     Size page_;
     std::map<std::filesystem::path, Size> pictures_;
     std::vector<PrintOp> ops_;
+    std::vector<PrintOp>* keep_ = nullptr;
 };
 
 }  // namespace kestrane::print

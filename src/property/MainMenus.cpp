@@ -74,7 +74,7 @@ MainMenus::MainMenus(PropertyEditFrm& w) : form(w), w_(w) {
     };
     ledgerButton.onClick = [this] {
         if (toolbarRefused(&LandlordRecord::ProtectLedger, false)) return;
-        openFromToolbar("The ledger");
+        openFromToolbar("PropertyHistoryFrm", "The ledger");
     };
     reportsButton.onClick = [this] {
         w_.session.reportCaller = 1;
@@ -92,7 +92,7 @@ MainMenus::MainMenus(PropertyEditFrm& w) : form(w), w_(w) {
     };
     sortItem.onClick = [this] { w_.sort.open(); };
     tenantItem.onClick = [this] { w_.openTenantEditor(std::nullopt); };
-    ledgerItem.onClick = [this] { w_.notAvailableYet("The ledger"); };
+    ledgerItem.onClick = [this] { openFromToolbar("PropertyHistoryFrm", "The ledger"); };
     globalMessageItem.onClick = [this] { w_.app.window<GlobalEditFrm>().show(forms::ShowMode::Modal); };
     propertyMessageItem.onClick = [this] { w_.openPropertyMessage(); };
     remindersItem.onClick = [this] { w_.notAvailableYet("The reminder list"); };

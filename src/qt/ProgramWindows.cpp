@@ -8,6 +8,7 @@ void addAppWindows(WindowTypes& types);
 void addAdminWindows(WindowTypes& types);
 void addPropertyWindows(WindowTypes& types);
 void addBillingWindows(WindowTypes& types);
+void addLedgerWindows(WindowTypes& types);
 
 namespace qt {
 
@@ -18,6 +19,7 @@ const WindowTypes& programWindows() {
         addAdminWindows(types);
         addPropertyWindows(types);
         addBillingWindows(types);
+        addLedgerWindows(types);
         return types;
     }();
     return all;

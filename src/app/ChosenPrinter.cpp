@@ -1,4 +1,4 @@
-#include "billing/ChosenPrinter.h"
+#include "app/ChosenPrinter.h"
 
 namespace kestrane {
 

@@ -1,0 +1,32 @@
+#pragma once
+// The ledger's printed documents: the ledger report (the listed lines under the company's
+// heading) and a copy of a receipt.
+#include <string>
+
+#include "core/records/LandlordRecord.h"
+#include "ledger/LedgerList.h"
+#include "print/PrintSurface.h"
+
+namespace kestrane {
+
+// The heading, the report dates, every listed line as the list shows it, a line of dots and the
+// totals line; then the end of the document.
+void printLedgerReport(print::PrintSurface& s, const LandlordRecord& landlord, const std::string& from,
+                       const std::string& to, const LedgerListing& listing);
+
+// What a copy receipt prints of the chosen line, its tenant and its property. Texts of records
+// are given as stored (fixed-width).
+struct CopyReceipt {
+    std::string date;  // the line's date in the short date form
+    std::string tenantName;
+    std::string tenantAddress1;
+    std::string propertyName;
+    std::string propertyAddress1;
+    double amountDue = 0;
+    double received = 0;  // in whole cents
+};
+
+// The heading with the title "Receipt", then the body; then the end of the document.
+void printCopyReceipt(print::PrintSurface& s, const LandlordRecord& landlord, const CopyReceipt& receipt);
+
+}  // namespace kestrane

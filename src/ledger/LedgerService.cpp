@@ -1,0 +1,190 @@
+#include "ledger/LedgerService.h"
+
+#include <algorithm>
+#include <set>
+
+#include "core/files/LedgerFile.h"
+#include "core/records/Fields.h"
+#include "core/text/Numbers.h"
+
+namespace kestrane {
+
+namespace {
+
+constexpr const char* kMask = "#######.00";
+
+bool isBalanceForward(const HistoryRecord& line) { return trimmed(line.Description) == ledger::BalanceForward; }
+
+float cents(double value) { return toSingle(viaMask(value, kMask)); }
+
+}  // namespace
+
+int LedgerService::count() {
+    LedgerFile file(store_);
+    file.open();
+    return file.count();
+}
+
+std::vector<HistoryRecord> LedgerService::lines() {
+    LedgerFile file(store_);
+    file.open();
+    return file.readAll();
+}
+
+HistoryRecord LedgerService::line(int n) {
+    LedgerFile file(store_);
+    file.open();
+    return file.read(n);
+}
+
+std::vector<HistoryRecord> LedgerService::archivedLines() {
+    ArchiveFile file(store_);
+    file.open();
+    return file.readAll();
+}
+
+Date LedgerService::earliestDate(const Date& today) {
+    Date earliest = today;
+    LedgerFile file(store_);
+    file.open();
+    file.forEachRecord([&](int, const HistoryRecord& line) {
+        if (const auto date = lineDate(line, form_); date && *date < earliest) earliest = *date;
+    });
+    return earliest;
+}
+
+void LedgerService::save(int n, const LedgerEdit& edit) {
+    LedgerFile file(store_);
+    file.open();
+    if (n < 1 || n > file.count())
+        throw FileError(err::BadRecordNumber, "Line " + std::to_string(n) + " is not in the ledger; nothing was written");
+    HistoryRecord line = file.read(n);
+    line.PropId = trimmed(edit.propId);
+    line.TenantId = trimmed(edit.tenantId);
+    line.EntryDate = dateText(edit.date, form_);
+    line.Description = trimmed(edit.description);
+    line.Charges = cents(leadingNumber(edit.charges));
+    line.Tax = cents(leadingNumber(edit.tax));
+    line.Receipts = cents(leadingNumber(edit.receipts));
+    line.Ref = trimmed(edit.ref);
+    file.write(n, line);
+}
+
+int LedgerService::addBlank(const Date& today) {
+    HistoryRecord line;
+    line.EntryDate = dateText(today, form_);
+    LedgerFile file(store_);
+    file.open();
+    return file.append(line);
+}
+
+void LedgerService::remove(int n) {
+    LedgerFile file(store_);
+    file.open();
+    if (file.count() == 1 && n == 1) {
+        file.rewrite({});
+        return;
+    }
+    file.remove(n);
+}
+
+void LedgerService::sortLines(std::vector<HistoryRecord>& lines, LedgerSortKey key, const ShortDateForm& form) {
+    struct Row {
+        std::optional<Date> date;
+        std::string key;
+        HistoryRecord line;
+    };
+    std::vector<Row> rows;
+    rows.reserve(lines.size());
+    for (auto& line : lines) {
+        Row row{lineDate(line, form), {}, std::move(line)};
+        if (key == LedgerSortKey::Property) row.key = trimmed(row.line.PropId);
+        if (key == LedgerSortKey::Tenant) row.key = trimmed(row.line.TenantId);
+        rows.push_back(std::move(row));
+    }
+    if (key == LedgerSortKey::Date)
+        std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.date < b.date; });
+    else
+        std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.key < b.key; });
+    lines.clear();
+    for (auto& row : rows) {
+        HistoryRecord line = std::move(row.line);
+        line.PropId = trimmed(line.PropId);
+        line.TenantId = trimmed(line.TenantId);
+        if (row.date) line.EntryDate = dateText(*row.date, form);
+        line.Description = trimmed(line.Description);
+        line.Tax = cents(singleValue(line.Tax));
+        line.Receipts = cents(singleValue(line.Receipts));
+        line.Ref = shownRef(line);
+        lines.push_back(std::move(line));
+    }
+}
+
+void LedgerService::sort(LedgerSortKey key) {
+    LedgerFile file(store_);
+    file.open();
+    auto all = file.readAll();
+    sortLines(all, key, form_);
+    file.rewrite(all);
+}
+
+std::vector<HistoryRecord> LedgerService::afterArchive(const std::vector<HistoryRecord>& lines, int last,
+                                                       const std::vector<std::string>& propertyIds) {
+    const auto end = lines.begin() + std::clamp(last, 0, static_cast<int>(lines.size()));
+    std::vector<HistoryRecord> kept;
+    std::set<std::string> done;
+    for (const auto& id : propertyIds) {
+        if (!done.insert(trimmed(id)).second) continue;
+        double balance = 0;
+        const HistoryRecord* latest = nullptr;
+        for (auto it = lines.begin(); it != end; ++it) {
+            if (trimmed(it->PropId) != trimmed(id)) continue;
+            balance = roundCents(balance + lineEffect(*it));
+            latest = &*it;
+        }
+        if (latest == nullptr || balance == 0) continue;
+        HistoryRecord forward;
+        forward.PropId = latest->PropId;
+        forward.TenantId = latest->TenantId;
+        forward.EntryDate = latest->EntryDate;
+        forward.Description = ledger::BalanceForward;
+        forward.Charges = toSingle(balance);
+        kept.push_back(forward);
+    }
+    kept.insert(kept.end(), end, lines.end());
+    return kept;
+}
+
+ArchiveResult LedgerService::archive(int last, const std::vector<std::string>& propertyIds) {
+    LedgerFile ledgerFile(store_);
+    ledgerFile.open();
+    const auto all = ledgerFile.readAll();
+    last = std::clamp(last, 0, static_cast<int>(all.size()));
+    std::vector<HistoryRecord> archived;
+    for (int i = 0; i < last; ++i)
+        if (!isBalanceForward(all[static_cast<std::size_t>(i)])) archived.push_back(all[static_cast<std::size_t>(i)]);
+    const auto kept = afterArchive(all, last, propertyIds);
+
+    ArchiveFile archive(store_);
+    archive.open();
+    const auto before = archive.readAll();
+    archive.appendAll(archived);
+    try {
+        ledgerFile.rewrite(kept);
+    } catch (const FileError&) {
+        archive.rewrite(before);
+        throw;
+    }
+    return {static_cast<int>(archived.size()), static_cast<int>(kept.size()) - (static_cast<int>(all.size()) - last)};
+}
+
+double amountDueBefore(const std::vector<HistoryRecord>& lines, int record) {
+    if (record < 1 || record > static_cast<int>(lines.size())) return 0;
+    const std::string id = trimmed(lines[static_cast<std::size_t>(record - 1)].PropId);
+    double due = 0;
+    for (int i = 0; i + 1 < record; ++i)
+        if (trimmed(lines[static_cast<std::size_t>(i)].PropId) == id) due = roundCents(due + lineEffect(lines[static_cast<std::size_t>(i)]));
+    return due;
+}
+
+}  // namespace kestrane

@@ -1,0 +1,82 @@
+#pragma once
+// The ledger's own operations: the lines as they stand, an edited line written back, a blank
+// line added, a line deleted, the sort and the archive. Every rewrite of History.dat goes
+// through a file beside it and a rename, so a failure leaves the old ledger whole; errors are
+// thrown as FileError and nothing is written after the first one.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/files/DataStore.h"
+#include "core/platform/Date.h"
+#include "core/platform/ShortDateForm.h"
+#include "core/records/HistoryRecord.h"
+
+namespace kestrane {
+
+enum class LedgerSortKey { Date, Property, Tenant };
+
+// What the ledger editor writes into a line: the amounts are taken as typed, by their leading
+// number, and stored rounded to cents.
+struct LedgerEdit {
+    std::string propId;
+    std::string tenantId;
+    Date date;
+    std::string description;
+    std::string charges;
+    std::string tax;
+    std::string receipts;
+    std::string ref;
+};
+
+struct ArchiveResult {
+    int archived = 0;        // lines appended to history.old
+    int broughtForward = 0;  // balance-brought-forward lines at the top of the new ledger
+};
+
+class LedgerService {
+public:
+    LedgerService(DataStore& store, const ShortDateForm& form) : store_(store), form_(form) {}
+
+    int count();
+    std::vector<HistoryRecord> lines();
+    HistoryRecord line(int n);
+    std::vector<HistoryRecord> archivedLines();
+
+    // The smallest date of the ledger's lines and `today`.
+    Date earliestDate(const Date& today);
+
+    // Writes the editor's fields over line n, read afresh so that the fields the editor does
+    // not show keep what they hold. Refused (FileError) when line n is not on file.
+    void save(int n, const LedgerEdit& edit);
+    // Appends an empty line dated `today` and returns its number.
+    int addBlank(const Date& today);
+    // Deletes line n; the ledger of one line becomes empty.
+    void remove(int n);
+
+    // Sorts the whole ledger, stably, by `key` and writes it back: every date in the short date
+    // form, tax and receipts in whole cents, a reference "0" blank. A line whose date cannot be
+    // read keeps its date text and sorts before the dated lines.
+    void sort(LedgerSortKey key);
+
+    // Moves lines 1 to `last` to history.old (all but balance-brought-forward lines) and puts one
+    // balance-brought-forward line at the top of the ledger for each property of `propertyIds`
+    // (in that order) whose archived lines leave a balance. history.old is appended to first;
+    // when the ledger cannot be rewritten, it is put back as it was.
+    ArchiveResult archive(int last, const std::vector<std::string>& propertyIds);
+
+    // The lines of a ledger after an archive of lines 1 to `last`, without writing anything.
+    static std::vector<HistoryRecord> afterArchive(const std::vector<HistoryRecord>& lines, int last,
+                                                   const std::vector<std::string>& propertyIds);
+    static void sortLines(std::vector<HistoryRecord>& lines, LedgerSortKey key, const ShortDateForm& form);
+
+private:
+    DataStore& store_;
+    ShortDateForm form_;
+};
+
+// The copy receipt's amount due: the balance of the line's property over the lines before it,
+// by the running-balance rule.
+double amountDueBefore(const std::vector<HistoryRecord>& lines, int record);
+
+}  // namespace kestrane

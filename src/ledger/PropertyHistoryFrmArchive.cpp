@@ -1,0 +1,110 @@
+// The ledger screen's archive: sending early lines to history.old, viewing it, and the sort.
+#include "ledger/PropertyHistoryFrm.h"
+#include "ledger/SortLedgerFrm.h"
+#include "property/PropertyService.h"
+
+namespace kestrane {
+
+namespace {
+const std::string kWholeLedgerNeeded =
+    "Lines are sent to the archive from the whole ledger: choose \"All\" and disable the \"Period\" dates first.";
+}
+
+void PropertyHistoryFrm::startArchiveSelection() {
+    logEntry("mnuSendToArchive_Click");
+    if (archiveView_ || copying_ || archiveSelection_) return;
+    // The archive takes every line from the first to the chosen one: the person must see them.
+    if (!allShown() || periodOn()) {
+        tell(kWholeLedgerNeeded, forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
+        return;
+    }
+    setCovered(true);
+    archiveMessage.setText("Select the LAST LINE of the group to be Archived,");
+    archiveMessage2.setText("then Hit Ok.");
+    archiveMessage.setVisible(true);
+    archiveMessage2.setVisible(true);
+    archiveOkButton.setVisible(true);
+    cancelArchiveButton.setVisible(true);
+    okButton.setVisible(false);
+    archiveSelection_ = true;
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&property, &periodButton, &copyReceiptButton, &reportButton,
+                                                                    &editMenu, &archiveMenu, &copyReceiptItem})
+        c->setEnabled(false);
+    current_ = 0;
+    list.setListIndex(-1);
+}
+
+void PropertyHistoryFrm::leaveArchiveSelection() {
+    archiveSelection_ = false;
+    archiveMessage.setVisible(false);
+    archiveMessage2.setVisible(false);
+    archiveOkButton.setVisible(false);
+    cancelArchiveButton.setVisible(false);
+    okButton.setVisible(true);
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&property, &periodButton, &reportButton, &editMenu, &archiveMenu})
+        c->setEnabled(true);
+    refresh();
+    setCovered(true);
+    editor.setCaption(instruction());
+}
+
+void PropertyHistoryFrm::runArchive() {
+    logEntry("ProcessArchive");
+    const int last = current_;
+    if (last == 0) {
+        tell("Select the last line of the group to be archived, then hit Ok.");
+        return;
+    }
+    setCovered(true);
+    archiveFrame.setVisible(true);
+    retrieving.setText("Processing Archive File.");
+    PropertyService properties(*this);
+    const auto ids = properties.codes(properties.count("ProcessArchive"), "ProcessArchive");
+    if (!step("ProcessArchive", [&] { ledger_.archive(last, ids); }))
+        tell("The lines were not archived: the ledger or the archive could not be written. Both are as they were.",
+             forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
+    archiveFrame.setVisible(false);
+    current_ = 0;
+    leaveArchiveSelection();
+}
+
+void PropertyHistoryFrm::viewArchive() {
+    logEntry("mnuReadArchive_Click");
+    if (archiveSelection_ || copying_) return;
+    setCovered(true);
+    filling_ = true;
+    property.setListIndex(property.findItem(ledger::All));
+    filling_ = false;
+    archiveView_ = true;
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&okButton, &cancelArchiveButton, &property, &propertyLabel,
+                                                                    &periodButton, &reportButton, &copyReceiptButton,
+                                                                    &copyReceiptItem, &sortItem, &sendToArchiveItem})
+        c->setEnabled(false);
+    editor.setCaption("");
+    std::vector<HistoryRecord> archived;
+    step("ShowOldArchiveLine", [&] { archived = ledger_.archivedLines(); });
+    retrieving.setText("Retrieving Record");
+    const LedgerListing listing = listLedger(archived, LedgerFilter{}, session.dateForm, LedgerColumns::Archive);
+    filling_ = true;
+    list.clear();
+    for (const auto& line : listing.lines) list.addItem(line.text);
+    list.addItem(listing.totals);
+    filling_ = false;
+    recordNumber.setText(std::to_string(archived.size()));
+    current_ = 0;
+    editItem.setEnabled(false);
+    deleteItem.setEnabled(false);
+    addItem.setEnabled(true);
+}
+
+void PropertyHistoryFrm::openSort() {
+    logEntry("mnuSort_Click");
+    if (archiveView_ || archiveSelection_ || copying_) return;
+    auto& sorter = app.window<SortLedgerFrm>();
+    sorter.show(forms::ShowMode::Modal);
+    const bool done = sorter.confirmed();
+    sorter.unload();
+    if (done) open();
+}
+
+}  // namespace kestrane

@@ -1,0 +1,102 @@
+// The ledger screen's printing: the ledger report and copy receipts.
+#include "core/files/LedgerFile.h"
+#include "core/records/Fields.h"
+#include "core/text/Numbers.h"
+#include "ledger/LedgerPrint.h"
+#include "ledger/PropertyHistoryFrm.h"
+#include "property/PropertyService.h"
+#include "property/TenantService.h"
+
+namespace kestrane {
+
+void PropertyHistoryFrm::printReport() {
+    logEntry("Print2Cmd_Click");
+    if (list.listCount() == 0) {
+        tell("One or both dates are not set", forms::MsgButtons::OKCancel);
+        return;
+    }
+    const std::string fromText = session.dateForm.format(from.value());
+    const std::string toText = session.dateForm.format(to.value());
+    if (tell("About to Print Report from " + fromText + " to " + toText, forms::MsgButtons::YesNo) != forms::MsgAnswer::Yes)
+        return;
+    std::vector<HistoryRecord> lines;
+    LandlordRecord landlord;
+    if (!step("PrintRestofReport", [&] { lines = ledger_.lines(); })) return;
+    step("PrintHeading", [&] { landlord = readLandlord(); });
+    printer_.forget();
+    if (auto surface = printer_.open("PrintHeading"))
+        step("PrintRestofReport", [&] {
+            printLedgerReport(*surface, landlord, fromText, toText, listLedger(lines, filter(), session.dateForm));
+        });
+    refresh();
+}
+
+void PropertyHistoryFrm::sortByDate(std::string_view routine) {
+    int lines = 0;
+    step(routine, [&] { lines = ledger_.count(); });
+    if (lines > ledger::WarningLines) tell(ledger::SizeWarning, forms::MsgButtons::OKCancel, forms::MsgIcon::Critical, 2);
+    if (!step(routine, [&] { ledger_.sort(LedgerSortKey::Date); }))
+        tell("The ledger could not be sorted by date; it is as it was.", forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
+}
+
+void PropertyHistoryFrm::startCopyReceipt() {
+    logEntry("CopyReceiptCmd_Click");
+    if (!allShown() || archiveView_ || archiveSelection_) return;
+    sortByDate("CopyReceiptCmd_Click");
+    copying_ = true;
+    switchPeriod();
+    reprintNote.setText("Select Receipt to re-Print then click Print.");
+    reprintNote.setVisible(true);
+    printButton.setVisible(true);
+    reportButton.setVisible(false);
+}
+
+void PropertyHistoryFrm::startAnyCopy() {
+    if (archiveView_ || archiveSelection_) return;
+    switchPeriod();
+    reprintNote.setText("Select line to re-Print then click Print.");
+    reprintNote.setVisible(true);
+    printButton.setVisible(true);
+    edit();
+}
+
+void PropertyHistoryFrm::printCopy() {
+    logEntry("PrintCmd_Click");
+    if (current_ == 0) {
+        tell("Select the line to print first.");
+        return;
+    }
+    showLine();
+    std::vector<HistoryRecord> lines;
+    LandlordRecord landlord;
+    CopyReceipt receipt;
+    step("PrintCmd_Click", [&] { lines = ledger_.lines(); });
+    step("PrintHeading", [&] { landlord = readLandlord(); });
+    PropertyService properties(*this);
+    if (const int n = properties.findByCode(trimmed(propId.text()), "GetPropName"); n > 0) {
+        const PropertyRecord p = properties.read(n, "GetPropName");
+        receipt.propertyName = p.PropertyName;
+        receipt.propertyAddress1 = p.Address1;
+    }
+    TenantService tenants(*this);
+    if (const int n = tenants.findByCode(trimmed(tenantId.text()), "FindRightTenant"); n > 0) {
+        const TenantRecord t = tenants.read(n, "FindRightTenant");
+        receipt.tenantName = t.TenantName;
+        receipt.tenantAddress1 = t.Address1;
+    }
+    receipt.date = session.dateForm.format(date.value());
+    receipt.amountDue = amountDueBefore(lines, current_);
+    receipt.received = roundCents(leadingNumber(receipts.text()));
+    printer_.forget();
+    if (auto surface = printer_.open("PrintHeading"))
+        step("PrintRestofReceipt", [&] { printCopyReceipt(*surface, landlord, receipt); });
+    reprintNote.setVisible(false);
+    reportButton.setVisible(true);
+    printButton.setVisible(false);
+    const bool sorted = copying_;
+    copying_ = false;
+    if (sorted) sortByDate("PrintCmd_Click");
+    refresh();
+}
+
+}  // namespace kestrane
