@@ -8,6 +8,7 @@
 #include "cli/BillCommand.h"
 #include "cli/BillSheetCommand.h"
 #include "cli/InitCommand.h"
+#include "cli/LedgerCommand.h"
 #include "cli/ReceiptCommand.h"
 #include "cli/RecordsCommand.h"
 #include "cli/TenantsCommand.h"
@@ -23,7 +24,11 @@ constexpr const char* kUsage =
     "  tenants        print each tenant: code, name and rented property, separated by tabs\n"
     "  bill-sheet     print the bill of one property as JSON (--property N; see the command's usage)\n"
     "  bill           a billing run: --mode update, or --mode print-all --pdf FILE [--post]\n"
-    "  receipt        enter one receipt (--property ID --amount X; see the command's usage)\n";
+    "  receipt        enter one receipt (--property ID --amount X; see the command's usage)\n"
+    "  ledger         print the ledger's list lines and totals [--property ID] [--from DATE --to DATE] [--pdf FILE]\n"
+    "  ledger-sort    sort the ledger --by date|property|tenant\n"
+    "  ledger-receipt print the copy receipt of ledger line N (--line N --pdf FILE)\n"
+    "  archive        send ledger lines 1 to N to the archive (--through N)\n";
 
 }  // namespace
 
@@ -77,6 +82,10 @@ int main(int argc, char** argv) {
     if (command == "bill-sheet") return kestrane::cli::printBillSheet(options, *clock, std::cout, std::cerr);
     if (command == "bill") return kestrane::cli::runBill(options, *clock, std::cout, std::cerr);
     if (command == "receipt") return kestrane::cli::runReceipt(options, *clock, std::cout, std::cerr);
+    if (command == "ledger") return kestrane::cli::runLedger(options, *clock, std::cout, std::cerr);
+    if (command == "ledger-sort") return kestrane::cli::runLedgerSort(options, *clock, std::cout, std::cerr);
+    if (command == "ledger-receipt") return kestrane::cli::runLedgerReceipt(options, *clock, std::cout, std::cerr);
+    if (command == "archive") return kestrane::cli::runArchive(options, *clock, std::cout, std::cerr);
     std::cerr << "unknown command: " << command << "\n" << kUsage;
     return 2;
 }

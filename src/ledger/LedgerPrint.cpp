@@ -1,6 +1,11 @@
 #include "ledger/LedgerPrint.h"
 
+#include "app/Window.h"
+#include "core/files/LedgerFile.h"
 #include "core/records/Fields.h"
+#include "ledger/LedgerService.h"
+#include "property/PropertyService.h"
+#include "property/TenantService.h"
 #include "core/text/Numbers.h"
 #include "core/text/Utf8.h"
 #include "print/LandlordHeading.h"
@@ -37,6 +42,29 @@ void printLedgerReport(PrintSurface& s, const LandlordRecord& landlord, const st
     s.print({Tab{61}, ".......", Tab{72}, "......", Tab{81}, "......."});
     s.print({listing.totals});
     s.endDocument();
+}
+
+CopyReceipt copyReceiptOf(Window& window, const std::vector<HistoryRecord>& lines, int record) {
+    CopyReceipt receipt;
+    if (record < 1 || record > static_cast<int>(lines.size())) return receipt;
+    const HistoryRecord& line = lines[static_cast<std::size_t>(record - 1)];
+    PropertyService properties(window);
+    if (const int n = properties.findByCode(trimmed(line.PropId), "GetPropName"); n > 0) {
+        const PropertyRecord p = properties.read(n, "GetPropName");
+        receipt.propertyName = p.PropertyName;
+        receipt.propertyAddress1 = p.Address1;
+    }
+    TenantService tenants(window);
+    if (const int n = tenants.findByCode(trimmed(line.TenantId), "FindRightTenant"); n > 0) {
+        const TenantRecord t = tenants.read(n, "FindRightTenant");
+        receipt.tenantName = t.TenantName;
+        receipt.tenantAddress1 = t.Address1;
+    }
+    const auto date = lineDate(line, window.session.dateForm);
+    receipt.date = window.session.dateForm.format(date.value_or(window.session.today()));
+    receipt.amountDue = amountDueBefore(lines, record);
+    receipt.received = roundCents(singleValue(line.Receipts));
+    return receipt;
 }
 
 void printCopyReceipt(PrintSurface& s, const LandlordRecord& landlord, const CopyReceipt& r) {

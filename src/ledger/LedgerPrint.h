@@ -2,6 +2,7 @@
 // The ledger's printed documents: the ledger report (the listed lines under the company's
 // heading) and a copy of a receipt.
 #include <string>
+#include <vector>
 
 #include "core/records/LandlordRecord.h"
 #include "ledger/LedgerList.h"
@@ -25,6 +26,11 @@ struct CopyReceipt {
     double amountDue = 0;
     double received = 0;  // in whole cents
 };
+
+class Window;
+// The copy receipt of ledger line `record` of `lines`: its tenant and property found by their
+// codes, the amount due over the property's lines before it.
+CopyReceipt copyReceiptOf(Window& window, const std::vector<HistoryRecord>& lines, int record);
 
 // The heading with the title "Receipt", then the body; then the end of the document.
 void printCopyReceipt(print::PrintSurface& s, const LandlordRecord& landlord, const CopyReceipt& receipt);

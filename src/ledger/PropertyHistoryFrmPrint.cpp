@@ -4,8 +4,6 @@
 #include "core/text/Numbers.h"
 #include "ledger/LedgerPrint.h"
 #include "ledger/PropertyHistoryFrm.h"
-#include "property/PropertyService.h"
-#include "property/TenantService.h"
 
 namespace kestrane {
 
@@ -69,24 +67,9 @@ void PropertyHistoryFrm::printCopy() {
     showLine();
     std::vector<HistoryRecord> lines;
     LandlordRecord landlord;
-    CopyReceipt receipt;
     step("PrintCmd_Click", [&] { lines = ledger_.lines(); });
     step("PrintHeading", [&] { landlord = readLandlord(); });
-    PropertyService properties(*this);
-    if (const int n = properties.findByCode(trimmed(propId.text()), "GetPropName"); n > 0) {
-        const PropertyRecord p = properties.read(n, "GetPropName");
-        receipt.propertyName = p.PropertyName;
-        receipt.propertyAddress1 = p.Address1;
-    }
-    TenantService tenants(*this);
-    if (const int n = tenants.findByCode(trimmed(tenantId.text()), "FindRightTenant"); n > 0) {
-        const TenantRecord t = tenants.read(n, "FindRightTenant");
-        receipt.tenantName = t.TenantName;
-        receipt.tenantAddress1 = t.Address1;
-    }
-    receipt.date = session.dateForm.format(date.value());
-    receipt.amountDue = amountDueBefore(lines, current_);
-    receipt.received = roundCents(leadingNumber(receipts.text()));
+    const CopyReceipt receipt = copyReceiptOf(*this, lines, current_);
     printer_.forget();
     if (auto surface = printer_.open("PrintHeading"))
         step("PrintRestofReceipt", [&] { printCopyReceipt(*surface, landlord, receipt); });

@@ -1,0 +1,164 @@
+#include "cli/LedgerCommand.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
+#include <ostream>
+
+#include "cli/BillCommand.h"
+#include "cli/PdfOutput.h"
+#include "core/files/LedgerFile.h"
+#include "ledger/LedgerList.h"
+#include "ledger/LedgerPrint.h"
+#include "ledger/LedgerService.h"
+#include "property/PropertyService.h"
+
+namespace kestrane::cli {
+
+namespace {
+
+// The options of a command, each with its value; nothing when one is unknown or has no value.
+std::optional<std::map<std::string, std::string>> valuedOptions(const std::vector<std::string>& args,
+                                                                const std::vector<std::string>& known) {
+    std::map<std::string, std::string> values;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (std::find(known.begin(), known.end(), args[i]) == known.end() || i + 1 >= args.size()) return std::nullopt;
+        values[args[i]] = args[i + 1];
+        ++i;
+    }
+    return values;
+}
+
+// A line number of the command line, from 1; nothing when the text is not one.
+std::optional<int> lineNumber(const std::string& text) {
+    if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    const int n = std::stoi(text);
+    return n >= 1 ? std::optional(n) : std::nullopt;
+}
+
+void warnWhenLarge(LedgerService& ledger, Window& window) {
+    if (ledger.count() > ledger::WarningLines) window.tell(ledger::SizeWarning);
+}
+
+template <class F>
+int withLedger(const Clock& clock, std::ostream& err, F&& f) {
+    CliBilling run(clock, err);
+    if (!run.ready) return 1;
+    LedgerService ledger(run.session.store, run.session.dateForm);
+    int status = 1;
+    try {
+        status = f(run, ledger);
+    } catch (const FileError& e) {
+        err << "The ledger could not be read or written: " << e.what() << ". It is as it was.\n";
+    }
+    run.session.store.closeAll();
+    return status;
+}
+
+bool printToPdf(const std::string& file, const std::function<void(print::PrintSurface&)>& print, std::ostream& err) {
+    bool printed = false;
+    withPdfPrinters([&](print::PrinterPort& printers) {
+        auto surface = printers.open(print::PrintTarget{"", 1, file});
+        if (!surface) return;
+        print(*surface);
+        printed = true;
+    });
+    if (!printed) err << "Nothing could be printed to " << file << ".\n";
+    return printed;
+}
+
+}  // namespace
+
+int runLedger(const std::vector<std::string>& args, const Clock& clock, std::ostream& out, std::ostream& err) {
+    constexpr const char* usage = "usage: kestrane-cli ledger [--property ID] [--from DATE --to DATE] [--pdf FILE]\n";
+    const auto options = valuedOptions(args, {"--property", "--from", "--to", "--pdf"});
+    if (!options || options->contains("--from") != options->contains("--to")) {
+        err << usage;
+        return 2;
+    }
+    LedgerFilter filter;
+    if (options->contains("--property")) filter.property = options->at("--property");
+    if (options->contains("--from")) {
+        Date from, to;
+        if (!parseDateOption("--from", options->at("--from"), from, err) || !parseDateOption("--to", options->at("--to"), to, err))
+            return 2;
+        filter.period = LedgerFilter::Period{from, to};
+    }
+    return withLedger(clock, err, [&](CliBilling& run, LedgerService& ledger) {
+        const auto lines = ledger.lines();
+        const LedgerListing listing = listLedger(lines, filter, run.session.dateForm);
+        if (!options->contains("--pdf")) {
+            for (const auto& line : listing.lines) out << line.text << "\n";
+            out << listing.totals << "\n";
+            return 0;
+        }
+        // Without a period the report is dated from the earliest line to today, as the screen's dates are.
+        const auto& form = run.session.dateForm;
+        const std::string from = form.format(filter.period ? filter.period->from : ledger.earliestDate(run.session.today()));
+        const std::string to = form.format(filter.period ? filter.period->to : run.session.today());
+        const LandlordRecord landlord = run.window.readLandlord();
+        return printToPdf(options->at("--pdf"), [&](print::PrintSurface& s) { printLedgerReport(s, landlord, from, to, listing); },
+                          err)
+                   ? 0
+                   : 1;
+    });
+}
+
+int runLedgerSort(const std::vector<std::string>& args, const Clock& clock, std::ostream&, std::ostream& err) {
+    const auto options = valuedOptions(args, {"--by"});
+    const std::map<std::string, LedgerSortKey> keys = {
+        {"date", LedgerSortKey::Date}, {"property", LedgerSortKey::Property}, {"tenant", LedgerSortKey::Tenant}};
+    if (!options || !options->contains("--by") || !keys.contains(options->at("--by"))) {
+        err << "usage: kestrane-cli ledger-sort --by date|property|tenant\n";
+        return 2;
+    }
+    return withLedger(clock, err, [&](CliBilling& run, LedgerService& ledger) {
+        warnWhenLarge(ledger, run.window);
+        ledger.sort(keys.at(options->at("--by")));
+        return 0;
+    });
+}
+
+int runLedgerReceipt(const std::vector<std::string>& args, const Clock& clock, std::ostream&, std::ostream& err) {
+    const auto options = valuedOptions(args, {"--line", "--pdf"});
+    const auto line = options && options->contains("--line") ? lineNumber(options->at("--line")) : std::nullopt;
+    if (!line || !options->contains("--pdf")) {
+        err << "usage: kestrane-cli ledger-receipt --line N --pdf FILE\n";
+        return 2;
+    }
+    return withLedger(clock, err, [&](CliBilling& run, LedgerService& ledger) {
+        const auto lines = ledger.lines();
+        if (*line > static_cast<int>(lines.size())) {
+            err << "The ledger has no line " << *line << ".\n";
+            return 1;
+        }
+        const CopyReceipt receipt = copyReceiptOf(run.window, lines, *line);
+        const LandlordRecord landlord = run.window.readLandlord();
+        return printToPdf(options->at("--pdf"), [&](print::PrintSurface& s) { printCopyReceipt(s, landlord, receipt); }, err)
+                   ? 0
+                   : 1;
+    });
+}
+
+int runArchive(const std::vector<std::string>& args, const Clock& clock, std::ostream& out, std::ostream& err) {
+    const auto options = valuedOptions(args, {"--through"});
+    const auto last = options && options->contains("--through") ? lineNumber(options->at("--through")) : std::nullopt;
+    if (!last) {
+        err << "usage: kestrane-cli archive --through N\n";
+        return 2;
+    }
+    return withLedger(clock, err, [&](CliBilling& run, LedgerService& ledger) {
+        if (*last > ledger.count()) {
+            err << "The ledger has no line " << *last << ".\n";
+            return 1;
+        }
+        PropertyService properties(run.window);
+        const auto ids = properties.codes(properties.count("ProcessArchive"), "ProcessArchive");
+        const ArchiveResult result = ledger.archive(*last, ids);
+        out << "Lines archived: " << result.archived << ". Balances brought forward: " << result.broughtForward << ".\n";
+        return 0;
+    });
+}
+
+}  // namespace kestrane::cli
