@@ -79,6 +79,16 @@ void ListControl::clear() {
     moveListIndex(-1);
 }
 
+void ListControl::setItems(const std::vector<std::string>& texts, const std::vector<int>& data) {
+    std::vector<Item> items;
+    items.reserve(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) items.push_back(Item{texts[i], i < data.size() ? data[i] : 0});
+    s_.items = std::move(items);
+    s_.newIndex = -1;
+    changed(Property::List);
+    moveListIndex(-1);
+}
+
 void ListControl::moveListIndex(int index) {
     s_.listIndex = index;
     listIndexMoved();

@@ -30,6 +30,9 @@ public:
     void addItem(const std::string& text, int index);  // 0 .. listCount()
     void removeItem(int index);
     void clear();
+    // Replaces every item at once, in the order given (a sorted list keeps it too), each with
+    // its data (0 where `data` has none); views are told once. No item is selected after.
+    void setItems(const std::vector<std::string>& texts, const std::vector<int>& data = {});
     int newIndex() const { return s_.newIndex; }  // where the last addItem put its item, or -1
 
     // Set before adding items: it does not sort the items already there.

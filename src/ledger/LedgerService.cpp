@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_map>
 
 #include "core/files/LedgerFile.h"
 #include "core/records/Fields.h"
@@ -130,28 +131,33 @@ void LedgerService::sort(LedgerSortKey key) {
 
 std::vector<HistoryRecord> LedgerService::afterArchive(const std::vector<HistoryRecord>& lines, int last,
                                                        const std::vector<std::string>& propertyIds) {
-    const auto end = lines.begin() + std::clamp(last, 0, static_cast<int>(lines.size()));
-    std::vector<HistoryRecord> kept;
-    std::set<std::string> done;
-    for (const auto& id : propertyIds) {
-        if (!done.insert(trimmed(id)).second) continue;
+    last = std::clamp(last, 0, static_cast<int>(lines.size()));
+    struct Account {
         double balance = 0;
         const HistoryRecord* latest = nullptr;
-        for (auto it = lines.begin(); it != end; ++it) {
-            if (trimmed(it->PropId) != trimmed(id)) continue;
-            balance = roundCents(balance + lineEffect(*it));
-            latest = &*it;
-        }
-        if (latest == nullptr || balance == 0) continue;
+    };
+    std::unordered_map<std::string, Account> accounts;
+    for (int i = 0; i < last; ++i) {
+        const HistoryRecord& line = lines[static_cast<std::size_t>(i)];
+        Account& a = accounts[trimmed(line.PropId)];
+        a.balance = roundCents(a.balance + lineEffect(line));
+        a.latest = &line;
+    }
+    std::vector<HistoryRecord> kept;
+    std::set<std::string> done;
+    for (const auto& raw : propertyIds) {
+        const std::string id = trimmed(raw);
+        const auto it = accounts.find(id);
+        if (!done.insert(id).second || it == accounts.end() || it->second.balance == 0) continue;
         HistoryRecord forward;
-        forward.PropId = latest->PropId;
-        forward.TenantId = latest->TenantId;
-        forward.EntryDate = latest->EntryDate;
+        forward.PropId = it->second.latest->PropId;
+        forward.TenantId = it->second.latest->TenantId;
+        forward.EntryDate = it->second.latest->EntryDate;
         forward.Description = ledger::BalanceForward;
-        forward.Charges = toSingle(balance);
+        forward.Charges = toSingle(it->second.balance);
         kept.push_back(forward);
     }
-    kept.insert(kept.end(), end, lines.end());
+    kept.insert(kept.end(), lines.begin() + last, lines.end());
     return kept;
 }
 

@@ -209,14 +209,17 @@ void PropertyHistoryFrm::refresh() {
 
     retrieving.setText("Retrieving Record");
     const LedgerListing listing = listLedger(lines, filter(), session.dateForm);
-    filling_ = true;
-    list.clear();
+    std::vector<std::string> texts;
+    std::vector<int> records;
+    texts.reserve(listing.lines.size() + 1);
+    records.reserve(listing.lines.size());
     for (const auto& line : listing.lines) {
-        list.addItem(line.text);
-        list.setItemData(list.newIndex(), line.record);
+        texts.push_back(line.text);
+        records.push_back(line.record);
     }
-    list.addItem(listing.totals);
-    list.setItemData(list.newIndex(), 0);
+    texts.push_back(listing.totals);
+    filling_ = true;
+    list.setItems(texts, records);
     filling_ = false;
     recordNumber.setText(std::to_string(lines.size()));
     if (!listing.lines.empty()) list.setListIndex(list.listCount() - 2);

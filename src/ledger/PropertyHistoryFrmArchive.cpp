@@ -85,10 +85,11 @@ void PropertyHistoryFrm::viewArchive() {
     step("ShowOldArchiveLine", [&] { archived = ledger_.archivedLines(); });
     retrieving.setText("Retrieving Record");
     const LedgerListing listing = listLedger(archived, LedgerFilter{}, session.dateForm, LedgerColumns::Archive);
+    std::vector<std::string> texts;
+    for (const auto& line : listing.lines) texts.push_back(line.text);
+    texts.push_back(listing.totals);
     filling_ = true;
-    list.clear();
-    for (const auto& line : listing.lines) list.addItem(line.text);
-    list.addItem(listing.totals);
+    list.setItems(texts);
     filling_ = false;
     recordNumber.setText(std::to_string(archived.size()));
     current_ = 0;

@@ -17,8 +17,11 @@ using forms::Property;
 
 template <class W>
 void showItems(const forms::ListControl& list, W& widget) {
+    QStringList items;
+    items.reserve(list.listCount());
+    for (int i = 0; i < list.listCount(); ++i) items.append(toQt(list.item(i)));
     widget.clear();
-    for (int i = 0; i < list.listCount(); ++i) widget.addItem(toQt(list.item(i)));
+    widget.addItems(items);
 }
 
 // The person's typing in an editable combo; its line edit is made anew when the combo
