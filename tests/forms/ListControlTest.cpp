@@ -140,6 +140,22 @@ TEST(ListBoxTest, OneSelectionIsTheListIndex) {
     EXPECT_EQ(lst.listIndex(), -1);
 }
 
+TEST(ListBoxTest, SetItemsReplacesTheListInOneChangeWithItsData) {
+    ScriptedUi ui;
+    BareForm form{ui};
+    ListBox lst{form, "lstHistory"};
+    lst.addItem("old");
+    lst.setListIndex(0);
+    int listChanges = 0;
+    lst.observe([&](Control&, Property p) { listChanges += p == Property::List ? 1 : 0; });
+    lst.setItems({"line 3", "line 7", "totals"}, {3, 7});
+    EXPECT_EQ(listChanges, 1);
+    EXPECT_EQ(itemsOf(lst), (Lines{"line 3", "line 7", "totals"}));
+    EXPECT_EQ(lst.itemData(1), 7);
+    EXPECT_EQ(lst.itemData(2), 0);
+    EXPECT_EQ(lst.listIndex(), -1);
+}
+
 TEST(ListBoxTest, ClicksTurnSelectionsOverWhenSeveralAreAllowed) {
     ScriptedUi ui;
     BareForm form{ui};
