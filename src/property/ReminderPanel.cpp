@@ -22,12 +22,19 @@ void ReminderPanel::removePastReminders() {
         if (!reminders.recover()) fsys::createEmptyFileIfMissing(reminders.file());
         reminders.open();
         std::vector<ReminderRecord> kept;
-        bool dropped = false;
-        for (const auto& r : reminders.readAll()) {
-            if (isPastOneOff(r, w_.session.today())) dropped = true;
-            else kept.push_back(r);
+        bool changed = false;
+        for (auto r : reminders.readAll()) {
+            if (isPastOneOff(r, w_.session.today())) {
+                changed = true;
+                continue;
+            }
+            if (suppressionEnded(r, w_.session.today())) {
+                r.Suppressed = 0;
+                changed = true;
+            }
+            kept.push_back(r);
         }
-        if (dropped) reminders.rewriteKeepingCopy(kept);
+        if (changed) reminders.rewriteKeepingCopy(kept);
         reminders.close();
     });
 }

@@ -22,7 +22,8 @@ public:
     forms::Timer blinkTimer{form, "Timer1"};
 
     // reminder.dat brought back from reminder.tmp or made empty when missing, and every
-    // one-off reminder whose date is past removed.
+    // one-off reminder whose date is past removed; a repeating reminder suppressed for a period
+    // that has ended shows again.
     void removePastReminders();
     // The due reminders' lines, and ViewRecord.tmp with their record numbers.
     void refresh();

@@ -1,5 +1,7 @@
 #include "reminders/DueList.h"
 
+#include <algorithm>
+
 #include "core/records/Fields.h"
 #include "core/text/DateText.h"
 #include "core/text/Utf8.h"
@@ -15,22 +17,30 @@ Date dayInMonth(int year, int month, int day) { return Date{year, month, 1}.addD
 
 Date dueDate(const ReminderRecord& reminder, const Date& today) {
     const Date stored = fromOleDate(reminder.ReminderDate);
-    Date d = stored;
     switch (reminder.RepeatKind) {
-        case ReminderRecord::EveryYear:
-            while (d < today) d = d.addMonths(12);
-            break;
-        case ReminderRecord::EveryMonth:
-            while (d < today) d = d.addMonths(1);
-            d = dayInMonth(d.year, d.month, stored.day);
-            break;
+        case ReminderRecord::EveryYear: {
+            // Each year on the stored month and day; 29 February is the 28th in other years.
+            Date d = stored;
+            for (int year = stored.year; d < today; ++year)
+                d = Date{year + 1, stored.month, std::min(stored.day, daysInMonth(year + 1, stored.month))};
+            return d;
+        }
+        case ReminderRecord::EveryMonth: {
+            // Each month on the stored day of month, counted from the stored month.
+            Date d = stored;
+            for (int months = 1; d < today; ++months) {
+                const Date month = Date{stored.year, stored.month, 1}.addMonths(months);
+                d = dayInMonth(month.year, month.month, stored.day);
+            }
+            return d;
+        }
         default:
-            break;
+            return stored;
     }
-    return d;
 }
 
 std::optional<std::string> dueLineText(const ReminderRecord& reminder, const Date& today) {
+    if (reminder.Suppressed != 0) return std::nullopt;
     const Date d = dueDate(reminder, today);
     const auto days = d.serial() - today.serial();
     const std::string head = trimmed(reminder.ReminderProperty) + "  -  ";
@@ -48,6 +58,13 @@ std::vector<DueLine> dueList(const std::vector<ReminderRecord>& reminders, const
     for (std::size_t i = 0; i < reminders.size(); ++i)
         if (auto text = dueLineText(reminders[i], today)) lines.push_back({*text, static_cast<int>(i + 1)});
     return lines;
+}
+
+bool suppressionEnded(const ReminderRecord& reminder, const Date& today) {
+    if (reminder.Suppressed == 0 || reminder.RepeatKind == ReminderRecord::RemoveWhenPast) return false;
+    ReminderRecord shown = reminder;
+    shown.Suppressed = 0;
+    return !dueLineText(shown, today);
 }
 
 bool isPastOneOff(const ReminderRecord& reminder, const Date& today) {

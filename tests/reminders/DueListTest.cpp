@@ -55,3 +55,37 @@ TEST(DueList, OneOffRemindersShowUntilTheirDayAndArePastAfterIt) {
     EXPECT_EQ(lines[0].record, 2);
     EXPECT_EQ(lines[0].text, "P12  -  Today is " + kMsg);
 }
+
+TEST(DueList, AMonthlyReminderLateInTheMonthComesBackToItsDay) {
+    const auto r = reminder(Date{2010, 1, 31}, ReminderRecord::EveryMonth, 2);
+    struct Case {
+        Date today;
+        Date due;
+    } cases[] = {
+        {{2010, 1, 31}, {2010, 1, 31}}, {{2010, 2, 28}, {2010, 3, 3}}, {{2010, 3, 4}, {2010, 3, 31}},
+        {{2010, 3, 31}, {2010, 3, 31}}, {{2010, 4, 30}, {2010, 5, 1}}, {{2010, 5, 2}, {2010, 5, 31}},
+        {{2010, 5, 31}, {2010, 5, 31}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(dueDate(r, c.today), c.due) << c.today.iso();
+    EXPECT_EQ(dueLineText(r, Date{2010, 3, 31}), "P12  -  Today is " + kMsg);
+}
+
+TEST(DueList, TwentyNinthOfFebruaryFallsOnItsDayInLeapYears) {
+    const auto r = reminder(Date{2008, 2, 29}, ReminderRecord::EveryYear, 0);
+    EXPECT_EQ(dueDate(r, Date{2009, 1, 1}), (Date{2009, 2, 28}));
+    EXPECT_EQ(dueDate(r, Date{2012, 1, 1}), (Date{2012, 2, 29}));
+    EXPECT_EQ(dueLineText(r, Date{2012, 2, 29}), "P12  -  Today is " + kMsg);
+    EXPECT_EQ(dueLineText(r, Date{2012, 2, 28}), std::nullopt);
+}
+
+TEST(DueList, ASuppressedReminderWaitsForItsNextPeriod) {
+    auto r = reminder(Date{2010, 1, 15}, ReminderRecord::EveryMonth, 3);
+    r.Suppressed = -1;
+    EXPECT_EQ(dueLineText(r, Date{2010, 3, 13}), std::nullopt);
+    EXPECT_FALSE(suppressionEnded(r, Date{2010, 3, 13}));  // still within this period's days
+    EXPECT_FALSE(suppressionEnded(r, Date{2010, 3, 15}));
+    EXPECT_TRUE(suppressionEnded(r, Date{2010, 3, 16}));  // the period is over: it shows next month
+    auto once = reminder(Date{2010, 3, 20}, ReminderRecord::RemoveWhenPast, 3);
+    once.Suppressed = -1;
+    EXPECT_FALSE(suppressionEnded(once, Date{2010, 3, 1}));
+}
