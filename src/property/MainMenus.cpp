@@ -80,7 +80,10 @@ MainMenus::MainMenus(PropertyEditFrm& w) : form(w), w_(w) {
         w_.session.reportCaller = 1;
         openFromToolbar("Reports");
     };
-    remindersButton.onClick = [this] { openFromToolbar("The reminder list"); };
+    remindersButton.onClick = [this] {
+        w_.session.properties.selected = w_.session.properties.current;
+        w_.reminders.openList();
+    };
 
     backupItem.onClick = [this] { w_.notAvailableYet("Backup"); };
     restoreItem.onClick = [this] { w_.notAvailableYet("Restore"); };
@@ -95,7 +98,7 @@ MainMenus::MainMenus(PropertyEditFrm& w) : form(w), w_(w) {
     ledgerItem.onClick = [this] { openFromToolbar("PropertyHistoryFrm", "The ledger"); };
     globalMessageItem.onClick = [this] { w_.app.window<GlobalEditFrm>().show(forms::ShowMode::Modal); };
     propertyMessageItem.onClick = [this] { w_.openPropertyMessage(); };
-    remindersItem.onClick = [this] { w_.notAvailableYet("The reminder list"); };
+    remindersItem.onClick = [this] { w_.reminders.openList(); };
     configureItem.onClick = [this] { w_.notAvailableYet("The configuration screen"); };
     helpItem.onClick = [this] { w_.notAvailableYet("Help"); };
     gettingStartedItem.onClick = [this] { w_.notAvailableYet("Getting Started help"); };

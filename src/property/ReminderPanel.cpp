@@ -5,6 +5,7 @@
 #include "core/platform/FileSystem.h"
 #include "property/PropertyEditFrm.h"
 #include "reminders/DueList.h"
+#include "reminders/ReminderViewFrm.h"
 
 namespace kestrane {
 
@@ -67,8 +68,15 @@ void ReminderPanel::lineDoubleClicked() {
     const int at = list.listIndex();
     if (at < 0) return;
     w_.session.reminders.selected = list.itemData(at);
-    w_.notAvailableYet("The reminder list");
+    openList();
     refresh();
+}
+
+void ReminderPanel::openList() {
+    auto& view = w_.app.window<ReminderViewFrm>();
+    view.show(forms::ShowMode::Modal);
+    view.unload();
+    if (w_.session.reminders.dueListShown) refresh();
 }
 
 }  // namespace kestrane

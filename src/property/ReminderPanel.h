@@ -27,6 +27,8 @@ public:
     void removePastReminders();
     // The due reminders' lines, and ViewRecord.tmp with their record numbers.
     void refresh();
+    // The reminder list, modal; the due list follows what was changed there.
+    void openList();
 
 private:
     void blink();

@@ -9,6 +9,7 @@ void addAdminWindows(WindowTypes& types);
 void addPropertyWindows(WindowTypes& types);
 void addBillingWindows(WindowTypes& types);
 void addLedgerWindows(WindowTypes& types);
+void addReminderWindows(WindowTypes& types);
 
 namespace qt {
 
@@ -20,6 +21,7 @@ const WindowTypes& programWindows() {
         addPropertyWindows(types);
         addBillingWindows(types);
         addLedgerWindows(types);
+        addReminderWindows(types);
         return types;
     }();
     return all;

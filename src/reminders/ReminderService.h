@@ -1,0 +1,43 @@
+#pragma once
+// The reminders as their windows keep them: the list lines, a reminder saved or deleted, the
+// sort, and the property codes a reminder may name. Errors are thrown as FileError; a rewrite
+// of reminder.dat leaves the old file whole when it fails.
+#include <string>
+#include <vector>
+
+#include "core/files/DataStore.h"
+#include "core/platform/ShortDateForm.h"
+#include "core/records/ReminderRecord.h"
+
+namespace kestrane {
+
+namespace reminderList {
+// The repeat kinds as the list shows them, 15 characters each.
+inline const std::string RepeatTexts[] = {"Repeat Annually", "Repeat Monthly ", "Delete if Past "};
+}  // namespace reminderList
+
+enum class ReminderSortKey { YearMonth, MonthDay };
+
+// The line of the reminder list for one reminder.
+std::string reminderListLine(const ReminderRecord& reminder, const ShortDateForm& form);
+
+class ReminderService {
+public:
+    explicit ReminderService(DataStore& store) : store_(store) {}
+
+    std::vector<ReminderRecord> all();
+    // Writes record n (1 .. count) or, for n = count + 1, appends; returns the record number.
+    int save(int n, const ReminderRecord& reminder);
+    void remove(int n);
+    void sort(ReminderSortKey key);
+    // The trimmed codes of Property.dat, in file order, and the code of record n (or "").
+    std::vector<std::string> propertyCodes();
+    std::string propertyCode(int n);
+
+    static void sortReminders(std::vector<ReminderRecord>& reminders, ReminderSortKey key);
+
+private:
+    DataStore& store_;
+};
+
+}  // namespace kestrane
