@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "cli/BillCommand.h"
+#include "cli/Options.h"
 #include "cli/PdfOutput.h"
 #include "core/files/LedgerFile.h"
 #include "ledger/LedgerList.h"
@@ -17,25 +18,6 @@
 namespace kestrane::cli {
 
 namespace {
-
-// The options of a command, each with its value; nothing when one is unknown or has no value.
-std::optional<std::map<std::string, std::string>> valuedOptions(const std::vector<std::string>& args,
-                                                                const std::vector<std::string>& known) {
-    std::map<std::string, std::string> values;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (std::find(known.begin(), known.end(), args[i]) == known.end() || i + 1 >= args.size()) return std::nullopt;
-        values[args[i]] = args[i + 1];
-        ++i;
-    }
-    return values;
-}
-
-// A line number of the command line, from 1; nothing when the text is not one.
-std::optional<int> lineNumber(const std::string& text) {
-    if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
-    const int n = std::stoi(text);
-    return n >= 1 ? std::optional(n) : std::nullopt;
-}
 
 void warnWhenLarge(LedgerService& ledger, Window& window) {
     if (ledger.count() > ledger::WarningLines) window.tell(ledger::SizeWarning);
@@ -122,7 +104,7 @@ int runLedgerSort(const std::vector<std::string>& args, const Clock& clock, std:
 
 int runLedgerReceipt(const std::vector<std::string>& args, const Clock& clock, std::ostream&, std::ostream& err) {
     const auto options = valuedOptions(args, {"--line", "--pdf"});
-    const auto line = options && options->contains("--line") ? lineNumber(options->at("--line")) : std::nullopt;
+    const auto line = options && options->contains("--line") ? positiveNumber(options->at("--line")) : std::nullopt;
     if (!line || !options->contains("--pdf")) {
         err << "usage: kestrane-cli ledger-receipt --line N --pdf FILE\n";
         return 2;
@@ -143,7 +125,7 @@ int runLedgerReceipt(const std::vector<std::string>& args, const Clock& clock, s
 
 int runArchive(const std::vector<std::string>& args, const Clock& clock, std::ostream& out, std::ostream& err) {
     const auto options = valuedOptions(args, {"--through"});
-    const auto last = options && options->contains("--through") ? lineNumber(options->at("--through")) : std::nullopt;
+    const auto last = options && options->contains("--through") ? positiveNumber(options->at("--through")) : std::nullopt;
     if (!last) {
         err << "usage: kestrane-cli archive --through N\n";
         return 2;

@@ -11,6 +11,7 @@
 #include "cli/LedgerCommand.h"
 #include "cli/ReceiptCommand.h"
 #include "cli/RecordsCommand.h"
+#include "cli/ReminderCommand.h"
 #include "cli/TenantsCommand.h"
 #include "core/platform/Clock.h"
 
@@ -28,7 +29,9 @@ constexpr const char* kUsage =
     "  ledger         print the ledger's list lines and totals [--property ID] [--from DATE --to DATE] [--pdf FILE]\n"
     "  ledger-sort    sort the ledger --by date|property|tenant\n"
     "  ledger-receipt print the copy receipt of ledger line N (--line N --pdf FILE)\n"
-    "  archive        send ledger lines 1 to N to the archive (--through N)\n";
+    "  archive        send ledger lines 1 to N to the archive (--through N)\n"
+    "  reminders      print the reminders due today, as the main window lists them\n"
+    "  reminder-add   add a reminder (--date DATE --text TEXT --days N --repeat year|month|once [--property ID])\n";
 
 }  // namespace
 
@@ -85,6 +88,8 @@ int main(int argc, char** argv) {
     if (command == "ledger") return kestrane::cli::runLedger(options, *clock, std::cout, std::cerr);
     if (command == "ledger-sort") return kestrane::cli::runLedgerSort(options, *clock, std::cout, std::cerr);
     if (command == "ledger-receipt") return kestrane::cli::runLedgerReceipt(options, *clock, std::cout, std::cerr);
+    if (command == "reminders") return kestrane::cli::printReminders(options, *clock, std::cout, std::cerr);
+    if (command == "reminder-add") return kestrane::cli::addReminder(options, *clock, std::cout, std::cerr);
     if (command == "archive") return kestrane::cli::runArchive(options, *clock, std::cout, std::cerr);
     std::cerr << "unknown command: " << command << "\n" << kUsage;
     return 2;
