@@ -65,7 +65,7 @@ MainMenus::MainMenus(PropertyEditFrm& w) : form(w), w_(w) {
     };
     expensesButton.onClick = [this] {
         if (toolbarRefused(&LandlordRecord::ProtectExpenses, false)) return;
-        openFromToolbar("Expenses");
+        openFromToolbar("ExpensesFrm", "Expenses");
     };
     billingButton.onClick = [this] {
         w_.selectTab(PropertyEditFrm::TabDetails);

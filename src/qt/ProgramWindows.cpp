@@ -10,6 +10,7 @@ void addPropertyWindows(WindowTypes& types);
 void addBillingWindows(WindowTypes& types);
 void addLedgerWindows(WindowTypes& types);
 void addReminderWindows(WindowTypes& types);
+void addExpenseWindows(WindowTypes& types);
 
 namespace qt {
 
@@ -22,6 +23,7 @@ const WindowTypes& programWindows() {
         addBillingWindows(types);
         addLedgerWindows(types);
         addReminderWindows(types);
+        addExpenseWindows(types);
         return types;
     }();
     return all;

@@ -1,0 +1,223 @@
+#include "expenses/ExpenseService.h"
+
+#include <algorithm>
+
+#include "core/files/PropertyFile.h"
+#include "core/files/SimpleFiles.h"
+#include "core/files/TextFile.h"
+#include "core/platform/FileSystem.h"
+#include "core/text/DateText.h"
+#include "core/text/Numbers.h"
+#include "core/text/Utf8.h"
+
+namespace kestrane {
+
+namespace {
+
+constexpr const char* kCostMask = "####.00";
+
+// The right-aligned text in `width`: blanks in front, or its rightmost characters.
+std::string rightIn(const std::string& text, std::size_t width) {
+    const std::size_t length = utf8::length(text);
+    if (length >= width) return std::string(utf8::right(text, width));
+    return std::string(width - length, ' ') + text;
+}
+
+std::string cost(const ExpenseRecord& e) {
+    const std::string text = formatNumber(singleValue(e.Cost), kCostMask);
+    return text.size() >= 8 ? " " + text : std::string(8 - text.size(), ' ') + text;
+}
+
+std::string dotted(const std::string& text, std::size_t width) {
+    return std::string(utf8::left(trimmed(text) + "  " + std::string(30, '.'), width));
+}
+
+// A description line of expcodes.dat: in double quotes when it holds a comma or a quote, so that
+// it is read back whole.
+std::string descriptionLine(const std::string& description) {
+    if (description.find_first_of(",\"") == std::string::npos) return description;
+    std::string quoted = "\"";
+    for (char c : description) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+std::string first20(const std::string& text) { return trimmed(std::string(utf8::left(trimmed(text), 20))); }
+
+}  // namespace
+
+double expenseDateKey(const std::string& text, const ShortDateForm& form) {
+    const auto date = form.parse(trimmed(text));
+    return date ? dateKey(*date) : 0;
+}
+
+bool ExpenseFilter::lists(const ExpenseRecord& e, const ShortDateForm& form) const {
+    switch (view) {
+        case ExpenseView::ByProperty:
+            return property == expense::All || trimmed(e.PropertyId) == property;
+        case ExpenseView::ByCode:
+            return code == expense::All || trimmed(e.ExpenseText) == code;
+        case ExpenseView::ByDate: {
+            if (fromKey != 0 || toKey != 0) {
+                const double key = expenseDateKey(e.ExpenseDate, form);
+                if (key < fromKey || key > toKey) return false;
+            }
+            return property == expense::All || trimmed(e.PropertyId) == property;
+        }
+    }
+    return false;
+}
+
+std::string expenseListLine(const ExpenseRecord& e) {
+    return rightIn(trimmed(e.PropertyId) + " ", 9) + "   " + rightIn(trimmed(e.ExpenseDate), 10) + "   " +
+           dotted(e.PayTo, 18) + "   " + dotted(e.ExpenseText, 27) + "   " + cost(e);
+}
+
+std::string expenseReportLine(const ExpenseRecord& e) {
+    return rightIn(trimmed(e.PropertyId) + " ", 9) + "  " + rightIn(trimmed(e.ExpenseDate), 10) + "  " +
+           dotted(e.PayTo, 20) + "  " + dotted(e.ExpenseText, 27) + "  " + cost(e);
+}
+
+std::vector<ExpenseRecord> ExpenseService::all() {
+    ExpenseFile file(store_);
+    file.open();
+    return file.readAll();
+}
+
+int ExpenseService::save(int n, const ExpenseEntry& entry) {
+    addDescription(entry.description);
+    addSupplier(entry.supplier);
+    ExpenseFile file(store_);
+    file.open();
+    auto expenses = file.readAll();
+    const int count = static_cast<int>(expenses.size());
+    if (n < 1 || n > count + 1)
+        throw FileError(err::BadRecordNumber, "Expense " + std::to_string(n) + " is not on file; nothing was written");
+    ExpenseRecord e = n <= count ? expenses[static_cast<std::size_t>(n - 1)] : ExpenseRecord{};
+    e.PropertyId = trimmed(entry.propertyId);
+    e.ExpenseDate = dateText(entry.date, form_);
+    e.ExpenseText = trimmed(entry.description);
+    e.Cost = toSingle(viaMask(leadingNumber(entry.cost), kCostMask));
+    e.PayTo = first20(entry.supplier);
+    if (n > count) expenses.push_back(e);
+    else expenses[static_cast<std::size_t>(n - 1)] = e;
+
+    // By date key, oldest first; equal keys keep their order. The saved expense is followed to
+    // its new place.
+    std::vector<std::size_t> order(expenses.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::vector<double> keys;
+    for (const auto& x : expenses) keys.push_back(expenseDateKey(x.ExpenseDate, form_));
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    std::vector<ExpenseRecord> sorted;
+    int place = 0;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        sorted.push_back(expenses[order[i]]);
+        if (order[i] == static_cast<std::size_t>(n - 1)) place = static_cast<int>(i) + 1;
+    }
+    // The expense is on file before the sort, so a sort that fails loses nothing.
+    if (n > count) file.append(e);
+    else file.write(n, e);
+    file.rewrite(sorted);
+    sortSuppliers();
+    sortDescriptions();
+    return place;
+}
+
+void ExpenseService::remove(int n) {
+    ExpenseFile file(store_);
+    file.open();
+    if (file.count() == 1 && n == 1) {
+        file.rewrite({});
+        return;
+    }
+    file.remove(n);
+}
+
+std::vector<std::string> ExpenseService::descriptions() {
+    const auto path = store_.dataFile("expcodes.dat");
+    fsys::createEmptyFileIfMissing(path);
+    return textfile::readItems(path);
+}
+
+void ExpenseService::addDescription(const std::string& description) {
+    const std::string stored = first20(description);
+    if (stored.empty()) return;
+    const auto known = descriptions();
+    if (std::find(known.begin(), known.end(), stored) != known.end()) return;
+    textfile::appendLines(store_.dataFile("expcodes.dat"), {descriptionLine(stored)});
+}
+
+void ExpenseService::sortDescriptions() {
+    auto all = descriptions();
+    std::stable_sort(all.begin(), all.end());
+    std::vector<std::string> lines;
+    for (const auto& d : all) lines.push_back(descriptionLine(d));
+    textfile::writeLines(store_.dataFile("expcodes.dat"), lines);
+}
+
+std::vector<SupplierRecord> ExpenseService::suppliers() {
+    SupplierFile file(store_);
+    file.open();
+    return file.readAll();
+}
+
+std::vector<std::string> ExpenseService::supplierNames() {
+    SupplierFile file(store_);
+    file.open();
+    return file.trimmedColumn(&SupplierRecord::SupplierName);
+}
+
+void ExpenseService::addSupplier(const std::string& name) {
+    const std::string stored = first20(name);
+    if (stored.empty()) return;
+    SupplierFile file(store_);
+    file.open();
+    if (file.findByName(stored) > 0) return;
+    SupplierRecord s;
+    s.SupplierName = stored;
+    file.append(s);
+}
+
+void ExpenseService::saveSupplier(int n, const SupplierRecord& supplier) {
+    SupplierRecord s;
+    s.SupplierName = first20(supplier.SupplierName);
+    s.Contact = first20(supplier.Contact);
+    s.Phone = first20(supplier.Phone);
+    s.Fax = first20(supplier.Fax);
+    s.SupplierDesc = first20(supplier.SupplierDesc);
+    SupplierFile file(store_);
+    file.open();
+    const int count = file.count();
+    if (n == count + 1) file.append(s);
+    else if (n >= 1 && n <= count) file.write(n, s);
+    else throw FileError(err::BadRecordNumber, "Supplier " + std::to_string(n) + " is not on file; nothing was written");
+}
+
+void ExpenseService::removeSuppliersNamed(const std::string& name) {
+    SupplierFile file(store_);
+    file.open();
+    auto all = file.readAll();
+    std::erase_if(all, [&](const SupplierRecord& s) { return trimmed(s.SupplierName) == trimmed(name); });
+    file.rewrite(all);
+}
+
+void ExpenseService::sortSuppliers() {
+    SupplierFile file(store_);
+    file.open();
+    auto all = file.readAll();
+    for (auto& s : all) {
+        s.SupplierName = trimmed(s.SupplierName);
+        s.SupplierSpare.clear();
+    }
+    std::stable_sort(all.begin(), all.end(),
+                     [](const SupplierRecord& a, const SupplierRecord& b) { return a.SupplierName < b.SupplierName; });
+    file.rewrite(all);
+}
+
+std::vector<std::string> ExpenseService::propertyIds() {
+    PropertyFile file(store_);
+    file.open();
+    return file.trimmedColumn(&PropertyRecord::PropertyId);
+}
+
+}  // namespace kestrane

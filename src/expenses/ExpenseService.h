@@ -1,0 +1,85 @@
+#pragma once
+// The expenses, their descriptions and their suppliers as the expenses window and the supplier
+// list keep them: expenses.dat sorted by date, expcodes.dat sorted, Supplier.dat sorted by name.
+// Every rewrite goes beside the file and is renamed over it; errors are thrown as FileError.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/files/DataStore.h"
+#include "core/platform/Date.h"
+#include "core/platform/ShortDateForm.h"
+#include "core/records/ExpenseRecord.h"
+#include "core/records/SupplierRecord.h"
+
+namespace kestrane {
+
+enum class ExpenseView { ByProperty, ByCode, ByDate };
+
+namespace expense {
+inline const std::string All = "All";
+}
+
+// Which expenses a view lists: one property or "All", one description or "All", and a period
+// given by its date keys (in force unless both are 0).
+struct ExpenseFilter {
+    ExpenseView view = ExpenseView::ByProperty;
+    std::string property = expense::All;
+    std::string code = expense::All;
+    double fromKey = 0;
+    double toKey = 0;
+
+    bool full() const { return property == expense::All && code == expense::All && fromKey == 0 && toKey == 0; }
+    bool lists(const ExpenseRecord& e, const ShortDateForm& form) const;
+};
+
+// The date key of a date text: 0 when it is blank or no date.
+double expenseDateKey(const std::string& text, const ShortDateForm& form);
+
+// The list line of an expense, and its line in the printed report.
+std::string expenseListLine(const ExpenseRecord& e);
+std::string expenseReportLine(const ExpenseRecord& e);
+
+// What the edit area saves.
+struct ExpenseEntry {
+    std::string propertyId;
+    Date date;
+    std::string description;
+    std::string supplier;
+    std::string cost;  // as typed: its leading number, rounded to cents
+};
+
+class ExpenseService {
+public:
+    ExpenseService(DataStore& store, const ShortDateForm& form) : store_(store), form_(form) {}
+
+    std::vector<ExpenseRecord> all();
+    // Writes expense n (1 .. count) or appends it (n = count + 1), with its new description and
+    // supplier added to their lists, then sorts the three files. Returns the expense's number in
+    // the sorted file.
+    int save(int n, const ExpenseEntry& entry);
+    void remove(int n);
+
+    std::vector<std::string> descriptions();
+    // Adds the description's first 20 characters unless a line already holds them.
+    void addDescription(const std::string& description);
+    void sortDescriptions();
+
+    std::vector<SupplierRecord> suppliers();
+    std::vector<std::string> supplierNames();
+    // Adds a supplier of that name (its first 20 characters) unless one has it.
+    void addSupplier(const std::string& name);
+    // Writes supplier n, or appends it for n = count + 1; the texts trimmed and cut to 20.
+    void saveSupplier(int n, const SupplierRecord& supplier);
+    // Removes every supplier of that name.
+    void removeSuppliersNamed(const std::string& name);
+    void sortSuppliers();
+
+    std::vector<std::string> propertyIds();
+
+private:
+    DataStore& store_;
+    ShortDateForm form_;
+};
+
+}  // namespace kestrane

@@ -1,0 +1,281 @@
+#include "expenses/ExpensesFrm.h"
+
+#include "core/records/Fields.h"
+#include "core/text/Numbers.h"
+#include "expenses/VendorList.h"
+
+namespace kestrane {
+
+namespace {
+const std::string kFullListNote = "To edit an entry, select the required line, make the correction and Save.";
+const std::string kAddingNote = "Enter information and Save.";
+const std::string kLimitedNote = "To edit an entry, select \"ALL\" in both boxes and  make \"Period\" dates blank.";
+
+void fillCombo(forms::ComboBox& combo, const std::vector<std::string>& items, bool withAll) {
+    const std::string text = combo.text();
+    combo.clear();
+    for (const auto& item : items)
+        if (combo.findItem(item) < 0) combo.addItem(item);
+    if (withAll) combo.addItem(expense::All);
+    combo.setText(withAll ? expense::All : text);
+}
+}  // namespace
+
+ExpensesFrm::ExpensesFrm(App& a) : Window(a, "ExpensesFrm"), expenses_(a.session.store, a.session.dateForm) {
+    setCaption("Expenses");
+    property.setStyle(forms::ComboStyle::DropDownList);
+    property.setSorted(true);
+    code.setStyle(forms::ComboStyle::DropDownList);
+    code.setSorted(true);
+    codeLabel.setCaption("Choose Expense Code");
+    periodFrame.setCaption("Period");
+    fromLabel.setCaption("From");
+    toLabel.setCaption("To");
+    enterDates.setCaption("Enter Date Ranges.");
+    okButton.setCaption("&Ok");
+    limited.setText("Limited View Mode");
+    limited.setLocked(true);
+    dateLabel.setCaption("Date");
+    expenseLabel.setCaption("Description");
+    payToLabel.setCaption("Supplier");
+    propertyId.setSorted(true);
+    expense.setSorted(true);
+    saveButton.setCaption("&Save");
+    cancelButton.setCaption("&Cancel");
+    deleteButton.setCaption("Delete");
+    addButton.setCaption("&Add");
+    printButton.setCaption("&Print");
+    exitButton.setCaption("&Exit");
+    fileMenu.setCaption("&File");
+    printItem.setCaption("&Print");
+    exitItem.setCaption("&Exit");
+    editMenu.setCaption("&Edit");
+    addItem.setCaption("&Add");
+    viewMenu.setCaption("&View");
+    byPropertyItem.setCaption("by &Property");
+    byCodeItem.setCaption("by &Expense Code");
+    byDateItem.setCaption("by &Date");
+    vendorsItem.setCaption("&List Vendors");
+
+    for (forms::ComboBox* filterBox : {&property, &code})
+        filterBox->onClick = [this] {
+            if (!filling_) refresh();
+        };
+    okButton.onClick = [this] { refresh(); };
+    list.onClick = [this] {
+        if (!filling_) selectLine();
+    };
+    addButton.onClick = [this] { add(); };
+    addItem.onClick = [this] { add(); };
+    saveButton.onClick = [this] { save(); };
+    cancelButton.onClick = [this] {
+        cancel();
+        refresh();
+    };
+    deleteButton.onClick = [this] { remove(); };
+    printButton.onClick = [this] { print(); };
+    printItem.onClick = [this] { print(); };
+    exitButton.onClick = [this] { unload(); };
+    exitItem.onClick = [this] {
+        if (!adding_) unload();
+    };
+    byPropertyItem.onClick = [this] { chooseView(ExpenseView::ByProperty); };
+    byCodeItem.onClick = [this] { chooseView(ExpenseView::ByCode); };
+    byDateItem.onClick = [this] { chooseView(ExpenseView::ByDate); };
+    vendorsItem.onClick = [this] {
+        auto& vendors = app.window<VendorList>();
+        vendors.show(forms::ShowMode::Modal);
+        vendors.unload();
+        fillChoices();
+    };
+}
+
+void ExpensesFrm::Form_Load() {
+    logEntry("Form_Load");
+    LandlordRecord landlord;
+    step("Form_Load", [&] { landlord = readLandlord(); });
+    const std::string term = trimmed(landlord.PropertyTerm);
+    propertyLabel.setCaption("Choose " + term);
+    propertyIdLabel.setCaption(term + " ID");
+    costLabel.setCaption("Cost " + trimmed(landlord.MoneySymbol));
+    const bool plain = term == "Property" || term.empty();
+    byPropertyItem.setCaption(plain ? "by &Property" : "by " + term);
+    heading.setCaption(plain ? "       Property ID                Date                            Supplier                      "
+                               "               Expense  Description                                         Cost"
+                             : "       " + term + " ID" +
+                                   "                Date                           Pay to                                     "
+                                   "Expense  Description                                Cost");
+    adding_ = false;
+    current_ = 0;
+    exitButton.setEnabled(true);
+    fillChoices();
+    chooseView(ExpenseView::ByProperty);
+}
+
+void ExpensesFrm::fillChoices() {
+    std::vector<std::string> ids, descriptions, suppliers;
+    step("Form_Load", [&] {
+        ids = expenses_.propertyIds();
+        descriptions = expenses_.descriptions();
+        suppliers = expenses_.supplierNames();
+    });
+    filling_ = true;
+    fillCombo(property, ids, true);
+    fillCombo(code, descriptions, true);
+    fillCombo(propertyId, ids, false);
+    fillCombo(expense, descriptions, false);
+    fillCombo(payTo, suppliers, false);
+    filling_ = false;
+}
+
+void ExpensesFrm::chooseView(ExpenseView view) {
+    if (adding_) cancel();
+    view_ = view;
+    filling_ = true;
+    property.setText(expense::All);
+    code.setText(expense::All);
+    filling_ = false;
+    const bool byDate = view == ExpenseView::ByDate;
+    periodFrame.setVisible(byDate);
+    enterDates.setVisible(byDate);
+    from.setText("");
+    to.setText("");
+    if (byDate) {
+        std::vector<ExpenseRecord> all;
+        step("mnuByDate_Click", [&] { all = expenses_.all(); });
+        if (!all.empty()) from.setText(trimmed(all.front().ExpenseDate));
+        to.setText(session.todayText());
+    }
+    if (view == ExpenseView::ByProperty) property.setEnabled(true);
+    if (view == ExpenseView::ByCode) property.setEnabled(false);
+    code.setEnabled(view == ExpenseView::ByCode);
+    propertyLabel.setEnabled(!byDate);
+    refresh();
+}
+
+ExpenseFilter ExpensesFrm::filter() const {
+    ExpenseFilter f;
+    f.view = view_;
+    f.property = property.text();
+    f.code = code.text();
+    if (view_ == ExpenseView::ByDate) {
+        f.fromKey = expenseDateKey(from.text(), session.dateForm);
+        f.toKey = expenseDateKey(to.text(), session.dateForm);
+    }
+    return f;
+}
+
+void ExpensesFrm::setEditing(bool full) {
+    limited.setVisible(!full);
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&propertyId, &date, &expense, &payTo, &cost, &saveButton,
+                                                                    &cancelButton, &deleteButton})
+        c->setEnabled(full);
+    editor.setCaption(!full ? kLimitedNote : adding_ ? kAddingNote : kFullListNote);
+    const bool canAdd = full && !adding_ && view_ == ExpenseView::ByProperty;
+    addButton.setEnabled(canAdd);
+    addItem.setEnabled(canAdd);
+    editMenu.setEnabled(full && view_ != ExpenseView::ByDate);
+    exitButton.setEnabled(!adding_);
+}
+
+void ExpensesFrm::refresh() {
+    if (adding_) cancel();
+    std::vector<ExpenseRecord> all;
+    step("ListExpenses", [&] { all = expenses_.all(); });
+    const ExpenseFilter f = filter();
+    std::vector<std::string> lines;
+    std::vector<int> records;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (!f.lists(all[i], session.dateForm)) continue;
+        lines.push_back(expenseListLine(all[i]));
+        records.push_back(static_cast<int>(i) + 1);
+    }
+    filling_ = true;
+    list.setItems(lines, records);
+    filling_ = false;
+    setEditing(f.full());
+}
+
+void ExpensesFrm::selectLine() {
+    if (list.listIndex() < 0 || !filter().full()) return;
+    if (adding_) {
+        cancel();
+        setEditing(true);
+    }
+    const int n = list.itemData(list.listIndex());
+    std::vector<ExpenseRecord> all;
+    step("lstExpenses_Click", [&] { all = expenses_.all(); });
+    if (n < 1 || n > static_cast<int>(all.size())) return;
+    current_ = n;
+    showExpense(all[static_cast<std::size_t>(n - 1)]);
+}
+
+void ExpensesFrm::showExpense(const ExpenseRecord& e) {
+    propertyId.setText(trimmed(e.PropertyId));
+    date.setValue(session.dateForm.parse(trimmed(e.ExpenseDate)).value_or(session.today()));
+    expense.setText(trimmed(e.ExpenseText));
+    cost.setText(formatNumber(singleValue(e.Cost), "####.00"));
+    payTo.setText(trimmed(e.PayTo));
+}
+
+void ExpensesFrm::add() {
+    if (adding_ || !filter().full()) return;
+    std::vector<ExpenseRecord> all;
+    step("AddCmd_Click", [&] { all = expenses_.all(); });
+    adding_ = true;
+    current_ = static_cast<int>(all.size()) + 1;
+    list.setListIndex(-1);
+    date.setValue(session.today());
+    cost.setText("");
+    setEditing(true);
+}
+
+void ExpensesFrm::save() {
+    logEntry("cmdSave_Click");
+    if (current_ == 0 || !filter().full()) return;
+    ExpenseEntry entry{propertyId.text(), date.value(), expense.text(), payTo.text(), cost.text()};
+    int placed = 0;
+    bool saved = step("cmdSave_Click", [&] { placed = expenses_.save(current_, entry); });
+    if (!saved) {
+        // Tried once more on today's date, which is what an unreadable date becomes.
+        date.setValue(session.today());
+        entry.date = session.today();
+        saved = step("cmdSave_Click", [&] { placed = expenses_.save(current_, entry); });
+    }
+    if (!saved) {
+        tell("The expense was not saved: expenses.dat could not be written. Nothing was changed.", forms::MsgButtons::OK,
+             forms::MsgIcon::Exclamation);
+        return;
+    }
+    adding_ = false;
+    fillChoices();
+    refresh();
+    current_ = placed;
+    for (int i = 0; i < list.listCount(); ++i)
+        if (list.itemData(i) == placed) list.setListIndex(i);
+}
+
+void ExpensesFrm::cancel() {
+    std::vector<ExpenseRecord> all;
+    step("cmdCancel_Click", [&] { all = expenses_.all(); });
+    adding_ = false;
+    current_ = static_cast<int>(all.size());
+    if (current_ > 0) showExpense(all.back());
+}
+
+void ExpensesFrm::remove() {
+    logEntry("cmdDelete_Click");
+    if (adding_) {
+        cancel();
+        refresh();
+        return;
+    }
+    if (current_ < 1 || !filter().full()) return;
+    if (!step("cmdDelete_Click", [&] { expenses_.remove(current_); }))
+        tell("The expense was not deleted: expenses.dat could not be written. It is as it was.", forms::MsgButtons::OK,
+             forms::MsgIcon::Exclamation);
+    current_ = 0;
+    refresh();
+}
+
+}  // namespace kestrane

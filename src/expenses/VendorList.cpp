@@ -1,0 +1,114 @@
+#include "expenses/VendorList.h"
+
+#include "core/records/Fields.h"
+
+namespace kestrane {
+
+VendorList::VendorList(App& a) : Window(a, "VendorList"), suppliers_(a.session.store, a.session.dateForm) {
+    setCaption("Supplier List");
+    heading.setCaption("Suppliers");
+    vendorLabel.setCaption("Vendor");
+    contactLabel.setCaption("Contact");
+    phoneLabel.setCaption("Phone");
+    faxLabel.setCaption("Fax");
+    descLabel.setCaption("Description");
+    for (forms::TextBox* box : {&contact, &phone, &fax, &desc}) box->setMaxLength(20);
+    editButton.setCaption("Edit");
+    addButton.setCaption("Add");
+    saveButton.setCaption("Save");
+    deleteButton.setCaption("Delete");
+    exitButton.setCaption("Exit");
+
+    vendor.onClick = [this] { showSupplier(); };
+    editButton.onClick = [this] { setEditable(true); };
+    addButton.onClick = [this] {
+        adding_ = true;
+        vendor.setText("");
+        for (forms::TextBox* box : {&contact, &phone, &fax, &desc}) box->setText("");
+        setEditable(true);
+        vendor.setFocus();
+    };
+    saveButton.onClick = [this] { save(); };
+    deleteButton.onClick = [this] { remove(); };
+    exitButton.onClick = [this] { unload(); };
+}
+
+void VendorList::Form_Load() {
+    logEntry("Form_Load");
+    step("Form_Load", [&] { suppliers_.sortSuppliers(); });
+    reopen();
+}
+
+void VendorList::reopen() {
+    adding_ = false;
+    setEditable(false);
+    vendor.clear();
+    std::vector<std::string> names;
+    step("Form_Load", [&] { names = suppliers_.supplierNames(); });
+    for (const auto& name : names) vendor.addItem(name);
+    if (vendor.listCount() > 0) vendor.setListIndex(0);
+    else showSupplier();
+}
+
+void VendorList::showSupplier() {
+    std::vector<SupplierRecord> all;
+    step("cboVendor_Click", [&] { all = suppliers_.suppliers(); });
+    record_ = static_cast<int>(all.size()) + 1;
+    SupplierRecord shown;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (trimmed(all[i].SupplierName) == trimmed(vendor.text())) {
+            record_ = static_cast<int>(i) + 1;
+            shown = all[i];
+            break;
+        }
+    contact.setText(trimmed(shown.Contact));
+    phone.setText(trimmed(shown.Phone));
+    fax.setText(trimmed(shown.Fax));
+    desc.setText(trimmed(shown.SupplierDesc));
+}
+
+void VendorList::setEditable(bool editable) {
+    for (forms::TextBox* box : {&contact, &phone, &fax, &desc}) box->setLocked(!editable);
+    vendor.setStyle(editable ? forms::ComboStyle::DropDownCombo : forms::ComboStyle::DropDownList);
+    saveButton.setEnabled(editable);
+}
+
+void VendorList::save() {
+    logEntry("SaveCmd_Click");
+    if (trimmed(vendor.text()).empty()) {
+        tell("Type the supplier's name first.");
+        return;
+    }
+    SupplierRecord s;
+    s.SupplierName = vendor.text();
+    s.Contact = contact.text();
+    s.Phone = phone.text();
+    s.Fax = fax.text();
+    s.SupplierDesc = desc.text();
+    int count = 0;
+    step("SaveCmd_Click", [&] { count = static_cast<int>(suppliers_.suppliers().size()); });
+    const int n = adding_ ? count + 1 : record_;
+    if (!step("SaveCmd_Click", [&] {
+            suppliers_.saveSupplier(n, s);
+            suppliers_.sortSuppliers();
+        }))
+        tell("The supplier was not saved: Supplier.dat could not be written.", forms::MsgButtons::OK,
+             forms::MsgIcon::Exclamation);
+    const std::string name = trimmed(vendor.text());
+    reopen();
+    const int at = vendor.findItem(name);
+    if (at >= 0) vendor.setListIndex(at);
+}
+
+void VendorList::remove() {
+    logEntry("DeleteCmd_Click");
+    const std::string name = trimmed(vendor.text());
+    if (name.empty()) return;
+    if (tell("Are you sure?", forms::MsgButtons::YesNo, forms::MsgIcon::Critical, 2) != forms::MsgAnswer::Yes) return;
+    if (!step("DeleteCmd_Click", [&] { suppliers_.removeSuppliersNamed(name); }))
+        tell("The supplier was not deleted: Supplier.dat could not be written. It is as it was.", forms::MsgButtons::OK,
+             forms::MsgIcon::Exclamation);
+    reopen();
+}
+
+}  // namespace kestrane

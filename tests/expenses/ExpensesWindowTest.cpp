@@ -1,0 +1,235 @@
+// The expenses window and the supplier list, driven as a person would, and how their
+// operations meet.
+#include <gtest/gtest.h>
+
+#include "core/files/SimpleFiles.h"
+#include "core/files/TextFile.h"
+#include "core/text/TextItems.h"
+#include "expenses/ExpensesFrm.h"
+#include "expenses/VendorList.h"
+#include "support/MainWindowFixture.h"
+#include "support/RecordingPrinters.h"
+
+using namespace kestrane;
+using forms::MsgAnswer;
+
+namespace {
+
+ExpenseRecord expenseOf(const std::string& prop, const std::string& date, const std::string& text, float cost,
+                        const std::string& payTo) {
+    ExpenseRecord e;
+    e.PropertyId = prop;
+    e.ExpenseDate = date;
+    e.ExpenseText = text;
+    e.Cost = cost;
+    e.PayTo = payTo;
+    return e;
+}
+
+SupplierRecord supplierOf(const std::string& name, const std::string& contact = "") {
+    SupplierRecord s;
+    s.SupplierName = name;
+    s.Contact = contact;
+    return s;
+}
+
+class ExpensesWindow : public test::MainWindowFixture {
+protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        app.usePrinters(printers);
+        ui.printers.answers.push_back(forms::PrinterChoice{});
+        writeRecords<PropertyRecord>("Property.dat", {property("A1", "House A"), property("B2", "House B")});
+        writeRecords<ExpenseRecord>("expenses.dat", {expenseOf("A1", "05/01/2010", "Plumbing", 120, "Joe Pipes"),
+                                                     expenseOf("B2", "10/02/2010", "Gardening", 45.5f, "Green Co"),
+                                                     expenseOf("A1", "20/02/2010", "Rates", 300, "Council")});
+        writeRecords<SupplierRecord>("Supplier.dat", {supplierOf("Council"), supplierOf("Green Co"), supplierOf("Joe Pipes")});
+        textfile::writeLines(myBus("expcodes.dat"), {"Gardening", "Plumbing", "Rates"});
+    }
+    ExpensesFrm& window() {
+        auto& w = app.window<ExpensesFrm>();
+        w.show();
+        return w;
+    }
+    std::vector<ExpenseRecord> expenses() {
+        ExpenseFile file(session.store);
+        file.open();
+        auto all = file.readAll();
+        file.close();
+        return all;
+    }
+    std::vector<std::string> supplierNames() {
+        SupplierFile file(session.store);
+        file.open();
+        auto names = file.trimmedColumn(&SupplierRecord::SupplierName);
+        file.close();
+        return names;
+    }
+    std::vector<std::string> codes() { return textfile::readItems(myBus("expcodes.dat")); }
+
+    test::RecordingPrinters printers;
+};
+
+TEST_F(ExpensesWindow, OpensOnEveryExpenseByProperty) {
+    auto& w = window();
+    ASSERT_EQ(w.list.listCount(), 3);
+    EXPECT_EQ(w.list.item(0), "      A1    05/01/2010   Joe Pipes  .......   Plumbing  .................     120.00");
+    EXPECT_FALSE(w.limited.visible());
+    EXPECT_TRUE(w.addButton.enabled());
+    EXPECT_FALSE(w.periodFrame.visible());
+    w.property.userSelect(w.property.findItem("A1"));
+    EXPECT_EQ(w.list.listCount(), 2);
+    EXPECT_TRUE(w.limited.visible());  // a filtered view cannot edit
+    EXPECT_EQ(w.editor.caption(), "To edit an entry, select \"ALL\" in both boxes and  make \"Period\" dates blank.");
+    w.list.userSelect(1);
+    EXPECT_EQ(w.currentExpense(), 0);
+}
+
+TEST_F(ExpensesWindow, AddingWithANewDescriptionAndSupplierKeepsEveryFileSorted) {
+    auto& w = window();
+    w.addButton.click();
+    EXPECT_TRUE(w.adding());
+    EXPECT_FALSE(w.exitButton.enabled());
+    w.propertyId.setText("B2");
+    w.date.userSetValue(Date{2010, 1, 20});
+    w.expense.setText("Locks, keys");
+    w.payTo.setText("Able Locksmiths of the North");
+    w.cost.setText("12.345");
+    w.saveButton.click();
+    EXPECT_FALSE(w.adding());
+    EXPECT_TRUE(w.exitButton.enabled());
+    const auto all = expenses();
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(all[1].ExpenseDate, "20/01/2010");  // sorted by date
+    EXPECT_EQ(all[1].ExpenseText, "Locks, keys");
+    EXPECT_FLOAT_EQ(all[1].Cost, 12.35f);
+    EXPECT_EQ(all[1].PayTo, "Able Locksmiths of t");
+    EXPECT_EQ(supplierNames(), (std::vector<std::string>{"Able Locksmiths of t", "Council", "Green Co", "Joe Pipes"}));
+    EXPECT_EQ(codes(), (std::vector<std::string>{"Gardening", "Locks, keys", "Plumbing", "Rates"}));
+    // The edit area shows the expense saved, at its new place: a second save changes it alone.
+    EXPECT_EQ(w.currentExpense(), 2);
+    EXPECT_EQ(w.list.listIndex(), 1);
+    w.cost.setText("13");
+    w.saveButton.click();
+    EXPECT_FLOAT_EQ(expenses()[1].Cost, 13);
+    EXPECT_FLOAT_EQ(expenses()[2].Cost, 45.5f);
+    EXPECT_EQ(codes().size(), 4u);
+}
+
+TEST_F(ExpensesWindow, ALongDescriptionIsAddedOnce) {
+    auto& w = window();
+    for (int i = 0; i < 2; ++i) {
+        w.addButton.click();
+        w.expense.setText("Replacement of the hot water system");
+        w.cost.setText("900");
+        w.saveButton.click();
+    }
+    const auto all = codes();
+    EXPECT_EQ(std::count(all.begin(), all.end(), "Replacement of the h"), 1);
+}
+
+TEST_F(ExpensesWindow, TheDateViewStartsAtTheOldestExpense) {
+    auto& w = window();
+    w.byDateItem.click();
+    EXPECT_TRUE(w.periodFrame.visible());
+    EXPECT_EQ(w.from.text(), "05/01/2010");
+    EXPECT_EQ(w.to.text(), "01/03/2010");
+    EXPECT_FALSE(w.addButton.enabled());
+    EXPECT_EQ(w.list.listCount(), 3);
+    w.from.setText("01/02/2010");
+    w.okButton.click();
+    EXPECT_EQ(w.list.listCount(), 2);
+    w.to.setText("");
+    w.okButton.click();
+    EXPECT_EQ(w.list.listCount(), 0);  // a period with only From lists nothing
+}
+
+TEST_F(ExpensesWindow, TheCodeViewFiltersByDescription) {
+    auto& w = window();
+    w.byCodeItem.click();
+    EXPECT_FALSE(w.property.enabled());
+    EXPECT_FALSE(w.addButton.enabled());
+    w.code.userSelect(w.code.findItem("Rates"));
+    ASSERT_EQ(w.list.listCount(), 1);
+    EXPECT_NE(w.list.item(0).find("Council"), std::string::npos);
+}
+
+TEST_F(ExpensesWindow, DeleteRemovesTheChosenExpense) {
+    writeRecords<ExpenseRecord>("expenses.dat", {expenseOf("A1", "05/01/2010", "Plumbing", 120, "Joe Pipes")});
+    auto& w = window();
+    w.list.userSelect(0);
+    w.deleteButton.click();
+    EXPECT_EQ(test::readBytes(myBus("expenses.dat")), "");
+    EXPECT_EQ(w.list.listCount(), 0);
+}
+
+TEST_F(ExpensesWindow, AnAddInProgressIsEndedByDeleteAViewOrALine) {
+    auto& w = window();
+    const std::string before = test::readBytes(myBus("expenses.dat"));
+    w.addButton.click();
+    w.deleteButton.click();  // deletes nothing: the new expense is not on file
+    EXPECT_FALSE(w.adding());
+    EXPECT_EQ(test::readBytes(myBus("expenses.dat")), before);
+    w.addButton.click();
+    w.list.userSelect(2);
+    EXPECT_FALSE(w.adding());
+    EXPECT_EQ(w.currentExpense(), 3);
+    w.addButton.click();
+    w.byCodeItem.click();
+    EXPECT_FALSE(w.adding());
+    w.saveButton.click();  // nothing chosen to save in this view
+    EXPECT_EQ(test::readBytes(myBus("expenses.dat")), before);
+}
+
+TEST_F(ExpensesWindow, ThePrintedListTotalsUnderTheCostColumn) {
+    auto& w = window();
+    w.printButton.click();
+    ASSERT_EQ(printers.documents.size(), 1u);
+    const auto texts = printers.texts(0);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Expenses by Property             01/03/2010"), texts.end());
+    EXPECT_EQ(texts.back(), "465.50");
+}
+
+class SupplierList : public ExpensesWindow {
+protected:
+    VendorList& vendors() {
+        auto& v = app.window<VendorList>();
+        v.show();
+        return v;
+    }
+};
+
+TEST_F(SupplierList, DeletingANameTwoSuppliersShareRemovesBoth) {
+    writeRecords<SupplierRecord>("Supplier.dat", {supplierOf("Green Co", "Ann"), supplierOf("Council"), supplierOf("Green Co", "Bob")});
+    auto& v = vendors();
+    v.vendor.userSelect(v.vendor.findItem("Green Co"));
+    ui.answer({MsgAnswer::No});
+    v.deleteButton.click();
+    EXPECT_EQ(supplierNames().size(), 3u);
+    ui.answer({MsgAnswer::Yes});
+    v.deleteButton.click();
+    EXPECT_EQ(supplierNames(), (std::vector<std::string>{"Council"}));
+}
+
+TEST_F(SupplierList, ARenamedSupplierMovesToItsPlace) {
+    auto& v = vendors();
+    v.vendor.userSelect(v.vendor.findItem("Council"));
+    v.editButton.click();
+    v.vendor.setTextFromUser("Zed Council");
+    v.phone.setText("555 1234");
+    v.saveButton.click();
+    EXPECT_EQ(supplierNames(), (std::vector<std::string>{"Green Co", "Joe Pipes", "Zed Council"}));
+    EXPECT_EQ(v.vendor.text(), "Zed Council");
+    EXPECT_EQ(v.phone.text(), "555 1234");
+}
+
+TEST_F(SupplierList, AddThenExitWritesNothing) {
+    const std::string before = test::readBytes(myBus("Supplier.dat"));
+    auto& v = vendors();
+    v.addButton.click();
+    v.vendor.setTextFromUser("New One");
+    v.exitButton.click();
+    EXPECT_EQ(test::readBytes(myBus("Supplier.dat")), before);
+}
+
+}  // namespace
