@@ -7,6 +7,7 @@
 
 #include "cli/BillCommand.h"
 #include "cli/BillSheetCommand.h"
+#include "cli/ExpenseCommand.h"
 #include "cli/InitCommand.h"
 #include "cli/LedgerCommand.h"
 #include "cli/ReceiptCommand.h"
@@ -31,7 +32,10 @@ constexpr const char* kUsage =
     "  ledger-receipt print the copy receipt of ledger line N (--line N --pdf FILE)\n"
     "  archive        send ledger lines 1 to N to the archive (--through N)\n"
     "  reminders      print the reminders due today, as the main window lists them\n"
-    "  reminder-add   add a reminder (--date DATE --text TEXT --days N --repeat year|month|once [--property ID])\n";
+    "  reminder-add   add a reminder (--date DATE --text TEXT --days N --repeat year|month|once [--property ID])\n"
+    "  expenses       print the expenses' list lines [--view property|code|date] [--property ID] [--code TEXT]\n"
+    "                 [--from DATE --to DATE] [--pdf FILE]\n"
+    "  expense-add    enter one expense (--property ID --date DATE --description TEXT --supplier TEXT --cost X)\n";
 
 }  // namespace
 
@@ -90,6 +94,8 @@ int main(int argc, char** argv) {
     if (command == "ledger-receipt") return kestrane::cli::runLedgerReceipt(options, *clock, std::cout, std::cerr);
     if (command == "reminders") return kestrane::cli::printReminders(options, *clock, std::cout, std::cerr);
     if (command == "reminder-add") return kestrane::cli::addReminder(options, *clock, std::cout, std::cerr);
+    if (command == "expenses") return kestrane::cli::printExpenses(options, *clock, std::cout, std::cerr);
+    if (command == "expense-add") return kestrane::cli::addExpense(options, *clock, std::cout, std::cerr);
     if (command == "archive") return kestrane::cli::runArchive(options, *clock, std::cout, std::cerr);
     std::cerr << "unknown command: " << command << "\n" << kUsage;
     return 2;
