@@ -107,6 +107,7 @@ void ExpensesFrm::Form_Load() {
                                    "Expense  Description                                Cost");
     adding_ = false;
     current_ = 0;
+    date.setValue(session.today());
     exitButton.setEnabled(true);
     fillChoices();
     chooseView(ExpenseView::ByProperty);

@@ -1,0 +1,111 @@
+// expenses.dat at its capacity of 32,767 expenses: each of the expenses window's three views
+// filled, a save with its date sort and rewrite, and the printed list.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/App.h"
+#include "core/files/RecordStore.h"
+#include "core/records/ExpenseRecord.h"
+#include "core/records/PropertyRecord.h"
+#include "core/records/RecordCodec.h"
+#include "expenses/ExpenseReport.h"
+#include "expenses/ExpensesFrm.h"
+#include "forms/ScriptedUi.h"
+#include "print/RecordingSurface.h"
+
+using namespace kestrane;
+
+namespace {
+
+class ExpenseFolder {
+public:
+    ExpenseFolder() {
+        char pattern[] = "/tmp/kestrane-bench-expenses-XXXXXX";
+        folder_ = mkdtemp(pattern);
+        std::filesystem::create_directory(folder_ / "MyBus");
+        std::string properties;
+        for (int i = 0; i < 1000; ++i) {
+            PropertyRecord p;
+            p.PropertyId = "P" + std::to_string(i);
+            properties += encodeRecord(p);
+        }
+        write("Property.dat", properties);
+        for (int i = 0; i < kMaxRecords - 1; ++i) {
+            ExpenseRecord e;
+            e.PropertyId = "P" + std::to_string(i % 1000);
+            e.ExpenseDate = std::to_string(1 + i % 28) + "/" + std::to_string(1 + i % 12) + "/2010";
+            e.ExpenseText = "Repairs " + std::to_string(i % 40);
+            e.Cost = 99.95f;
+            e.PayTo = "Supplier " + std::to_string(i % 50);
+            expenses_ += encodeRecord(e);
+        }
+        restore();
+    }
+    ~ExpenseFolder() { std::filesystem::remove_all(folder_); }
+    void restore() { write("expenses.dat", expenses_); }
+    const std::filesystem::path& path() const { return folder_; }
+
+private:
+    void write(const std::string& name, const std::string& bytes) {
+        FILE* f = std::fopen((folder_ / "MyBus" / name).c_str(), "wb");
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+    std::filesystem::path folder_;
+    std::string expenses_;
+};
+
+ExpenseFolder& folder() {
+    static ExpenseFolder f;
+    return f;
+}
+
+struct Run {
+    Run() : session(folder().path(), clock, ShortDateForm(DateOrder::DayMonthYear, '/')), app(session, ui) {
+        session.store.setDataFolder("MyBus\\");
+    }
+    FixedClock clock{DateTime{Date{2010, 12, 31}, 9, 0, 0}};
+    Session session;
+    forms::ScriptedUi ui;
+    App app;
+};
+
+void BM_ExpensesViews(benchmark::State& state) {
+    Run run;
+    auto& w = run.app.window<ExpensesFrm>();
+    w.show();
+    forms::MenuItem* views[] = {&w.byPropertyItem, &w.byCodeItem, &w.byDateItem};
+    for (auto _ : state) {
+        views[state.range(0)]->click();
+        benchmark::DoNotOptimize(w.list.listCount());
+    }
+}
+BENCHMARK(BM_ExpensesViews)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_ExpenseSave(benchmark::State& state) {
+    Run run;
+    ExpenseService expenses(run.session.store, run.session.dateForm);
+    for (auto _ : state) {
+        state.PauseTiming();
+        folder().restore();
+        state.ResumeTiming();
+        expenses.save(kMaxRecords, {"P1", Date{2010, 6, 15}, "Repairs 1", "Supplier 1", "12.50"});
+    }
+}
+BENCHMARK(BM_ExpenseSave)->Unit(benchmark::kMillisecond);
+
+void BM_ExpenseReport(benchmark::State& state) {
+    Run run;
+    const auto all = ExpenseService(run.session.store, run.session.dateForm).all();
+    for (auto _ : state) {
+        print::RecordingSurface surface;
+        printExpenseReport(surface, "Landlord", ExpenseView::ByProperty, "31/12/2010", all);
+        benchmark::DoNotOptimize(surface.ops().size());
+    }
+}
+BENCHMARK(BM_ExpenseReport)->Unit(benchmark::kMillisecond);
+
+}  // namespace
