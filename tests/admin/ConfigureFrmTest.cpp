@@ -180,7 +180,9 @@ TEST_F(Configuration, TheDoubleWindowAndLogoBoxesShowTheirControls) {
         EXPECT_EQ(c.HeadingOption[0].visible(), !k.doubleWindow);
         EXPECT_EQ(c.HeadingOption[1].visible(), !k.doubleWindow);
         EXPECT_TRUE(c.HeadingOption[2].visible());
-        if (k.doubleWindow) EXPECT_TRUE(c.HeadingOption[2].value());
+        if (k.doubleWindow) {
+            EXPECT_TRUE(c.HeadingOption[2].value());
+        }
     }
 }
 
