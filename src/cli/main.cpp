@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/BackupCommand.h"
 #include "cli/BillCommand.h"
 #include "cli/BillSheetCommand.h"
 #include "cli/InitCommand.h"
@@ -23,7 +24,9 @@ constexpr const char* kUsage =
     "  tenants        print each tenant: code, name and rented property, separated by tabs\n"
     "  bill-sheet     print the bill of one property as JSON (--property N; see the command's usage)\n"
     "  bill           a billing run: --mode update, or --mode print-all --pdf FILE [--post]\n"
-    "  receipt        enter one receipt (--property ID --amount X; see the command's usage)\n";
+    "  receipt        enter one receipt (--property ID --amount X; see the command's usage)\n"
+    "  backup         back the company up into the backup folder of its configuration\n"
+    "  restore        restore the company's data files from the backup folder of its configuration\n";
 
 }  // namespace
 
@@ -77,6 +80,8 @@ int main(int argc, char** argv) {
     if (command == "bill-sheet") return kestrane::cli::printBillSheet(options, *clock, std::cout, std::cerr);
     if (command == "bill") return kestrane::cli::runBill(options, *clock, std::cout, std::cerr);
     if (command == "receipt") return kestrane::cli::runReceipt(options, *clock, std::cout, std::cerr);
+    if (command == "backup") return kestrane::cli::runBackup(options, *clock, std::cout, std::cerr);
+    if (command == "restore") return kestrane::cli::runRestore(options, *clock, std::cout, std::cerr);
     std::cerr << "unknown command: " << command << "\n" << kUsage;
     return 2;
 }
