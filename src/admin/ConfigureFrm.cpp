@@ -129,6 +129,8 @@ ConfigureFrm::ConfigureFrm(App& a)
     lblName.setCaption("Name");
     lblAddress.setCaption("Address");
     for (auto& l : lblOther) l.setCaption("Other");
+    tmrFirstRun.setEnabled(false);
+    tmrFirstRun.setInterval(1);
     SaveCmd2.setCaption("Save");
     ExitCmd.setCaption("Exit");
     for (forms::Control* c : std::initializer_list<forms::Control*>{
@@ -158,6 +160,10 @@ ConfigureFrm::ConfigureFrm(App& a)
     MnuFont.onClick = [this] { MnuFont_Click(); };
     SaveCmd2.onClick = [this] { saveHeadings(); };
     ExitCmd.onClick = [this] { closeHeadings(); };
+    tmrFirstRun.onTimer = [this] {
+        tmrFirstRun.setEnabled(false);
+        app.window<ConfigMessagefrm>().show(forms::ShowMode::Modal);
+    };
 
     // The font menu follows the focus: a heading box or the bill title enables it, any other
     // control disables it.
@@ -244,7 +250,7 @@ void ConfigureFrm::Form_Load() {
     backupOptionsFollowBox();
     if (ticked(LogoShowChk)) showLogoFiles();
 
-    if (session.firstRun) app.window<ConfigMessagefrm>().show();
+    tmrFirstRun.setEnabled(session.firstRun);
 }
 
 const forms::FontChoice& ConfigureFrm::fontOf(const forms::TextBox& box) const {

@@ -90,6 +90,8 @@ public:
     forms::TextBox LandlordOther3{*this, "LandlordOther3"};
     forms::CommandButton SaveCmd2{*this, "SaveCmd2"};
     forms::CommandButton ExitCmd{*this, "ExitCmd"};
+    // Shows the first-time message once the screen is on view, so that it stands in front.
+    forms::Timer tmrFirstRun{*this, "tmrFirstRun"};
 
     void CmdApply_Click();
     void cmdExit_Click();

@@ -1,6 +1,8 @@
 // The configuration screen driven as a person would, on a program folder after its first run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "admin/ConfigMessagefrm.h"
 #include "admin/ConfigureFrm.h"
 #include "admin/PassWordEnterFrm.h"
@@ -263,12 +265,19 @@ TEST_F(FirstRunScreen, TheFirstRunOpensTheConfigurationScreenWithItsMessage) {
     bool opened = false;
     ui.onModal<ConfigureFrm>("ConfigureFrm", [&](ConfigureFrm& c) {
         opened = true;
-        EXPECT_TRUE(app.window<ConfigMessagefrm>().visible());
-        EXPECT_EQ(app.window<ConfigMessagefrm>().Label1.caption(), "This is the First time you've used Kestrane. ");
+        // The message comes once the screen is on view, in front of it.
+        ui.onModal<ConfigMessagefrm>("ConfigMessagefrm", [](ConfigMessagefrm& m) {
+            EXPECT_EQ(m.Label1.caption(), "This is the First time you've used Kestrane. ");
+            m.cmdOK.click();
+        });
+        EXPECT_TRUE(c.tmrFirstRun.fire());
+        EXPECT_FALSE(c.tmrFirstRun.fire());
         c.cmdExit.click();
     });
     app.start<PropertyEditFrm>();
     EXPECT_TRUE(opened);
+    const auto& shown = ui.formsShown;
+    EXPECT_NE(std::find(shown.begin(), shown.end(), forms::ScriptedUi::ShownForm{"ConfigMessagefrm", true}), shown.end());
     EXPECT_FALSE(app.window<ConfigMessagefrm>().loaded());
     EXPECT_FALSE(session.firstRun);
     // A second run does not open it.
@@ -276,6 +285,10 @@ TEST_F(FirstRunScreen, TheFirstRunOpensTheConfigurationScreenWithItsMessage) {
     opened = false;
     app.window<PropertyEditFrm>().show();
     EXPECT_FALSE(opened);
+    // Opened later from the menu, the screen shows no message.
+    auto& c = app.window<ConfigureFrm>();
+    c.show();
+    EXPECT_FALSE(c.tmrFirstRun.fire());
 }
 
 }  // namespace
