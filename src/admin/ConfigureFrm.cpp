@@ -253,12 +253,6 @@ void ConfigureFrm::Form_Load() {
     tmrFirstRun.setEnabled(session.firstRun);
 }
 
-const forms::FontChoice& ConfigureFrm::fontOf(const forms::TextBox& box) const {
-    for (const FontField& f : fonts_)
-        if (f.box == &box) return f.font;
-    throw std::invalid_argument(box.name() + " has no font of its own");
-}
-
 void ConfigureFrm::fillFonts() {
     for (FontField& f : fonts_) {
         f.font.name = trimmed(record_.*f.name);
@@ -266,6 +260,7 @@ void ConfigureFrm::fillFonts() {
         f.font.bold = false;
         if (auto italic = italicOf(record_.*f.italic)) f.font.italic = *italic;
         else session.log.error(operation("Form_Load"), err::TypeMismatch, errorDescription(err::TypeMismatch));
+        f.box->setFont(f.font);
     }
 }
 
@@ -297,6 +292,7 @@ void ConfigureFrm::MnuFont_Click() {
     const auto chosen = ui().chooseFont(f.font);
     if (!chosen) return;
     f.font = *chosen;
+    f.box->setFont(f.font);
     record_.*f.text = f.box->text();
     record_.*f.name = chosen->name;
     record_.*f.size = static_cast<float>(chosen->size);

@@ -97,10 +97,6 @@ public:
     void cmdExit_Click();
     void MnuFont_Click();
 
-    // The screen's copy of the configuration record.
-    const LandlordRecord& record() const { return record_; }
-    // The font of a heading box or of the bill title, as the screen holds it.
-    const forms::FontChoice& fontOf(const forms::TextBox& box) const;
 
 protected:
     void Form_Load() override;

@@ -199,6 +199,8 @@ TEST_F(Configuration, TheFontMenuSetsTheFontOfTheBoxWithTheFocus) {
     ui.fonts.answers.push_back(forms::FontChoice{"Courier New", 14, false, true});
     c.MnuFont.click();
     EXPECT_EQ(ui.fonts.asked.at(0), (forms::FontChoice{"Arial", 12, false, false}));
+    EXPECT_EQ(c.LandlordAddr.font(), (forms::FontChoice{"Courier New", 14, false, true}));
+    EXPECT_EQ(c.LandlordName.font(), (forms::FontChoice{"Arial", 20, false, false}));
     c.SaveCmd2.click();
     const LandlordRecord r = storedLandlord();
     EXPECT_EQ(trimmed(r.HeadingAddressFont), "Courier New");
