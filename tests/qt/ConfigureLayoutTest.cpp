@@ -3,7 +3,9 @@
 // names a folder, each state is grabbed to ConfigureFrm-<state>.png there.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QTest>
 #include <filesystem>
 
@@ -38,7 +40,11 @@ protected:
     // Every visible widget has at least its smallest size; a picture when asked for.
     void look(QWidget& window, const std::string& state) {
         SCOPED_TRACE(state);
-        QTest::qWait(10);
+        // The layouts settle what the last change asked for before they are measured.
+        for (int pass = 0; pass < 3; ++pass) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QTest::qWait(10);
+        }
         for (QWidget* child : window.findChildren<QWidget*>())
             if (child->isVisibleTo(&window) && child->layout() == nullptr && !child->objectName().isEmpty() &&
                 !child->objectName().startsWith("qt_")) {
