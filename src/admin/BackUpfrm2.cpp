@@ -39,9 +39,7 @@ BackUpfrm2::BackUpfrm2(App& a) : Window(a, "BackUpfrm2") {
     };
     cmdCancel.onClick = [this] { unload(); };
     cmdBackup2.onClick = [this] {
-        if (!backUp()) return;
-        backedUp_ = true;
-        unload();
+        if (backUp()) unload();
     };
     cmdBackUp.onClick = [this] {
         if (backUp()) app.end();
@@ -50,7 +48,6 @@ BackUpfrm2::BackUpfrm2(App& a) : Window(a, "BackUpfrm2") {
 
 void BackUpfrm2::Form_Load() {
     logEntry("Form_Load");
-    backedUp_ = false;
     BackupService service(*this);
     service.deleteOldCommentFiles("Form_Load");
     session.store.closeAll();

@@ -30,9 +30,6 @@ public:
     forms::OptionButton BackupOption1{*this, "BackupOption1"};
     forms::OptionButton BackupOption2{*this, "BackupOption2"};
 
-    // Whether the last "Backup" completed: the main window then opens anew.
-    bool backedUp() const { return backedUp_; }
-    const std::filesystem::path& destination() const { return destination_; }
     // Makes `folder` the destination of this backup (the configuration keeps its own).
     void chooseDestination(const std::filesystem::path& folder);
 
@@ -46,7 +43,6 @@ private:
     void unlock();
 
     std::filesystem::path destination_;
-    bool backedUp_ = false;
 };
 
 }  // namespace kestrane

@@ -144,6 +144,7 @@ ConfigureFrm::ConfigureFrm(App& a)
     cbPWord.onClick = [this] {
         record_.PasswordOn = ticked(cbPWord) ? std::int16_t{-1} : std::int16_t{0};
         session.password.inForce = ticked(cbPWord);
+        if (ticked(cbPWord)) ChangeCb.setVisible(true);
     };
     ChangeCb.onClick = [this] { openPasswords(); };
     cmdBackupFolder.onClick = [this] { chooseBackupFolder(); };
@@ -365,6 +366,7 @@ void ConfigureFrm::showLogoFiles() {
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             const std::string name = entry.path().filename().string();
             if (!entry.is_regular_file()) continue;
+            // The graphic files: *.jpg;*.jpeg;*.gif;*.bmp, letter case ignored.
             for (const char* ext : {".jpg", ".jpeg", ".gif", ".bmp"})
                 if (endsWithIgnoringCase(name, ext)) names.push_back(name);
         }
@@ -378,6 +380,8 @@ void ConfigureFrm::openPasswords() {
     const bool saved = app.window<PassWordEnterFrm>().open();
     step("ChangeCb_Click", [&] { record_ = readLandlord(); });
     if (!saved) return;
+    // The box shows the protection the window has just stored, and the button follows it.
+    cbPWord.setValue(record_.PasswordOn != 0 ? forms::CheckBox::Checked : forms::CheckBox::Unchecked);
     ChangeCb.setVisible(ticked(cbPWord));
     SSTab1.setSelectedIndex(TabPasswords);
 }

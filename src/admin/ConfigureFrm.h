@@ -16,7 +16,6 @@ public:
     static constexpr const char* IllegalChargedBy = "Illegal \"Charged by \" entry";
     static constexpr const char* NoLogoFile = "No Logo file Selected";
     static constexpr const char* PasswordExit = "Kestrane will Exit for Password to take effect.";
-    static constexpr const char* LogoPatterns = "*.jpg;*.jpeg;*.gif;*.bmp";
     enum Tab { TabGeneral = 0, TabBackup = 1, TabCompany = 2, TabPasswords = 3 };
 
     explicit ConfigureFrm(App& a);

@@ -59,8 +59,7 @@ TEST_F(Backup, CopiesEveryDataFileWithTheSuppliersAndTheArchiveAndTheSettingsTwi
     EXPECT_EQ(readBytes(dir / "Backup" / "Rprtdata.lst"), readBytes(dir / "Rprtdata.lst"));
     ASSERT_FALSE(fs::exists(myBus("RentalComments.dat")));
     EXPECT_FALSE(fs::exists(backupOf("RentalComments.dat")));
-    // The window closed and says the main window may open anew.
-    EXPECT_TRUE(app.window<BackUpfrm2>().backedUp());
+    // The window closed.
     EXPECT_FALSE(app.window<BackUpfrm2>().loaded());
     // The option lines were added to the settings, once.
     const auto lines = SettingsFile(dir / "Rprtdata.lst").readLines();
@@ -92,7 +91,6 @@ TEST_F(Backup, ABackupFolderThatIsOrIsInsideTheDataFolderIsRefusedBeforeAnyCopy)
         EXPECT_FALSE(fs::exists(dir / "MyBus" / "Backup" / "MyBus"));
         EXPECT_EQ(readBytes(myBus("Property.dat")), before);
         EXPECT_TRUE(app.window<BackUpfrm2>().loaded());
-        EXPECT_FALSE(app.window<BackUpfrm2>().backedUp());
         app.window<BackUpfrm2>().cmdCancel.click();
     }
 }
@@ -104,7 +102,7 @@ TEST_F(Backup, ACopyThatFailsIsNamedAndTheBackupIsNeverSaidDone) {
     EXPECT_NE(said[0].find("The backup of MyBus\\ could not be completed: Tenant.dat could not be copied"), std::string::npos)
         << said[0];
     EXPECT_EQ(app.window<BackUpfrm2>().Text1.text(), " Backup not completed..");
-    EXPECT_FALSE(app.window<BackUpfrm2>().backedUp());
+    EXPECT_TRUE(app.window<BackUpfrm2>().loaded());
 }
 
 TEST_F(Backup, AMissingBackupFolderIsSaid) {

@@ -250,7 +250,9 @@ TEST_F(Configuration, ThePasswordsTypedInThePasswordWindowAreApplied) {
     c.ChangeCb.click();
     EXPECT_EQ(c.SSTab1.selectedIndex(), ConfigureFrm::TabPasswords);
     EXPECT_TRUE(passwords::isLevel1(storedLandlord(), "Boss1"));
-    c.cbPWord.setValue(CheckBox::Checked);
+    // The box follows the protection the window stored.
+    EXPECT_TRUE(ticked(c.cbPWord));
+    EXPECT_TRUE(c.ChangeCb.visible());
     c.CmdApply.click();
     const LandlordRecord r = storedLandlord();
     EXPECT_EQ(r.PasswordOn, -1);
