@@ -213,3 +213,20 @@ TEST_F(Backup, TheClosingWindowOpensTheBackupWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+class MainWindowMenus : public test::MainWindowFixture {};
+
+TEST_F(MainWindowMenus, OpenTheConfigurationBackupAndRestoreWindows) {
+    auto& w = open();
+    std::vector<std::string> opened;
+    for (const char* name : {"ConfigureFrm", "BackUpfrm2", "Restorefrm"})
+        ui.onModal(name, [&opened](forms::Form& f) { opened.push_back(f.name()); });
+    w.menus.configureItem.click();
+    w.menus.backupItem.click();
+    w.menus.restoreItem.click();
+    EXPECT_EQ(opened, (std::vector<std::string>{"ConfigureFrm", "BackUpfrm2", "Restorefrm"}));
+}
+
+}  // namespace
