@@ -3,13 +3,17 @@
 // the record's field is shown in it, how the box's text goes back into the record, and how a
 // change is recognised. Filling the boxes, saving them and the change check ("Save Changes ?")
 // all come from the one table; rows without a box take part in the change check only.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/records/FieldWidth.h"
 #include "core/records/Fields.h"
+#include "forms/CheckBox.h"
 #include "forms/ComboBox.h"
+#include "forms/ControlArray.h"
+#include "forms/OptionButton.h"
 #include "forms/TextBox.h"
 
 namespace kestrane {
@@ -38,9 +42,66 @@ public:
     // keeps the box out of the change check.
     template <class Box>
     FieldBindings& box(Box& b, Shown shown, Store store, Differs differs) {
-        rows_.push_back(Row{[&b] { return b.text(); }, [&b](const std::string& t) { b.setText(t); }, std::move(shown),
-                            std::move(store), std::move(differs)});
+        return row([&b] { return b.text(); }, [&b](const std::string& t) { b.setText(t); }, std::move(shown),
+                   std::move(store), std::move(differs));
+    }
+    // A control whose state is read and set as a text by `get` and `set`.
+    FieldBindings& row(std::function<std::string()> get, std::function<void(const std::string&)> set, Shown shown,
+                       Store store, Differs differs) {
+        rows_.push_back(Row{std::move(get), std::move(set), std::move(shown), std::move(store), std::move(differs)});
         return *this;
+    }
+    // A check box of a switch: ticked exactly when the switch is set; saved as -1 or 0.
+    FieldBindings& check(forms::CheckBox& box, std::int16_t Record::*field) {
+        return check(
+            box, [field](const Record& r) { return r.*field != 0; },
+            [field](Record& r, bool on) { r.*field = on ? std::int16_t{-1} : std::int16_t{0}; });
+    }
+    // A check box of a text of two words ("yes" and "no"): ticked exactly when the trimmed
+    // text is `on`.
+    FieldBindings& check(forms::CheckBox& box, std::string Record::*field, std::string on, std::string off) {
+        return check(
+            box, [field, on](const Record& r) { return trimmed(r.*field) == on; },
+            [field, on, off](Record& r, bool ticked) { r.*field = ticked ? on : off; });
+    }
+    // A check box with its own reading and saving of the record.
+    FieldBindings& check(forms::CheckBox& box, std::function<bool(const Record&)> ticked,
+                         std::function<void(Record&, bool)> save) {
+        return row(
+            [&box] { return std::string(box.value() == forms::CheckBox::Checked ? "1" : "0"); },
+            [&box](const std::string& t) { box.setValue(t == "1" ? forms::CheckBox::Checked : forms::CheckBox::Unchecked); },
+            [ticked](const Record& r) { return std::string(ticked(r) ? "1" : "0"); },
+            [save](Record& r, const std::string& t) { save(r, t == "1"); },
+            [ticked](const Record& r, const std::string& t) { return ticked(r) != (t == "1"); });
+    }
+    // A group of option buttons over as many switches: the option of the first set switch is
+    // selected (`none` when no switch is set, -1: no option); saving sets the selected
+    // option's switch to -1 and the others to 0.
+    FieldBindings& options(forms::ControlArray<forms::OptionButton>& group, std::vector<std::int16_t Record::*> fields,
+                           int none = -1) {
+        auto chosen = [fields, none](const Record& r) {
+            for (std::size_t i = 0; i < fields.size(); ++i)
+                if (r.*fields[i] != 0) return std::to_string(i);
+            return std::to_string(none);
+        };
+        return row(
+            [&group] {
+                for (int i = 0; i < group.size(); ++i)
+                    if (group[group.first() + i].value()) return std::to_string(i);
+                return std::string("-1");
+            },
+            [&group](const std::string& t) {
+                const int selected = std::stoi(t);
+                for (int i = 0; i < group.size(); ++i)
+                    if (i != selected) group[group.first() + i].setValue(false);
+                if (selected >= 0) group[group.first() + selected].setValue(true);
+            },
+            chosen,
+            [fields](Record& r, const std::string& t) {
+                for (std::size_t i = 0; i < fields.size(); ++i)
+                    r.*fields[i] = std::to_string(i) == t ? std::int16_t{-1} : std::int16_t{0};
+            },
+            [chosen](const Record& r, const std::string& t) { return chosen(r) != t; });
     }
     // A change-check row without a box (a rule that spans several controls).
     FieldBindings& compare(std::function<bool(const Record&)> differs) {

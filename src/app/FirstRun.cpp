@@ -191,13 +191,9 @@ void FirstRun::createLandlordDat() {
     std::string here = folder;
     if (here.size() > 1 && here.back() == '\\') here.pop_back();
     landlord.write(defaultLandlordRecord(here));
-    LandlordRecord r = landlord.read();
-    r.SourceBackupFolder = here;
-    r.DestinationBackupFolder = here + "\\Backup";
-    r.BackupDrive = r.DestinationBackupFolder.substr(0, 3);
-    landlord.write(r);
+    const LandlordRecord r = landlord.read();
     landlord.close();
-    step([&] { fsys::createFolder(fsys::nativePath(r.DestinationBackupFolder)); });
+    step([&] { fsys::createFolder(fsys::resolve(files.programFolder(), trimmed(r.DestinationBackupFolder))); });
 }
 
 void FirstRun::addRprtdata() {

@@ -24,8 +24,11 @@ void FirstPageFrm::Form_Load() {
         if (trimmed(r.TenantTerm).empty()) r.TenantTerm = "Tenant";
         writeLandlord(r);
     });
-    // The configuration screen opens here on a first run once it exists; until then the
-    // defaults stand.
+    // The first run opens the configuration screen, with its first-time message.
+    if (session.firstRun) {
+        if (forms::Form* configure = app.windowNamed("ConfigureFrm")) configure->show(forms::ShowMode::Modal);
+        if (app.ended()) return;
+    }
     session.firstRun = false;
     app.window<ClosingMessagefrm>().show();
 }
@@ -66,17 +69,20 @@ void ClosingMessagefrm::cmdExit_Click() {
         app.end();
         return;
     }
-    // Until the backup window exists, a backup asked for is said to be unavailable rather
-    // than skipped in silence.
-    if (r.AutoBackupOnExit == -1) {
+    if (r.AutoBackupOnExit == -1 ||
+        tell(BackupQuestion, forms::MsgButtons::YesNo, forms::MsgIcon::Question, 1, "Backup Message") ==
+            forms::MsgAnswer::Yes)
+        openBackup();
+    app.end();
+}
+
+void ClosingMessagefrm::openBackup() {
+    forms::Form* backup = app.windowNamed("BackUpfrm2");
+    if (backup == nullptr) {
         notAvailableYet("Backup");
-        app.end();
         return;
     }
-    if (tell(BackupQuestion, forms::MsgButtons::YesNo, forms::MsgIcon::Question, 1, "Backup Message") ==
-        forms::MsgAnswer::Yes)
-        notAvailableYet("Backup");
-    app.end();
+    backup->show(forms::ShowMode::Modal);
 }
 
 frmAbout::frmAbout(App& a) : Window(a, "frmAbout") {

@@ -40,6 +40,10 @@ public:
 protected:
     void Form_Load() override;
     void Form_QueryUnload(bool& cancel, forms::UnloadMode mode) override;
+
+private:
+    // The backup window, modally.
+    void openBackup();
 };
 
 class frmAbout : public Window {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/BackupCommand.h"
 #include "cli/BillCommand.h"
 #include "cli/BillSheetCommand.h"
 #include "cli/ExpenseCommand.h"
@@ -35,7 +36,9 @@ constexpr const char* kUsage =
     "  reminder-add   add a reminder (--date DATE --text TEXT --days N --repeat year|month|once [--property ID])\n"
     "  expenses       print the expenses' list lines [--view property|code|date] [--property ID] [--code TEXT]\n"
     "                 [--from DATE --to DATE] [--pdf FILE]\n"
-    "  expense-add    enter one expense (--property ID --date DATE --description TEXT --supplier TEXT --cost X)\n";
+    "  expense-add    enter one expense (--property ID --date DATE --description TEXT --supplier TEXT --cost X)\n"
+    "  backup         back the company up into the backup folder of its configuration\n"
+    "  restore        restore the company's data files from the backup folder of its configuration\n";
 
 }  // namespace
 
@@ -97,6 +100,8 @@ int main(int argc, char** argv) {
     if (command == "expenses") return kestrane::cli::printExpenses(options, *clock, std::cout, std::cerr);
     if (command == "expense-add") return kestrane::cli::addExpense(options, *clock, std::cout, std::cerr);
     if (command == "archive") return kestrane::cli::runArchive(options, *clock, std::cout, std::cerr);
+    if (command == "backup") return kestrane::cli::runBackup(options, *clock, std::cout, std::cerr);
+    if (command == "restore") return kestrane::cli::runRestore(options, *clock, std::cout, std::cerr);
     std::cerr << "unknown command: " << command << "\n" << kUsage;
     return 2;
 }

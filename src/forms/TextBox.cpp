@@ -27,6 +27,12 @@ void TextBox::setMultiLine(bool multiLine) {
     changed(Property::Appearance);
 }
 
+void TextBox::setFont(const FontChoice& font) {
+    if (s_.font == font) return;
+    s_.font = font;
+    changed(Property::Appearance);
+}
+
 void TextBox::setPasswordChar(const std::string& passwordChar) {
     if (passwordChar == s_.passwordChar) return;
     s_.passwordChar = passwordChar;

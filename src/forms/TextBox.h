@@ -2,10 +2,12 @@
 // A text box. Change is raised whenever the text changes, from code or from typing, and
 // only then. MaxLength limits what a person types or pastes; code may set a longer text.
 // Positions and lengths count characters; a multi-line box breaks lines with CR LF.
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "forms/Control.h"
+#include "forms/Ui.h"
 
 namespace kestrane::forms {
 
@@ -22,6 +24,9 @@ public:
     void setMultiLine(bool multiLine);
     const std::string& passwordChar() const { return s_.passwordChar; }  // empty: shown as typed
     void setPasswordChar(const std::string& passwordChar);
+    // A font of the box's own (a heading line shown as it is printed); none: the window's.
+    const std::optional<FontChoice>& font() const { return s_.font; }
+    void setFont(const FontChoice& font);
 
     int selStart() const { return s_.selStart; }
     int selLength() const { return s_.selLength; }
@@ -45,6 +50,7 @@ private:
         int maxLength = 0;
         bool multiLine = false;
         std::string passwordChar;
+        std::optional<FontChoice> font;
         int selStart = 0;
         int selLength = 0;
     };

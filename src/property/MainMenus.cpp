@@ -1,6 +1,9 @@
 #include "property/MainMenus.h"
 
+#include "admin/BackUpfrm2.h"
+#include "admin/ConfigureFrm.h"
 #include "admin/Guard.h"
+#include "admin/Restorefrm.h"
 #include "app/StartupWindows.h"
 #include "property/GlobalEditFrm.h"
 #include "property/PropertyEditFrm.h"
@@ -85,8 +88,8 @@ MainMenus::MainMenus(PropertyEditFrm& w) : form(w), w_(w) {
         w_.reminders.openList();
     };
 
-    backupItem.onClick = [this] { w_.notAvailableYet("Backup"); };
-    restoreItem.onClick = [this] { w_.notAvailableYet("Restore"); };
+    backupItem.onClick = [this] { w_.app.window<BackUpfrm2>().show(forms::ShowMode::Modal); };
+    restoreItem.onClick = [this] { w_.app.window<Restorefrm>().show(forms::ShowMode::Modal); };
     exportItem.onClick = [this] { w_.notAvailableYet("Export"); };
     exitItem.onClick = [this] { w_.unload(); };
     addItem.onClick = [this] { w_.details.add(); };
@@ -99,7 +102,7 @@ MainMenus::MainMenus(PropertyEditFrm& w) : form(w), w_(w) {
     globalMessageItem.onClick = [this] { w_.app.window<GlobalEditFrm>().show(forms::ShowMode::Modal); };
     propertyMessageItem.onClick = [this] { w_.openPropertyMessage(); };
     remindersItem.onClick = [this] { w_.reminders.openList(); };
-    configureItem.onClick = [this] { w_.notAvailableYet("The configuration screen"); };
+    configureItem.onClick = [this] { w_.app.window<ConfigureFrm>().show(forms::ShowMode::Modal); };
     helpItem.onClick = [this] { w_.notAvailableYet("Help"); };
     gettingStartedItem.onClick = [this] { w_.notAvailableYet("Getting Started help"); };
     setupWizardItem.onClick = [this] { w_.notAvailableYet("The setup wizard"); };

@@ -42,8 +42,17 @@ void showLineEdit(Binding&, TextBox& box, QLineEdit& edit, Property p) {
     }
     if (shows(p, Property::Locked)) edit.setReadOnly(box.locked());
     // MaxLength is the model's to apply: it holds for typing only, and code may set more.
-    if (shows(p, Property::Appearance))
+    if (shows(p, Property::Appearance)) {
         edit.setEchoMode(box.passwordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
+        if (const auto& own = box.font()) {
+            QFont font = edit.font();
+            if (!own->name.empty()) font.setFamily(toQt(own->name));
+            if (own->size > 0) font.setPointSizeF(own->size);
+            font.setBold(own->bold);
+            font.setItalic(own->italic);
+            edit.setFont(font);
+        }
+    }
     if (shows(p, Property::TextSelection)) edit.setSelection(start, end - start);
 }
 

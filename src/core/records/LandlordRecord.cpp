@@ -1,6 +1,8 @@
 #include "core/records/LandlordRecord.h"
 
+#include "core/records/FieldWidth.h"
 #include "core/records/RecordCodec.h"
+#include "core/text/Utf8.h"
 
 namespace kestrane {
 
@@ -43,8 +45,12 @@ LandlordRecord defaultLandlordRecord(const std::string& programFolder) {
     r.ProtectBilling = r.ProtectReceipts = r.ProtectLedger = r.ProtectExpenses = r.ProtectManager = 0;
     r.ProtectEditing = {0, 0, 0};
     r.SourceBackupFolder = programFolder;
+    // The backup folder is kept whole, as a path of this system; one that would not fit its
+    // field is kept relative to the program folder. A drive means nothing here: BackupDrive
+    // stays blank.
     r.DestinationBackupFolder = programFolder + "\\Backup";
-    r.BackupDrive = r.DestinationBackupFolder.substr(0, 3);
+    if (utf8::length(r.DestinationBackupFolder) > fieldWidth(&LandlordRecord::DestinationBackupFolder))
+        r.DestinationBackupFolder = "Backup";
     return r;
 }
 

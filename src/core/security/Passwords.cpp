@@ -62,6 +62,12 @@ void set(LandlordRecord& record, const std::string& level1, const std::string& l
     record.PasswordLevel2 = "";
 }
 
+void setLevel(LandlordRecord& record, int level, const std::string& password) {
+    protect(record);
+    store(record, level, trimmed(password));
+    (level == 1 ? record.PasswordLevel1 : record.PasswordLevel2) = "";
+}
+
 bool isLevel1(const LandlordRecord& record, const std::string& typed) { return matches(record, 1, typed); }
 bool isLevel2(const LandlordRecord& record, const std::string& typed) { return matches(record, 2, typed); }
 

@@ -12,6 +12,9 @@ namespace kestrane::passwords {
 // Sets both passwords (each trimmed; an empty one is a valid password too).
 void set(LandlordRecord& record, const std::string& level1, const std::string& level2);
 
+// Sets one password, level 1 or 2 (trimmed), and keeps the other as stored.
+void setLevel(LandlordRecord& record, int level, const std::string& password);
+
 // Whether the typed text, trimmed, is that password; letter case counts.
 bool isLevel1(const LandlordRecord& record, const std::string& typed);
 bool isLevel2(const LandlordRecord& record, const std::string& typed);

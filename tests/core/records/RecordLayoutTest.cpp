@@ -114,6 +114,12 @@ TEST(RecordLayout, NulFieldsReadAsBlankAndPartialRecordsReadAsFarAsTheyGo) {
     EXPECT_EQ(p.ChargeAmount[1], 0.f);
 }
 
+TEST(RecordLayout, ABackupFolderTooLongForItsFieldIsKeptBelowTheProgramFolder) {
+    const std::string deep = "\\home\\" + std::string(60, 'd');
+    EXPECT_EQ(trimmed(defaultLandlordRecord(deep).DestinationBackupFolder), "Backup");
+    EXPECT_EQ(trimmed(defaultLandlordRecord(deep.substr(0, 63)).DestinationBackupFolder), deep.substr(0, 63) + "\\Backup");
+}
+
 TEST(RecordLayout, NewLandlordRecordHasItsDefaultsAndZerosElsewhere) {
     const std::string b = encodeRecord(defaultLandlordRecord("\\home\\landlord"));
     ASSERT_EQ(b.size(), 1800u);
@@ -128,8 +134,9 @@ TEST(RecordLayout, NewLandlordRecordHasItsDefaultsAndZerosElsewhere) {
     EXPECT_EQ(b.substr(717, 5), "no   ");
     EXPECT_EQ(b.substr(732, 2), std::string("\x01\x00", 2));
     EXPECT_EQ(trimmed(b.substr(804, 70)), "\\home\\landlord\\Backup");
-    EXPECT_EQ(b.substr(1770, 10), "\\ho       ");
-    // Fields that are not set stay zero: the terms, the date order, the tax name, the spares.
+    // Fields that are not set stay zero: the backup drive (a drive means nothing here), the
+    // terms, the date order, the tax name, the spares.
+    EXPECT_EQ(b.substr(1770, 10), std::string(10, '\0'));
     EXPECT_EQ(b.substr(1476, 15), std::string(15, '\0'));
     EXPECT_EQ(b.substr(727, 5), std::string(5, '\0'));
     EXPECT_EQ(b.substr(1588, 8), std::string(8, '\0'));

@@ -1,0 +1,73 @@
+#pragma once
+// Backing up the current company's data files into a backup folder, and restoring them from
+// it. Every file is written beside its target under a temporary name and renamed into place,
+// and read back and compared with its source, so a backup or restore that says it is done has
+// every file whole; one that cannot finish stops at the file that failed and says which.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/Window.h"
+#include "core/records/LandlordRecord.h"
+
+namespace kestrane {
+
+namespace backup {
+inline constexpr const char* SameFolder =
+    "Path/File access error - Source Folder and Backup Folder appear to be the same. Go to 'Configure' and change the "
+    "Backup Folder";
+inline constexpr const char* NoBackupFolder = "Error 68. The backup Folder does not exist or Disk missing!!";
+inline constexpr const char* RestoreUnavailable = "The device to Restore from is unavailable.";
+inline constexpr const char* OptionKey = "BackupOption=";
+}  // namespace backup
+
+class BackupService {
+public:
+    // Messages are shown, and errors logged, by `window`.
+    explicit BackupService(Window& window) : window_(window) {}
+
+    // The data files a backup copies, in order, each when the data folder holds it; the
+    // suppliers and the archived ledger are among them, so that a restore loses neither.
+    static const std::vector<std::string>& files();
+    // Whether a file of a company backup folder is restored: every "*.dat" and history.old.
+    static bool restored(const std::string& fileName);
+
+    // The configuration's backup folder as a path of this system (a relative one is below the
+    // program folder).
+    std::filesystem::path backupFolderOf(const LandlordRecord& landlord) const;
+    // The company's own sub-folder of a backup folder ("MyBus" of ".../Backup").
+    std::filesystem::path companyFolder(const std::filesystem::path& backupFolder) const;
+    // Whether the company backup folder of `backupFolder` is the company's data folder or
+    // lies inside it.
+    bool insideDataFolder(const std::filesystem::path& backupFolder) const;
+
+    // The "[Backup]" option of Rprtdata.lst: 1 when its first "BackupOption=" line is exactly
+    // "BackupOption=1", else 2. A file without one gets the lines " ", "[Backup]",
+    // "BackupOption=1" added, and 1 is returned.
+    int backupOption(std::string_view routine);
+    // Deletes the comment files of earlier versions ("*.cmt") from the program folder.
+    void deleteOldCommentFiles(std::string_view routine);
+
+    // `progress` is given each line to show while copying.
+    using Progress = std::function<void(const std::string&)>;
+    // Backs the company up into its sub-folder of `backupFolder`, with Rprtdata.lst there and
+    // in `backupFolder` itself. False when it could not be completed: the person has been told
+    // why, and which file failed.
+    bool backUp(const std::filesystem::path& backupFolder, const Progress& progress, std::string_view routine);
+    // Copies every restored file of the company's sub-folder of `backupFolder` over the data
+    // folder's. False, the person told, when there is nothing to restore or a file failed.
+    bool restore(const std::filesystem::path& backupFolder, const Progress& progress, std::string_view routine);
+
+private:
+    // The files of the company backup folder a restore copies, by name.
+    std::vector<std::string> filesToRestore(const std::filesystem::path& from) const;
+    void failed(std::string_view routine, const std::string& what, const std::string& file, const std::exception& e);
+
+    Window& window_;
+};
+
+// The text of a folder as the person reads it.
+std::string folderText(const std::filesystem::path& folder);
+
+}  // namespace kestrane

@@ -1,0 +1,35 @@
+#pragma once
+// The restore window: copies the current company's files back from its sub-folder of the
+// backup folder the configuration names.
+#include <filesystem>
+
+#include "app/Window.h"
+#include "forms/Controls.h"
+
+namespace kestrane {
+
+class Restorefrm : public Window {
+public:
+    static constexpr const char* ReRunNotice =
+        "It may be necessary to Exit Kestrane and Re-run, in order to read the Restored Data.";
+
+    explicit Restorefrm(App& a);
+
+    forms::Label lblRestoreFrom{*this, "lblRestoreFrom"};
+    forms::Label Label1{*this, "Label1"};
+    forms::TextBox RestoreFromFolderFlb{*this, "RestoreFromFolderFlb"};
+    forms::TextBox Text1{*this, "Text1"};
+    forms::CommandButton cmdRestoreUp{*this, "cmdRestoreUp"};
+    forms::CommandButton cmdExit{*this, "cmdExit"};
+
+    // Copies, checks and tells; true when every file was restored.
+    bool restore();
+
+protected:
+    void Form_Load() override;
+
+private:
+    std::filesystem::path from_;
+};
+
+}  // namespace kestrane
