@@ -58,8 +58,9 @@ public:
         onFile(routine, [&](File& file) { n = file.append(record); });
         return n;
     }
+    // Deletes record n; when that fails the person is told that nothing was deleted.
     bool remove(int n, std::string_view routine) {
-        return onFile(routine, [&](File& file) { file.remove(n); });
+        return onFileChanging(routine, "The " + what_ + " was not deleted", [&](File& file) { file.remove(n); });
     }
 
 protected:
@@ -68,6 +69,17 @@ protected:
     bool onFile(std::string_view routine, F&& f) {
         return window_.step(routine, [&] {
             File file(window_.session.store);
+            file.open();
+            f(file);
+        });
+    }
+
+    // The same for a change of the file: when it fails, the person is told `notDone` and that
+    // the file is as it was.
+    template <class F>
+    bool onFileChanging(std::string_view routine, const std::string& notDone, F&& f) {
+        File file(window_.session.store);
+        return window_.changeStep(routine, notDone + "; " + file.name() + " is as it was.", [&] {
             file.open();
             f(file);
         });

@@ -23,16 +23,7 @@ std::string named(const PropertyRecord& p, int n) {
 // its description returned; empty when the step ran.
 template <class F>
 std::string BillingService::failureOf(std::string_view routine, F&& step) {
-    try {
-        step();
-        return {};
-    } catch (const FileError& e) {
-        window_.session.log.error(window_.operation(routine), e);
-        return e.description();
-    } catch (const std::exception& e) {
-        window_.session.log.error(window_.operation(routine), err::PathFileAccessError, e.what());
-        return e.what();
-    }
+    return kestrane::failureOf(window_.session.log, window_.operation(routine), std::forward<F>(step)).value_or("");
 }
 
 int BillingService::propertyCount(std::string_view routine) {
@@ -133,9 +124,8 @@ PostResult BillingService::post(int n, const Date& billDate, const LateFee& late
         if (failure.empty()) result.lines = lines;
     }
     if (!failure.empty()) {
-        window_.tell("The bill of " + named(p, n) + " was not posted; the ledger and the property are as they were.\n" +
-                         failure,
-                     forms::MsgButtons::OK, forms::MsgIcon::Critical);
+        window_.tellNotDone("The bill of " + named(p, n) + " was not posted; the ledger and the property are as they were.",
+                            failure);
         return result;
     }
     failure = failureOf(routine, [&] {
@@ -144,11 +134,10 @@ PostResult BillingService::post(int n, const Date& billDate, const LateFee& late
         file.write(n, withOneTimeItemsBilled(file.read(n)));
     });
     if (!failure.empty()) {
-        window_.tell("The bill of " + named(p, n) +
-                         " was posted to the ledger, but its one-time charges could not be taken off. Clear them "
-                         "before its next bill, or they will be billed again.\n" +
-                         failure,
-                     forms::MsgButtons::OK, forms::MsgIcon::Critical);
+        window_.tellNotDone("The bill of " + named(p, n) +
+                                " was posted to the ledger, but its one-time charges could not be taken off. Clear "
+                                "them before its next bill, or they will be billed again.",
+                            failure);
         result.outcome = Posting::NotCleared;
         return result;
     }

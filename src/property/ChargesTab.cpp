@@ -175,7 +175,8 @@ void ChargesTab::addNewDescriptions(std::string_view routine) {
         entries.push_back(text);
         w_.step(routine, [&] { file.append(text); });
     }
-    w_.step(routine, [&] { file.writeSorted(entries); });
+    w_.changeStep(routine, "The charge descriptions were not saved; descriptions.dat is as it was.",
+                  [&] { file.writeSorted(entries); });
     descriptionCount = static_cast<int>(entries.size());
 }
 
