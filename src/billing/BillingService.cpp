@@ -3,6 +3,7 @@
 #include "billing/BillArithmetic.h"
 #include "billing/BillPosting.h"
 #include "core/files/LedgerFile.h"
+#include "core/files/PostingJournal.h"
 #include "core/files/PropertyFile.h"
 #include "core/files/TenantFile.h"
 #include "property/GlobalMessage.h"
@@ -107,8 +108,11 @@ LateFee BillingService::recalculateLateFee(int n, const std::string& daysLate, c
 PostResult BillingService::post(int n, const Date& billDate, const LateFee& lateFee, std::string_view routine) {
     Session& session = window_.session;
     PostResult result;
+    PostingJournal journal(session.store);
     PropertyRecord p;
     std::string failure = failureOf(routine, [&] {
+        // A posting an earlier run left half-done is finished before this one.
+        journal.finish();
         PropertyFile file(session.store);
         file.open(false);
         p = file.read(n);
@@ -119,7 +123,13 @@ PostResult BillingService::post(int n, const Date& billDate, const LateFee& late
         failure = failureOf(routine, [&] {
             LedgerFile ledger(session.store);
             ledger.open();
-            ledger.appendAll(lines);
+            journal.begin(ledger.count() + 1, lines, n, withOneTimeItemsBilled(p));
+            try {
+                ledger.appendAll(lines);
+            } catch (...) {
+                logged(session.log, window_.operation(routine), [&] { journal.end(); });
+                throw;
+            }
         });
         if (failure.empty()) result.lines = lines;
     }
@@ -133,6 +143,7 @@ PostResult BillingService::post(int n, const Date& billDate, const LateFee& late
         file.open(false);
         file.write(n, withOneTimeItemsBilled(file.read(n)));
     });
+    logged(session.log, window_.operation(routine), [&] { journal.end(); });
     if (!failure.empty()) {
         window_.tellNotDone("The bill of " + named(p, n) +
                                 " was posted to the ledger, but its one-time charges could not be taken off. Clear "

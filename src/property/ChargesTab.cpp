@@ -175,7 +175,7 @@ void ChargesTab::addNewDescriptions(std::string_view routine) {
         entries.push_back(text);
         w_.step(routine, [&] { file.append(text); });
     }
-    w_.changeStep(routine, "The charge descriptions were not saved; descriptions.dat is as it was.",
+    w_.changeStep(routine, "The charge descriptions were not put in order; descriptions.dat holds them as they were added.",
                   [&] { file.writeSorted(entries); });
     descriptionCount = static_cast<int>(entries.size());
 }

@@ -5,6 +5,7 @@
 #include "admin/Guard.h"
 #include "admin/PassWordFrm.h"
 #include "app/StartupWindows.h"
+#include "core/files/PostingJournal.h"
 #include "core/files/TextFile.h"
 #include "core/platform/FileSystem.h"
 #include "core/settings/SettingsFile.h"
@@ -73,6 +74,8 @@ void PropertyEditFrm::Form_Load() {
         session.store.setDataFolder(settings.defaultCompany().value_or(SettingsFile::FirstCompany));
     });
     companyName.setText(session.store.companyName());
+    // A bill whose posting was cut short is finished before anything is read.
+    step("Form_Load", [&] { PostingJournal(session.store).finish(); });
 
     // 4.
     LandlordRecord landlord;

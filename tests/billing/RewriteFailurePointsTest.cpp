@@ -8,6 +8,8 @@
 #include "billing/BillingFixture.h"
 #include "billing/BillingRun.h"
 #include "billing/ReceiptService.h"
+#include "core/settings/SettingsFile.h"
+#include "property/PropertyEditFrm.h"
 #include "support/FailurePoints.h"
 #include "support/ProgramRun.h"
 
@@ -48,6 +50,7 @@ const PostingCase cases[] = {
 class PostingFailurePoints : public test::BillingFixture, public ::testing::WithParamInterface<PostingCase> {
 protected:
     void SetUp() override {
+        SettingsFile(dir / SettingsFile::Name).writeDefault({2010, 1, 1}, {2010, 3, 1}, session.dateForm);
         PropertyRecord a = rented("A1", "T1");
         a.ChargeDesc[4] = "Keys";
         a.ChargeAmount[4] = 20;
@@ -78,9 +81,12 @@ TEST_P(PostingFailurePoints, LeaveTheOldStateSaidOrTheNewState) {
         },
         state,
         // A bill in the ledger whose one-time items could not be taken off, as the person is told.
-        [&](const std::string& before, const std::string& after) {
-            const auto property = before.find("--- Property.dat");
-            return after.substr(0, after.find("--- Property.dat")) + before.substr(property);
+        true,
+        false,
+        // The main window opens the folder and finishes a posting cut short.
+        [&] {
+            ProgramRun again(dir.path());
+            again.app.window<PropertyEditFrm>().show();
         },
     };
     const auto tally = test::tryEveryFailurePoint(dir.path(), op);

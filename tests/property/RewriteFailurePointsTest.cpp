@@ -24,7 +24,9 @@ namespace {
 
 struct RewriteCase {
     const char* name;
-    std::vector<std::string> files;  // the files of MyBus it changes
+    // The files of MyBus it changes; each may be left as it was alone, as the person is told (a
+    // record saved and the comments saved after it not).
+    std::vector<std::string> files;
     // Opens the window where the person starts, on a fresh run of the program.
     void (*open)(ProgramRun&);
     // What the person then does.
@@ -77,7 +79,7 @@ const RewriteCase cases[] = {
     {"charge descriptions", {"Property.dat", "descriptions.dat"}, mainWindow,
      [](ProgramRun& run) {
          auto& w = run.app.window<PropertyEditFrm>();
-         w.charges.oneTime3.setTextFromUser("Pest control");
+         w.charges.oneTime3.userSelect(0);
          w.charges.saveButton.click();
      }},
     {"global message", {"Global.dat"}, globalMessageWindow,
@@ -94,10 +96,15 @@ protected:
         MainWindowFixture::SetUp();
         writeRecords<PropertyRecord>("Property.dat", {property("B2", "Zephyr Flats", "T2"), property("A1", "Alder Court", "T1"),
                                                       property("C3", "Mews", "")});
-        writeRecords<TenantRecord>("Tenant.dat", {test::tenant("T2", "Young"), test::tenant("T1", "Abbot")});
+        TenantRecord young = test::tenant("T2", "Young"), abbot = test::tenant("T1", "Abbot");
+        young.Address1 = "2 Zephyr Flats";
+        abbot.Address1 = "1 Alder Court";
+        young.Address3 = abbot.Address3 = "Riverton";
+        writeRecords<TenantRecord>("Tenant.dat", {young, abbot});
         textfile::writeLines(myBus("RentalComments.dat"), {"Mews", "Gate sticks"});
         textfile::writeLines(myBus("comments.dat"), {"T1", "Quiet"});
-        textfile::writeLines(myBus("descriptions.dat"), {"Water", "Cleaning"});
+        // The empty description stands in the list already, so that a save adds nothing to it.
+        textfile::writeLines(myBus("descriptions.dat"), {"Water", "", "Cleaning"});
         textfile::writeLines(myBus("Global.dat"), {"\"Happy new year\""});
     }
 };
@@ -116,6 +123,8 @@ TEST_P(RewriteFailurePoints, LeaveTheOldStateSaidOrTheNewState) {
             });
         },
         [&] { return test::fileState(folder, c.files); },
+        true,
+        true,
     };
     const auto tally = test::tryEveryFailurePoint(dir.path(), op);
     RecordProperty("steps", tally.steps);
@@ -125,5 +134,36 @@ TEST_P(RewriteFailurePoints, LeaveTheOldStateSaidOrTheNewState) {
 
 INSTANTIATE_TEST_SUITE_P(PropertyAndTenantWindows, RewriteFailurePoints, ::testing::ValuesIn(cases),
 [](const auto& c) { return test::testName(c.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The past one-off reminders the main window drops as it opens: a failure keeps every reminder
+// and is written to the event log, which is what the person has of it at start-up.
+TEST_F(RewriteFailurePoints, TheRemindersDroppedAtStartUp) {
+    writeRecords<ReminderRecord>("reminder.dat", {test::reminder({2010, 1, 5}, ReminderRecord::RemoveWhenPast, 0),
+                                                  test::reminder({2010, 6, 1}, ReminderRecord::EveryYear, 3),
+                                                  test::reminder({2009, 2, 1}, ReminderRecord::RemoveWhenPast, 0)});
+    const auto folder = dir / "MyBus";
+    const test::FolderOperation op{
+        "reminder delete at start-up",
+        [&] {
+            auto run = std::make_shared<ProgramRun>(dir.path());
+            return std::function<Messages()>([run, log = dir / "KT.log"] {
+                run->app.window<PropertyEditFrm>().show();
+                Messages shown = run->ui.messageTexts();
+                for (const auto& line : textfile::readLines(log))
+                    if (line.find("Disk full") != std::string::npos || line.find("Device I/O error") != std::string::npos)
+                        shown.push_back(line);
+                return shown;
+            });
+        },
+        [&] { return test::fileState(folder, {"reminder.dat"}); },
+    };
+    const auto tally = test::tryEveryFailurePoint(dir.path(), op);
+    std::cout << "[ failure points ] " << op.name << ": " << tally.steps << " steps, " << tally.tried
+              << " runs with a fault\n";
+}
 
 }  // namespace

@@ -12,6 +12,7 @@
 // gives the texts of the messages shown) and `state` (the folder's state as a text, usually
 // fileState() of the files the operation changes), then
 //     const auto tally = tryEveryFailurePoint(folder, operation);
+// tests/property/RewriteFailurePointsTest.cpp holds a table of window operations to copy.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,10 +34,16 @@ struct FolderOperation {
     std::string name;
     std::function<std::function<Messages()>()> open;
     std::function<std::string()> state;
-    // A state other than before and after that a failure may leave, when the person is told
-    // exactly what stands (for example a bill in the ledger whose one-time charges could not be
-    // taken off); computed from the states before and after. Never accepted after a crash.
-    std::function<std::string(const std::string& before, const std::string& after)> toldPartial = {};
+    // Whether the files may be left apart when the person is told: each file whole and as
+    // before or as after, but not all of them as after (a record saved and the comments saved
+    // after it not). The state is then read as fileState() gives it, a section a file.
+    bool filesApart = false;
+    // Whether a crash may leave them apart too (where the person sees on returning what was
+    // kept).
+    bool apartAfterCrash = false;
+    // What the program does when it opens the folder again after a crash (finishing what it
+    // finds half-done), before the state is read; nothing by default.
+    std::function<void()> reopen = {};
 };
 
 struct FailureTally {
@@ -44,13 +51,19 @@ struct FailureTally {
     int tried = 0;  // runs with a fault, of all three kinds
 };
 
-// The named files of `folder`, byte by byte, as one text; a missing file says so.
+// The named files of `folder` as one text: a text file as it stands, a record file (one that
+// holds NULs) by its length and a digest of its bytes; a missing file says so.
 inline std::string fileState(const std::filesystem::path& folder, const std::vector<std::string>& names) {
     std::string out;
     for (const auto& name : names) {
         out += "--- " + name + "\n";
-        out += std::filesystem::exists(folder / name) ? readBytes(folder / name) : std::string("(missing)");
-        out += "\n";
+        if (!std::filesystem::exists(folder / name)) {
+            out += "(missing)\n";
+            continue;
+        }
+        const std::string bytes = readBytes(folder / name);
+        if (bytes.find('\0') == std::string::npos) out += bytes + "\n";
+        else out += std::to_string(bytes.size()) + " bytes, digest " + std::to_string(std::hash<std::string>{}(bytes)) + "\n";
     }
     return out;
 }
@@ -63,6 +76,27 @@ inline std::string testName(std::string name) {
 }
 
 namespace detail {
+
+// The sections of a fileState() text, one a file.
+inline std::vector<std::string> sections(const std::string& state) {
+    std::vector<std::string> out;
+    for (std::size_t at = 0; at < state.size();) {
+        std::size_t next = state.find("\n--- ", at);
+        next = next == std::string::npos ? state.size() : next + 1;
+        out.push_back(state.substr(at, next - at));
+        at = next;
+    }
+    return out;
+}
+
+// Whether every file of `now` is as in `before` or as in `after`.
+inline bool eachFileBeforeOrAfter(const std::string& now, const std::string& before, const std::string& after) {
+    const auto n = sections(now), b = sections(before), a = sections(after);
+    if (n.size() != b.size() || n.size() != a.size()) return false;
+    for (std::size_t i = 0; i < n.size(); ++i)
+        if (n[i] != b[i] && n[i] != a[i]) return false;
+    return true;
+}
 
 // Every file below `folder` with its bytes, to put the folder back before each try.
 class FolderCopy {
@@ -108,7 +142,9 @@ inline FailureTally tryEveryFailurePoint(const std::filesystem::path& folder, co
     const std::string after = op.state();
     EXPECT_NE(before, after) << "the operation changes nothing";
     EXPECT_GT(tally.steps, 0);
-    const std::string partial = op.toldPartial ? op.toldPartial(before, after) : std::string();
+    const auto apart = [&](const std::string& now) {
+        return op.filesApart && detail::eachFileBeforeOrAfter(now, before, after);
+    };
 
     for (Fault fault : {Fault::DiskFull, Fault::IoError}) {
         for (int k = 1; k <= tally.steps; ++k) {
@@ -121,7 +157,7 @@ inline FailureTally tryEveryFailurePoint(const std::filesystem::path& folder, co
             faults::disarm();
             ++tally.tried;
             const std::string now = op.state();
-            if (now == before || (!partial.empty() && now == partial))
+            if (now != after && (now == before || apart(now)))
                 EXPECT_NE(shown, success) << "a failure was reported as success";
             else
                 EXPECT_EQ(now, after) << "the folder holds neither the old state nor the new one";
@@ -145,9 +181,11 @@ inline FailureTally tryEveryFailurePoint(const std::filesystem::path& folder, co
         EXPECT_EQ(::waitpid(child, &status, 0), child);
         ++tally.tried;
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == faults::CrashStatus) << "the step was not reached";
+        if (op.reopen) op.reopen();
         const std::string now = op.state();
-        EXPECT_TRUE(now == before || now == after) << "after a crash the folder holds neither the old state nor the new one";
-        if (now == before) {
+        EXPECT_TRUE(now == before || now == after || (op.apartAfterCrash && apart(now)))
+            << "after a crash the folder holds neither the old state nor the new one";
+        if (now != after) {
             // The folder opens again and takes the operation whole.
             op.open()();
             EXPECT_EQ(op.state(), after) << "after a crash the operation cannot be done again";
