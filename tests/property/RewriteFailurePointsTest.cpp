@@ -167,3 +167,21 @@ TEST_F(RewriteFailurePoints, TheRemindersDroppedAtStartUp) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RewriteFailurePoints, AFailedDeleteSaysWhatWasNotDoneAndWhy) {
+    ProgramRun run(dir.path());
+    auto& f = run.app.window<TenantFrm>();
+    f.show();
+    run.forgetMessages();
+    run.ui.answer({MsgAnswer::Yes});
+    fsys::faults::arm(1, fsys::Fault::DiskFull);
+    f.deleteButton.click();
+    fsys::faults::disarm();
+    EXPECT_EQ(run.ui.messageTexts(), (Messages{"Delete this Tenant?", "The tenant was not deleted; Tenant.dat is as it was.\nDisk full"}));
+    EXPECT_EQ(run.ui.messages.asked.back().icon, forms::MsgIcon::Critical);
+    EXPECT_EQ(f.code.listCount(), 2);
+}
+
+}  // namespace
