@@ -23,14 +23,14 @@ inline const std::filesystem::path& folder() {
 
 // The store of that folder with `name` of MyBus holding `bytes`.
 inline DataStore& withFile(std::string_view name, std::string_view bytes) {
-    static DataStore store = [] {
-        DataStore s(folder());
-        s.setDataFolder("MyBus\\");
+    static DataStore* const store = [] {
+        auto* s = new DataStore(folder());
+        s->setDataFolder("MyBus\\");
         return s;
     }();
     std::ofstream(folder() / "MyBus" / std::string(name), std::ios::binary | std::ios::trunc)
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return store;
+    return *store;
 }
 
 }  // namespace kestrane::fuzz
