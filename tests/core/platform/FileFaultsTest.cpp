@@ -60,7 +60,8 @@ struct PartWrite {
 class FailedWrites : public ::testing::TestWithParam<std::tuple<PartWrite, Fault>> {};
 
 TEST_P(FailedWrites, LeaveTheFileAsItWas) {
-    const auto& [w, fault] = GetParam();
+    const PartWrite& w = std::get<0>(GetParam());
+    const Fault fault = std::get<1>(GetParam());
     TempFolder dir;
     const auto file = dir / "a.dat";
     writeBytes(file, "11112222partial");
