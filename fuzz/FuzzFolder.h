@@ -3,6 +3,7 @@
 // target writes the input as one of the company's files.
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,12 +14,19 @@
 namespace kestrane::fuzz {
 
 inline const std::filesystem::path& folder() {
-    static const std::filesystem::path path = [] {
-        auto p = std::filesystem::temp_directory_path() / ("kestrane-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(p / "MyBus");
+    // Made once and never destroyed, so that it is still there when the process ends and the
+    // folder is removed.
+    static const std::filesystem::path* const path = [] {
+        auto* p = new std::filesystem::path(std::filesystem::temp_directory_path() /
+                                            ("kestrane-fuzz-" + std::to_string(::getpid())));
+        std::filesystem::create_directories(*p / "MyBus");
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder(), ignored);
+        });
         return p;
     }();
-    return path;
+    return *path;
 }
 
 // The store of that folder with `name` of MyBus holding `bytes`.
