@@ -2,8 +2,9 @@
 // program folder while this process kills it with SIGKILL at a random moment. After every kill
 // the folder must open, every record file must be whole (a length of whole records, every
 // property and tenant there exactly once, comments in pairs of lines, the settings whole), and
-// every property's balance must be the one it had before or after the operation that was cut
-// short. The next child goes on with the folder as the kill left it.
+// every property's balance and one-time charge must be the ones it had before or after the
+// operation that was cut short, once the folder is opened as the program opens it (finishing a
+// bill whose posting was cut short). The next child goes on with the folder as the kill left it.
 //
 //     kill_trials [--trials N] [--seed S] [--folder PATH]
 //
@@ -29,6 +30,7 @@
 #include "billing/BillingRun.h"
 #include "billing/ReceiptService.h"
 #include "core/files/LedgerFile.h"
+#include "core/files/PostingJournal.h"
 #include "core/files/SimpleFiles.h"
 #include "core/files/TenantFile.h"
 #include "core/files/TextFile.h"
@@ -49,16 +51,25 @@ namespace {
 const std::vector<std::string> kProperties = {"D4", "B2", "A1", "C3"};
 const ShortDateForm kDayFirst(DateOrder::DayMonthYear, '/');
 
-using Balances = std::map<std::string, std::string>;  // property -> balance in cents, as text
+// Property -> its balance and its one-time charge in cents, as "balance|charge".
+using Balances = std::map<std::string, std::string>;
 
 std::string cents(double v) { return formatNumber(roundCents(v), "0.00"); }
+std::string state(double balance, double oneTime) { return cents(balance) + "|" + cents(oneTime); }
+double balanceOf(const std::string& s) { return std::stod(s.substr(0, s.find('|'))); }
+double oneTimeOf(const std::string& s) { return std::stod(s.substr(s.find('|') + 1)); }
 
 Balances balancesOf(DataStore& store) {
     LedgerFile ledger(store);
     ledger.open(false);
+    const auto balances = balancesByProperty(ledger);
+    PropertyFile properties(store);
+    properties.open(false);
     Balances out;
-    for (const auto& id : kProperties) out[id] = cents(0);
-    for (const auto& [id, balance] : balancesByProperty(ledger)) out[id] = cents(balance);
+    for (const auto& p : properties.readAll()) {
+        const auto it = balances.find(trimmed(p.PropertyId));
+        out[trimmed(p.PropertyId)] = state(it == balances.end() ? 0 : it->second, p.ChargeAmount[4]);
+    }
     return out;
 }
 
@@ -114,10 +125,11 @@ void makeFolder(const fs::path& folder) {
     for (int step = 0;; ++step) {
         const Balances before = balancesOf(session.store);
         Balances after = before;
-        switch (random() % 8) {
+        switch (random() % 9) {
             case 0: {
-                // A billing run: every property's rent and tax, each in one write.
-                for (auto& [id, b] : after) b = cents(std::stod(b) + 110);
+                // A billing run: every property's rent and tax and its one-time charge, which
+                // the bill then takes off.
+                for (auto& [id, b] : after) b = state(balanceOf(b) + 110 + oneTimeOf(b), 0);
                 announce("billing", before, after);
                 updateLedgerWithoutPrinting(w, {2010, 3, 1});
                 break;
@@ -126,7 +138,7 @@ void makeFolder(const fs::path& folder) {
             case 2: {
                 const std::string& id = kProperties[random() % kProperties.size()];
                 const double amount = 1 + static_cast<double>(random() % 50000) / 100;
-                after[id] = cents(std::stod(before.at(id)) - amount);
+                after[id] = state(balanceOf(before.at(id)) - amount, oneTimeOf(before.at(id)));
                 announce("receipt", before, after);
                 ReceiptEntry e;
                 e.propertyId = id;
@@ -137,20 +149,35 @@ void makeFolder(const fs::path& folder) {
                 ReceiptService(w).post(e, "cmdProcess_Click");
                 break;
             }
-            case 3:
+            case 3: {
+                // A one-time charge for the next bill.
+                const std::string& id = kProperties[random() % kProperties.size()];
+                after[id] = state(balanceOf(before.at(id)), 20);
+                announce("one-time-charge", before, after);
+                PropertyFile properties(session.store);
+                properties.open(false);
+                const int n = properties.findByCode(id);
+                PropertyRecord p = properties.read(n);
+                p.ChargeDesc[4] = "Keys";
+                p.ChargeAmount[4] = 20;
+                properties.write(n, p);
+                properties.close();
+                break;
+            }
+            case 4:
                 announce("property-sort", before, after);
                 PropertyService(w).sort(static_cast<PropertyFile::SortKey>(random() % 3), {}, "cmdSortOK_Click");
                 break;
-            case 4:
+            case 5:
                 announce("tenant-sort", before, after);
                 TenantService(w).sort(static_cast<TenantFile::SortKey>(random() % 2), {}, "mnuSort_Click");
                 break;
-            case 5:
+            case 6:
                 announce("comments", before, after);
                 saveTenantComments(session.store, "T" + kProperties[random() % kProperties.size()],
                                    "Note " + std::to_string(step) + "\r\nSecond line");
                 break;
-            case 6:
+            case 7:
                 announce("global-message", before, after);
                 writeGlobalMessage(session.store, "Message " + std::to_string(step));
                 break;
@@ -166,6 +193,7 @@ void makeFolder(const fs::path& folder) {
 std::string check(const fs::path& folder, const Balances& before, const Balances& after) {
     DataStore store(folder);
     store.setDataFolder("MyBus\\");
+    PostingJournal(store).finish();
     for (const auto& [name, size] : {std::pair{"Property.dat", PropertyRecord::kSize}, {"Tenant.dat", TenantRecord::kSize},
                                      {"History.dat", HistoryRecord::kSize}}) {
         if (fs::file_size(store.dataFile(name)) % size != 0) return std::string(name) + " holds a part of a record";
@@ -186,7 +214,8 @@ std::string check(const fs::path& folder, const Balances& before, const Balances
     const Balances now = balancesOf(store);
     for (const auto& [id, b] : now)
         if (b != before.at(id) && b != after.at(id))
-            return "the balance of " + id + " is " + b + ", neither " + before.at(id) + " nor " + after.at(id);
+            return "the balance|one-time charge of " + id + " is " + b + ", neither " + before.at(id) + " nor " +
+                   after.at(id);
     return {};
 }
 
