@@ -1,9 +1,9 @@
 #pragma once
-// A program folder under /tmp for one fuzzing process, with the company MyBus, into which a
-// target writes the input as one of the company's files.
+// A program folder in the temporary folder (TMPDIR) for one fuzzing process, with the company
+// MyBus, into which a target writes the input as one of the company's files. scripts/fuzz.sh
+// gives the fuzzers a temporary folder of their own and removes it afterwards.
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,19 +14,12 @@
 namespace kestrane::fuzz {
 
 inline const std::filesystem::path& folder() {
-    // Made once and never destroyed, so that it is still there when the process ends and the
-    // folder is removed.
-    static const std::filesystem::path* const path = [] {
-        auto* p = new std::filesystem::path(std::filesystem::temp_directory_path() /
-                                            ("kestrane-fuzz-" + std::to_string(::getpid())));
-        std::filesystem::create_directories(*p / "MyBus");
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(folder(), ignored);
-        });
+    static const std::filesystem::path path = [] {
+        auto p = std::filesystem::temp_directory_path() / ("kestrane-fuzz-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(p / "MyBus");
         return p;
     }();
-    return *path;
+    return path;
 }
 
 // The store of that folder with `name` of MyBus holding `bytes`.

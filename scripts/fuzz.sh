@@ -8,6 +8,10 @@ cd "$(dirname "$0")/.."
 seconds="${1:-30}"
 cmake --build build-san --target fuzz_all
 mkdir -p build-san/fuzz-crashes
+# The targets write their inputs as files of a data folder in here.
+export TMPDIR="$PWD/build-san/fuzz-tmp"
+mkdir -p "$TMPDIR"
+trap 'rm -rf "$TMPDIR"' EXIT
 for corpus in fuzz/corpus/*/; do
   target="$(basename "$corpus")"
   mkdir -p "build-san/fuzz-corpus/$target"
