@@ -59,6 +59,8 @@ const Damage damages[] = {
          std::filesystem::create_directory(f);
      },
      nullptr},
+    {"posting_journal_of_garbage", "MyBus/Property.dat",
+     [](const auto& f) { test::writeBytes(f.parent_path() / "Posting.tmp", "1 1 3\r\n" + garbage(2000)); }, nullptr},
     {"global_message_of_garbage", "MyBus/Global.dat", [](const auto& f) { test::writeBytes(f, garbage(300)); }, nullptr},
 };
 
