@@ -9,6 +9,7 @@ packages=(
   xvfb xauth xdotool imagemagick poppler-utils
   fonts-liberation2 fonts-liberation fonts-dejavu-core locales
   libsodium-dev pkg-config nlohmann-json3-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

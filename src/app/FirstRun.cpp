@@ -59,7 +59,7 @@ bool FirstRun::checkForEarlierVersion() {
 
     // 1. Sample data, copied, never moved.
     for (auto [data, sample] : {std::pair{"Property.dat", "propertysample.tmp"}, std::pair{"Tenant.dat", "tenantsample.tmp"}}) {
-        step([&] {
+        step([&, data = data, sample = sample] {
             if (!fsys::exists(programFile(data)) && fsys::exists(programFile(sample))) {
                 fsys::copyFile(programFile(sample), programFile(data));
                 created_.insert(data);

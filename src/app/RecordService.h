@@ -44,22 +44,24 @@ public:
         }
         return r;
     }
-    // Writes over record n; false when nothing was written.
+    // Writes over record n; false when nothing was written, and the person is told.
     bool write(int n, const Record& record, std::string_view routine) {
-        return onFile(routine, [&](File& file) {
+        return onFileChanging(routine, "The changes were not saved", [&](File& file) {
             if (n < 1 || n > file.count())
                 throw FileError(err::BadRecordNumber, "Record " + std::to_string(n) + " is not on file; nothing was written");
             file.write(n, record);
         });
     }
-    // Appends a new record; its number, or 0 when it could not be written.
+    // Appends a new record; its number, or 0 when it could not be written, and the person is
+    // told.
     int append(const Record& record, std::string_view routine) {
         int n = 0;
-        onFile(routine, [&](File& file) { n = file.append(record); });
+        onFileChanging(routine, "The new " + what_ + " was not saved", [&](File& file) { n = file.append(record); });
         return n;
     }
+    // Deletes record n; when that fails the person is told that nothing was deleted.
     bool remove(int n, std::string_view routine) {
-        return onFile(routine, [&](File& file) { file.remove(n); });
+        return onFileChanging(routine, "The " + what_ + " was not deleted", [&](File& file) { file.remove(n); });
     }
 
 protected:
@@ -68,6 +70,17 @@ protected:
     bool onFile(std::string_view routine, F&& f) {
         return window_.step(routine, [&] {
             File file(window_.session.store);
+            file.open();
+            f(file);
+        });
+    }
+
+    // The same for a change of the file: when it fails, the person is told `notDone` and that
+    // the file is as it was.
+    template <class F>
+    bool onFileChanging(std::string_view routine, const std::string& notDone, F&& f) {
+        File file(window_.session.store);
+        return window_.changeStep(routine, notDone + "; " + file.name() + " is as it was.", [&] {
             file.open();
             f(file);
         });

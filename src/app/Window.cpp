@@ -20,6 +20,10 @@ forms::MsgAnswer Window::tell(const std::string& text, forms::MsgButtons buttons
     return ui().message(forms::Message{text, buttons, icon, defaultButton, title});
 }
 
+void Window::tellNotDone(const std::string& notDone, const std::string& why) {
+    tell(notDone + "\n" + why, forms::MsgButtons::OK, forms::MsgIcon::Critical);
+}
+
 bool Window::refused(bool denied) {
     if (denied) tell(AccessDenied);
     return denied;

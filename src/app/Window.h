@@ -29,12 +29,23 @@ public:
         return logged(session.log, operation(routine), std::forward<F>(f));
     }
 
+    // A step that changes a file: when it fails, the error is logged and the person is told
+    // `notDone` (what was not done and that the file is as it was) and why. Returns whether
+    // the step ran.
+    template <class F>
+    bool changeStep(std::string_view routine, const std::string& notDone, F&& f) {
+        const auto failure = failureOf(session.log, operation(routine), std::forward<F>(f));
+        if (failure) tellNotDone(notDone, *failure);
+        return !failure;
+    }
+
     // This window's copy of the configuration record, read afresh from the data folder.
     LandlordRecord readLandlord();
     void writeLandlord(const LandlordRecord& record);
 
     forms::MsgAnswer tell(const std::string& text, forms::MsgButtons buttons = forms::MsgButtons::OK,
                           forms::MsgIcon icon = forms::MsgIcon::None, int defaultButton = 1, const std::string& title = {});
+    void tellNotDone(const std::string& notDone, const std::string& why);
     // Shows "Access Denied - PassWord Protected" when `denied`; returns `denied`.
     bool refused(bool denied);
     // For a window of the program that this version does not have yet.

@@ -3,6 +3,7 @@
 #include "billing/BillArithmetic.h"
 #include "billing/BillPosting.h"
 #include "core/files/LedgerFile.h"
+#include "core/files/PostingJournal.h"
 #include "core/files/PropertyFile.h"
 #include "core/files/TenantFile.h"
 #include "property/GlobalMessage.h"
@@ -23,16 +24,7 @@ std::string named(const PropertyRecord& p, int n) {
 // its description returned; empty when the step ran.
 template <class F>
 std::string BillingService::failureOf(std::string_view routine, F&& step) {
-    try {
-        step();
-        return {};
-    } catch (const FileError& e) {
-        window_.session.log.error(window_.operation(routine), e);
-        return e.description();
-    } catch (const std::exception& e) {
-        window_.session.log.error(window_.operation(routine), err::PathFileAccessError, e.what());
-        return e.what();
-    }
+    return kestrane::failureOf(window_.session.log, window_.operation(routine), std::forward<F>(step)).value_or("");
 }
 
 int BillingService::propertyCount(std::string_view routine) {
@@ -116,8 +108,11 @@ LateFee BillingService::recalculateLateFee(int n, const std::string& daysLate, c
 PostResult BillingService::post(int n, const Date& billDate, const LateFee& lateFee, std::string_view routine) {
     Session& session = window_.session;
     PostResult result;
+    PostingJournal journal(session.store);
     PropertyRecord p;
     std::string failure = failureOf(routine, [&] {
+        // A posting an earlier run left half-done is finished before this one.
+        journal.finish();
         PropertyFile file(session.store);
         file.open(false);
         p = file.read(n);
@@ -128,14 +123,19 @@ PostResult BillingService::post(int n, const Date& billDate, const LateFee& late
         failure = failureOf(routine, [&] {
             LedgerFile ledger(session.store);
             ledger.open();
-            ledger.appendAll(lines);
+            journal.begin(ledger.count() + 1, lines, n, withOneTimeItemsBilled(p));
+            try {
+                ledger.appendAll(lines);
+            } catch (...) {
+                logged(session.log, window_.operation(routine), [&] { journal.end(); });
+                throw;
+            }
         });
         if (failure.empty()) result.lines = lines;
     }
     if (!failure.empty()) {
-        window_.tell("The bill of " + named(p, n) + " was not posted; the ledger and the property are as they were.\n" +
-                         failure,
-                     forms::MsgButtons::OK, forms::MsgIcon::Critical);
+        window_.tellNotDone("The bill of " + named(p, n) + " was not posted; the ledger and the property are as they were.",
+                            failure);
         return result;
     }
     failure = failureOf(routine, [&] {
@@ -143,12 +143,12 @@ PostResult BillingService::post(int n, const Date& billDate, const LateFee& late
         file.open(false);
         file.write(n, withOneTimeItemsBilled(file.read(n)));
     });
+    logged(session.log, window_.operation(routine), [&] { journal.end(); });
     if (!failure.empty()) {
-        window_.tell("The bill of " + named(p, n) +
-                         " was posted to the ledger, but its one-time charges could not be taken off. Clear them "
-                         "before its next bill, or they will be billed again.\n" +
-                         failure,
-                     forms::MsgButtons::OK, forms::MsgIcon::Critical);
+        window_.tellNotDone("The bill of " + named(p, n) +
+                                " was posted to the ledger, but its one-time charges could not be taken off. Clear "
+                                "them before its next bill, or they will be billed again.",
+                            failure);
         result.outcome = Posting::NotCleared;
         return result;
     }

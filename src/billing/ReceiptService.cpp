@@ -154,8 +154,7 @@ ReceiptResult ReceiptService::enter(const ReceiptEntry& entry, bool printTicked,
 }
 
 ReceiptResult ReceiptService::notWritten(const std::string& why) {
-    window_.tell("The receipt was not posted; the ledger is as it was.\n" + why, forms::MsgButtons::OK,
-                 forms::MsgIcon::Critical);
+    window_.tellNotDone("The receipt was not posted; the ledger is as it was.", why);
     return {ReceiptOutcome::NotWritten, {}};
 }
 
@@ -202,17 +201,12 @@ ReceiptResult ReceiptService::post(const ReceiptEntry& entry, std::string_view r
     LedgerPosting received = line(ledger::Receipt, trimmed(entry.reference));
     received.receipts = roundCents(boxValue(entry.amount));
     lines.push_back(makeLedgerLine(received, session.dateForm));
-    try {
-        LedgerFile ledgerFile(session.store);
-        ledgerFile.open();
-        ledgerFile.appendAll(lines);
-    } catch (const FileError& e) {
-        session.log.error(window_.operation(routine), e);
-        return notWritten(e.description());
-    } catch (const std::exception& e) {
-        session.log.error(window_.operation(routine), err::PathFileAccessError, e.what());
-        return notWritten(e.what());
-    }
+    if (const auto failure = failureOf(session.log, window_.operation(routine), [&] {
+            LedgerFile ledgerFile(session.store);
+            ledgerFile.open();
+            ledgerFile.appendAll(lines);
+        }))
+        return notWritten(*failure);
     return {ReceiptOutcome::Posted, lines};
 }
 

@@ -51,7 +51,7 @@ ReceiptsFrm::ReceiptsFrm(App& a) : Window(a, "ReceiptsFrm") {
             if (showing_) return;
             // The receipts waiting for a pair go out before one a page is chosen.
             if (perPage == 1) queue_.flush();
-            step("PrintOption_Click", [&] {
+            changeStep("PrintOption_Click", "The choice of receipts a page was not saved; Rprtdata.lst is as it was.", [&] {
                 SettingsFile settings(session.store.programFile(SettingsFile::Name));
                 writeReceiptsPerPage(settings, perPage);
             });

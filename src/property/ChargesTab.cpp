@@ -175,7 +175,8 @@ void ChargesTab::addNewDescriptions(std::string_view routine) {
         entries.push_back(text);
         w_.step(routine, [&] { file.append(text); });
     }
-    w_.step(routine, [&] { file.writeSorted(entries); });
+    w_.changeStep(routine, "The charge descriptions were not put in order; descriptions.dat holds them as they were added.",
+                  [&] { file.writeSorted(entries); });
     descriptionCount = static_cast<int>(entries.size());
 }
 

@@ -152,7 +152,9 @@ void DetailsTab::moveRentalComments(int property, const std::string& oldName, co
     // The comments go with the new name, unless another property still has the old one.
     for (const auto& other : host_.properties().others(property, w_.session.properties.count, saveButton.routine("Click")))
         if (trimmed(other.PropertyName) == oldName) return;
-    w_.step(saveButton.routine("Click"), [&] { renameRentalComments(w_.session.store, oldName, newName); });
+    w_.changeStep(saveButton.routine("Click"),
+                  "The rental comments were not moved to the new name; RentalComments.dat is as it was.",
+                  [&] { renameRentalComments(w_.session.store, oldName, newName); });
 }
 
 bool DetailsTab::saveThroughPicture() {

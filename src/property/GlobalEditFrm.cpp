@@ -24,8 +24,9 @@ void GlobalEditFrm::Form_Load() {
 }
 
 void GlobalEditFrm::saveMessage() {
-    step("cmdSave_Click", [&] { writeGlobalMessage(session.store, message.text()); });
-    showInAnnouncement(message.text());
+    if (changeStep("cmdSave_Click", "The message was not saved; Global.dat is as it was.",
+                   [&] { writeGlobalMessage(session.store, message.text()); }))
+        showInAnnouncement(message.text());
 }
 
 void GlobalEditFrm::cancelEdit() {

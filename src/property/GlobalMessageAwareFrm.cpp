@@ -27,8 +27,9 @@ void GlobalMessageAwareFrm::Form_Load() {
 void GlobalMessageAwareFrm::editMessage() { app.window<GlobalEditFrm>().show(forms::ShowMode::Modal); }
 
 void GlobalMessageAwareFrm::deleteMessage() {
-    step("cmdDeleteMessage_Click", [&] { writeGlobalMessage(session.store, ""); });
-    message.setText("");
+    if (changeStep("cmdDeleteMessage_Click", "The message was not deleted; Global.dat is as it was.",
+                   [&] { writeGlobalMessage(session.store, ""); }))
+        message.setText("");
 }
 
 }  // namespace kestrane

@@ -5,6 +5,7 @@
 #include "admin/Guard.h"
 #include "admin/PassWordFrm.h"
 #include "app/StartupWindows.h"
+#include "core/files/PostingJournal.h"
 #include "core/files/TextFile.h"
 #include "core/platform/FileSystem.h"
 #include "core/settings/SettingsFile.h"
@@ -60,8 +61,9 @@ void PropertyEditFrm::Form_Load() {
         if (app.ended()) return;
     }
 
-    // 3. The company in use.
-    step("Form_Load", [&] {
+    // 3. The company in use. A settings file that cannot be read or replaced is left as it is:
+    // the run goes on with the first company, and the person is told.
+    const auto unread = failureOf(session.log, operation("Form_Load"), [&] {
         auto lines = settings.readLines();
         session.settingsLineCount = static_cast<int>(lines.size()) - 1;
         if (!settings.defaultCompany()) {
@@ -72,7 +74,15 @@ void PropertyEditFrm::Form_Load() {
         }
         session.store.setDataFolder(settings.defaultCompany().value_or(SettingsFile::FirstCompany));
     });
+    if (unread) {
+        if (session.store.dataFolder().empty()) session.store.setDataFolder(SettingsFile::FirstCompany);
+        tell("The settings file " + std::string(SettingsFile::Name) + " could not be used (" + *unread +
+                 "). Kestrane opens the company " + session.store.companyName() + " and leaves the file as it is.",
+             forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
+    }
     companyName.setText(session.store.companyName());
+    // A bill whose posting was cut short is finished before anything is read.
+    step("Form_Load", [&] { PostingJournal(session.store).finish(); });
 
     // 4.
     LandlordRecord landlord;

@@ -5,7 +5,7 @@
 namespace kestrane {
 
 bool PropertyService::sort(PropertyFile::SortKey key, const Progress& progress, std::string_view routine) {
-    return onFile(routine, [&](PropertyFile& file) { file.sort(key, progress); });
+    return onFileChanging(routine, "The properties were not sorted", [&](PropertyFile& file) { file.sort(key, progress); });
 }
 
 std::vector<std::string> PropertyService::codes(int upTo, std::string_view routine) {

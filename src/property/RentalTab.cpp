@@ -282,7 +282,7 @@ bool RentalTab::save() {
     saveLateFee(r);
     if (!host_.properties().write(n, r, saveButton.routine("Click"))) return false;
     record_ = r;
-    w_.step(saveButton.routine("Click"), [&] {
+    w_.changeStep(saveButton.routine("Click"), "The comments were not saved; their file is as it was.", [&] {
         if (showsTenantComments_) saveTenantComments(w_.session.store, commentsTenant_, comments.text());
         else saveRentalComments(w_.session.store, trimmed(r.PropertyName), comments.text());
     });

@@ -311,7 +311,8 @@ bool TenantFrm::save() {
     }
     // A new tenant given the code of a deleted one takes over its comments unless it brings its own.
     if (!(adding_ && trimmed(comments.text()).empty()))
-        step(saveButton.routine("Click"), [&] { saveTenantComments(session.store, trimmed(r.TenantCode), comments.text()); });
+        changeStep(saveButton.routine("Click"), "The comments were not saved; comments.dat is as it was.",
+                   [&] { saveTenantComments(session.store, trimmed(r.TenantCode), comments.text()); });
     setAdding(false);
     newInfo_ = Info{};
     refillLists();

@@ -30,7 +30,7 @@ int TenantService::findByName(const std::string& name, std::string_view routine)
 }
 
 bool TenantService::sort(TenantFile::SortKey key, const Progress& progress, std::string_view routine) {
-    return onFile(routine, [&](TenantFile& file) { file.sort(key, progress); });
+    return onFileChanging(routine, "The tenants were not sorted", [&](TenantFile& file) { file.sort(key, progress); });
 }
 
 std::string TenantService::rentedProperty(const std::string& tenantCode, std::string_view routine) {

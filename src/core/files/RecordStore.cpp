@@ -69,10 +69,32 @@ std::string RecordStore::read(int n) const {
 
 void RecordStore::write(int n, std::string_view bytes) {
     if (n < 1) throw FileError(err::BadRecordNumber, path_);
-    const int f = fd();
     std::string record(bytes.substr(0, length_));
     record.resize(length_, '\0');
-    fsys::writeAt(f, record, offsetOf(n), path_);
+    writeWhole(record, offsetOf(n), false);
+}
+
+void RecordStore::writeWhole(std::string_view bytes, std::uint64_t at, bool flush) {
+    const int f = fd();
+    struct stat st{};
+    if (::fstat(f, &st) != 0) throwErrno(errno, path_);
+    const auto oldLength = static_cast<std::uint64_t>(st.st_size);
+    // The bytes written over are kept to be put back.
+    std::string old(oldLength > at ? std::min<std::uint64_t>(oldLength - at, bytes.size()) : 0, '\0');
+    if (!old.empty()) fsys::readAt(f, old.data(), old.size(), at, path_);
+    try {
+        fsys::writeAt(f, bytes, at, path_);
+        if (flush) fsys::flush(f, path_);
+    } catch (const FileError&) {
+        // The error that stopped the write is the one to report; putting back is done as far
+        // as it goes.
+        try {
+            if (!old.empty()) fsys::writeAt(f, old, at, path_);
+            if (oldLength < at + bytes.size() && ::ftruncate(f, static_cast<off_t>(oldLength)) != 0) throwErrno(errno, path_);
+        } catch (const FileError&) {
+        }
+        throw;
+    }
 }
 
 int RecordStore::append(std::string_view bytes) {
@@ -96,29 +118,10 @@ int RecordStore::appendAll(const std::vector<std::string>& records) {
     const int n = count();
     if (static_cast<std::size_t>(n) + records.size() > static_cast<std::size_t>(kMaxRecords))
         throw CapacityError(path_, n, records.size());
-    const int f = fd();
-    const std::string bytes = packed(records);
-    struct stat st{};
-    if (::fstat(f, &st) != 0) throwErrno(errno, path_);
-    const auto oldLength = static_cast<std::uint64_t>(st.st_size);
-    const std::uint64_t at = offsetOf(n + 1);
-    // A partial record at the end (shorter than half a record) is written over: its bytes are
-    // kept to be put back.
-    std::string tail(oldLength > at ? oldLength - at : 0, '\0');
-    if (!tail.empty()) fsys::readAt(f, tail.data(), tail.size(), at, path_);
-    try {
-        fsys::writeAt(f, bytes, at, path_);
-    } catch (const FileError&) {
-        // The error that stopped the write is the one to report; putting back is done as far
-        // as it goes.
-        if (::ftruncate(f, static_cast<off_t>(oldLength)) == 0 && !tail.empty()) {
-            try {
-                fsys::writeAt(f, tail, at, path_);
-            } catch (const FileError&) {
-            }
-        }
-        throw;
-    }
+    // A partial record at the end (shorter than half a record) is written over and put back
+    // if the write fails. The records are on the disk before anything that follows them (the
+    // one-time charges a bill takes off) is written.
+    writeWhole(packed(records), offsetOf(n + 1), true);
     return n + 1;
 }
 

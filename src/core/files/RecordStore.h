@@ -39,7 +39,8 @@ public:
     // The bytes of record n; a partial last record is read as far as it goes and filled with
     // NULs. FileError 63 for n < 1, 62 for a record wholly past the end.
     std::string read(int n) const;
-    // Writes record n; writing past the end extends the file.
+    // Writes record n; writing past the end extends the file. A write that fails part-way puts
+    // back what was there before FileError is thrown.
     void write(int n, std::string_view bytes);
     // Writes record count + 1 and returns its number. A file already holding the most records
     // a file can hold is refused with CapacityError and nothing is written.
@@ -47,7 +48,8 @@ public:
     // Writes `records` after the last record in one write and returns the number of the first
     // (count + 1). Records that would take the file beyond the most it can hold are refused
     // with CapacityError and nothing is written. A write that fails part-way puts the file
-    // back as it was before FileError is thrown: the records are written all or none.
+    // back as it was before FileError is thrown: the records are written all or none, and are
+    // on the disk when it returns.
     int appendAll(const std::vector<std::string>& records);
     std::vector<std::string> readAll() const;
     // Every record in order, read a block at a time; `visit(n, bytes)` sees record n.
@@ -60,6 +62,9 @@ public:
 
 private:
     std::string packed(const std::vector<std::string>& records) const;
+    // Writes `bytes` at `at` (and flushes them to the disk), or puts the file back as it was
+    // and throws.
+    void writeWhole(std::string_view bytes, std::uint64_t at, bool flush);
     int fd() const;
     std::uint64_t offsetOf(int n) const;  // where record n starts
 

@@ -4,6 +4,8 @@
 // step. Steps whose failure would lose or corrupt data are not run this way: they stop the
 // operation and tell the person.
 #include <exception>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/log/EventLog.h"
@@ -11,18 +13,26 @@
 
 namespace kestrane {
 
+// Runs a step whose failure the caller acts on: an error is logged and its description
+// returned; nothing when the step ran.
+template <class F>
+std::optional<std::string> failureOf(EventLog& log, std::string_view operation, F&& step) {
+    try {
+        step();
+        return std::nullopt;
+    } catch (const FileError& e) {
+        log.error(operation, e);
+        return e.description();
+    } catch (const std::exception& e) {
+        log.error(operation, err::PathFileAccessError, e.what());
+        return std::string(e.what());
+    }
+}
+
 // Returns whether the step ran without error.
 template <class F>
 bool logged(EventLog& log, std::string_view operation, F&& step) {
-    try {
-        step();
-        return true;
-    } catch (const FileError& e) {
-        log.error(operation, e);
-    } catch (const std::exception& e) {
-        log.error(operation, err::PathFileAccessError, e.what());
-    }
-    return false;
+    return !failureOf(log, operation, std::forward<F>(step));
 }
 
 }  // namespace kestrane

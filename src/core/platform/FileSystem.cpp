@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "core/platform/FileError.h"
+#include "core/platform/FileFaults.h"
 #include "core/text/LetterCase.h"
 
 namespace kestrane::fsys {
@@ -27,19 +28,39 @@ private:
     int fd_;
 };
 
-void writeAll(int fd, std::string_view bytes, const fs::path& path) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            throwErrno(errno, path);
+[[noreturn]] void throwFault(Fault fault, const fs::path& path) {
+    throwErrno(fault == Fault::DiskFull ? ENOSPC : EIO, path);
+}
+
+// Writes all of `bytes` through `put(data, size, done)`, one system write after another; a
+// step of the fault seam.
+template <class Put>
+void writeStep(std::string_view bytes, const fs::path& path, Put put) {
+    auto writeFrom = [&](std::string_view part) {
+        std::size_t done = 0;
+        while (done < part.size()) {
+            const ssize_t n = put(part.data() + done, part.size() - done, done);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                throwErrno(errno, path);
+            }
+            done += static_cast<std::size_t>(n);
         }
-        done += static_cast<std::size_t>(n);
+    };
+    if (const Fault fault = faults::at(FileStep::Write); fault != Fault::None) {
+        if (fault == Fault::DiskFull) writeFrom(bytes.substr(0, bytes.size() / 2));
+        throwFault(fault, path);
     }
+    writeFrom(bytes);
+}
+
+void writeAll(int fd, std::string_view bytes, const fs::path& path) {
+    writeStep(bytes, path, [&](const char* data, std::size_t size, std::size_t) { return ::write(fd, data, size); });
 }
 
 void syncFolder(const fs::path& folder) {
+    // The renamed file is in place whatever this gives: a failure here is not reported.
+    if (faults::at(FileStep::Flush) != Fault::None) return;
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd >= 0) {
         ::fsync(fd);
@@ -108,11 +129,11 @@ std::uintmax_t lengthOrZero(const fs::path& path) {
 void copyFile(const fs::path& from, const fs::path& to) {
     std::error_code ec;
     if (!fs::exists(from, ec)) throw FileError(err::FileNotFound, from);
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-    if (ec) throwFileError(ec, to);
+    replaceFile(to, readFile(from));
 }
 
 void removeFile(const fs::path& path) {
+    if (const Fault fault = faults::at(FileStep::Remove); fault != Fault::None) throwFault(fault, path);
     std::error_code ec;
     if (!fs::remove(path, ec)) {
         if (ec) throwFileError(ec, path);
@@ -124,6 +145,7 @@ void renameFile(const fs::path& from, const fs::path& to) {
     std::error_code ec;
     if (!fs::exists(from, ec)) throw FileError(err::FileNotFound, from);
     if (fs::exists(to, ec)) throw FileError(err::FileAlreadyExists, to);
+    if (const Fault fault = faults::at(FileStep::Rename); fault != Fault::None) throwFault(fault, to);
     fs::rename(from, to, ec);
     if (ec) throwFileError(ec, to);
 }
@@ -163,8 +185,9 @@ void replaceFile(const fs::path& target, const fs::path& temp, std::string_view 
         Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
         if (fd.get() < 0) throwErrno(errno, temp);
         writeAll(fd.get(), bytes, temp);
-        if (::fsync(fd.get()) != 0) throwErrno(errno, temp);
+        flush(fd.get(), temp);
         if (::close(fd.release()) != 0) throwErrno(errno, temp);
+        if (const Fault fault = faults::at(FileStep::Rename); fault != Fault::None) throwFault(fault, target);
         if (::rename(temp.c_str(), target.c_str()) != 0) throwErrno(errno, target);
     } catch (...) {
         std::error_code ec;
@@ -183,7 +206,15 @@ void replaceFile(const fs::path& target, std::string_view bytes) {
 void appendToFile(const fs::path& path, std::string_view bytes) {
     Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
     if (fd.get() < 0) throwErrno(errno, path);
-    writeAll(fd.get(), bytes, path);
+    const off_t oldLength = ::lseek(fd.get(), 0, SEEK_END);
+    try {
+        writeAll(fd.get(), bytes, path);
+    } catch (const FileError&) {
+        // No part of a line stays behind.
+        if (oldLength >= 0 && ::ftruncate(fd.get(), oldLength) != 0) {
+        }
+        throw;
+    }
 }
 
 std::size_t readAt(int fd, char* data, std::size_t size, std::uint64_t offset, const fs::path& path) {
@@ -201,15 +232,14 @@ std::size_t readAt(int fd, char* data, std::size_t size, std::uint64_t offset, c
 }
 
 void writeAt(int fd, std::string_view bytes, std::uint64_t offset, const fs::path& path) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            throwErrno(errno, path);
-        }
-        done += static_cast<std::size_t>(put);
-    }
+    writeStep(bytes, path, [&](const char* data, std::size_t size, std::size_t done) {
+        return ::pwrite(fd, data, size, static_cast<off_t>(offset + done));
+    });
+}
+
+void flush(int fd, const fs::path& path) {
+    if (const Fault fault = faults::at(FileStep::Flush); fault != Fault::None) throwFault(fault, path);
+    if (::fsync(fd) != 0) throwErrno(errno, path);
 }
 
 }  // namespace kestrane::fsys

@@ -1,7 +1,8 @@
 #pragma once
 // The file-system edge: stored paths in the backslash form ("MyBus\Property.dat") become this
 // system's paths here, names are found case-insensitively in their folder, and failures are
-// reported as FileError with the classic numbers.
+// reported as FileError with the classic numbers. Every write, flush, rename and remove is a step
+// of the fault seam (FileFaults.h).
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -30,7 +31,8 @@ std::uintmax_t length(const fs::path& path);
 // Length in bytes, 0 when the file is missing.
 std::uintmax_t lengthOrZero(const fs::path& path);
 
-void copyFile(const fs::path& from, const fs::path& to);  // overwrites
+// Overwrites `to` as replaceFile does: a failure leaves it whole.
+void copyFile(const fs::path& from, const fs::path& to);
 void removeFile(const fs::path& path);                    // 53 when missing
 void renameFile(const fs::path& from, const fs::path& to);
 void createFolder(const fs::path& path);  // 75 when it exists already
@@ -43,6 +45,7 @@ std::string readFile(const fs::path& path);  // 53 when missing
 void replaceFile(const fs::path& target, const fs::path& temp, std::string_view bytes);
 // The same with a temporary name of its own beside the target.
 void replaceFile(const fs::path& target, std::string_view bytes);
+// Adds `bytes` at the end; a write that fails part-way takes back what it added.
 void appendToFile(const fs::path& path, std::string_view bytes);
 
 // Reads up to `size` bytes at `offset` of the open file `fd`, going on after interruptions and
@@ -52,5 +55,7 @@ std::size_t readAt(int fd, char* data, std::size_t size, std::uint64_t offset, c
 // Writes all of `bytes` at `offset` of the open file `fd`, going on after interruptions and
 // short writes.
 void writeAt(int fd, std::string_view bytes, std::uint64_t offset, const fs::path& path);
+// Flushes the open file `fd` to the disk.
+void flush(int fd, const fs::path& path);
 
 }  // namespace kestrane::fsys

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/platform/FileError.h"
 #include "core/settings/SettingsFile.h"
+#include "support/FailurePoints.h"
 #include "support/TempFolder.h"
 
 using namespace kestrane;
@@ -62,4 +64,25 @@ TEST(SettingsFile, AppendedLinesGoAtTheEnd) {
     EXPECT_EQ(settings.firstValue("BackupOption="), "1");
     EXPECT_TRUE(lineHasKey("  Tenant=no", "Tenant="));
     EXPECT_FALSE(lineHasKey("tenant=no", "Tenant="));
+}
+
+TEST(SettingsFile, ARewriteThatFailsAnywhereLeavesTheOldLinesAndSaysSo) {
+    TempFolder dir;
+    SettingsFile(dir / "Rprtdata.lst").writeDefault(Date{2009, 7, 1}, Date{2010, 3, 1}, kDayFirst);
+    const test::FolderOperation change{
+        "a change of the company in use",
+        [&] {
+            return std::function<test::Messages()>([&]() -> test::Messages {
+                try {
+                    SettingsFile(dir / "Rprtdata.lst").replace(SettingsFile::DefaultCompanyKey, "Other\\");
+                } catch (const FileError& e) {
+                    return {e.what()};
+                }
+                return {};
+            });
+        },
+        [&] { return test::fileState(dir.path(), {"Rprtdata.lst"}); },
+    };
+    const auto tally = test::tryEveryFailurePoint(dir.path(), change);
+    std::cout << "[ failure points ] settings: " << tally.steps << " steps, " << tally.tried << " runs with a fault\n";
 }
