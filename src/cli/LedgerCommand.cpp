@@ -30,6 +30,7 @@ int withLedger(const Clock& clock, std::ostream& err, F&& f) {
     LedgerService ledger(run.session.store, run.session.dateForm);
     int status = 1;
     try {
+        ledger.recover();
         status = f(run, ledger);
     } catch (const FileError& e) {
         err << "The ledger could not be read or written: " << e.what() << ". It is as it was.\n";

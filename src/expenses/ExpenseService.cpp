@@ -6,6 +6,7 @@
 #include "core/files/SimpleFiles.h"
 #include "core/files/TextFile.h"
 #include "core/platform/FileSystem.h"
+#include "core/records/RecordCodec.h"
 #include "core/text/DateText.h"
 #include "core/text/Numbers.h"
 #include "core/text/Utf8.h"
@@ -83,43 +84,53 @@ std::vector<ExpenseRecord> ExpenseService::all() {
     return file.readAll();
 }
 
-int ExpenseService::save(int n, const ExpenseEntry& entry) {
-    addDescription(entry.description);
-    addSupplier(entry.supplier);
-    ExpenseFile file(store_);
-    file.open();
-    auto expenses = file.readAll();
-    const int count = static_cast<int>(expenses.size());
-    if (n < 1 || n > count + 1)
-        throw FileError(err::BadRecordNumber, "Expense " + std::to_string(n) + " is not on file; nothing was written");
-    ExpenseRecord e = n <= count ? expenses[static_cast<std::size_t>(n - 1)] : ExpenseRecord{};
-    e.PropertyId = trimmed(entry.propertyId);
-    e.ExpenseDate = dateText(entry.date, form_);
-    e.ExpenseText = trimmed(entry.description);
-    e.Cost = toSingle(viaMask(leadingNumber(entry.cost), kCostMask));
-    e.PayTo = first20(entry.supplier);
-    if (n > count) expenses.push_back(e);
-    else expenses[static_cast<std::size_t>(n - 1)] = e;
-
-    // By date key, oldest first; equal keys keep their order. The saved expense is followed to
-    // its new place.
-    std::vector<std::size_t> order(expenses.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::vector<double> keys;
-    for (const auto& x : expenses) keys.push_back(expenseDateKey(x.ExpenseDate, form_));
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
-    std::vector<ExpenseRecord> sorted;
-    int place = 0;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        sorted.push_back(expenses[order[i]]);
-        if (order[i] == static_cast<std::size_t>(n - 1)) place = static_cast<int>(i) + 1;
+namespace {
+// A step of a save tried once more when it fails; each step is a whole rewrite, so a second try
+// does no harm.
+template <class F>
+void twice(F&& step) {
+    try {
+        step();
+    } catch (const FileError&) {
+        step();
     }
-    // The expense is on file before the sort, so a sort that fails loses nothing.
-    if (n > count) file.append(e);
-    else file.write(n, e);
-    file.rewrite(sorted);
-    sortSuppliers();
-    sortDescriptions();
+}
+}  // namespace
+
+int ExpenseService::save(int n, const ExpenseEntry& entry) {
+    // Each file goes from its old contents to its new, sorted contents in one rewrite.
+    twice([&] { addDescription(entry.description); });
+    twice([&] { addSupplier(entry.supplier); });
+    int place = 0;
+    twice([&] {
+        ExpenseFile file(store_);
+        file.open();
+        auto expenses = file.readAll();
+        const int count = static_cast<int>(expenses.size());
+        if (n < 1 || n > count + 1)
+            throw FileError(err::BadRecordNumber, "Expense " + std::to_string(n) + " is not on file; nothing was written");
+        ExpenseRecord e = n <= count ? expenses[static_cast<std::size_t>(n - 1)] : ExpenseRecord{};
+        e.PropertyId = trimmed(entry.propertyId);
+        e.ExpenseDate = dateText(entry.date, form_);
+        e.ExpenseText = trimmed(entry.description);
+        e.Cost = toSingle(viaMask(leadingNumber(entry.cost), kCostMask));
+        e.PayTo = first20(entry.supplier);
+        if (n > count) expenses.push_back(e);
+        else expenses[static_cast<std::size_t>(n - 1)] = e;
+        // By date key, oldest first; equal keys keep their order. The saved expense is followed
+        // to its new place.
+        std::vector<std::size_t> order(expenses.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::vector<double> keys;
+        for (const auto& x : expenses) keys.push_back(expenseDateKey(x.ExpenseDate, form_));
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+        std::vector<ExpenseRecord> sorted;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            sorted.push_back(expenses[order[i]]);
+            if (order[i] == static_cast<std::size_t>(n - 1)) place = static_cast<int>(i) + 1;
+        }
+        file.rewrite(sorted);
+    });
     return place;
 }
 
@@ -140,19 +151,20 @@ std::vector<std::string> ExpenseService::descriptions() {
 }
 
 void ExpenseService::addDescription(const std::string& description) {
+    auto all = descriptions();
     const std::string stored = first20(description);
-    if (stored.empty()) return;
-    const auto known = descriptions();
-    if (std::find(known.begin(), known.end(), stored) != known.end()) return;
-    textfile::appendLines(store_.dataFile("expcodes.dat"), {descriptionLine(stored)});
+    if (!stored.empty() && std::find(all.begin(), all.end(), stored) == all.end()) all.push_back(stored);
+    writeDescriptions(all);
 }
 
-void ExpenseService::sortDescriptions() {
-    auto all = descriptions();
+void ExpenseService::sortDescriptions() { writeDescriptions(descriptions()); }
+
+void ExpenseService::writeDescriptions(std::vector<std::string> all) {
     std::stable_sort(all.begin(), all.end());
     std::vector<std::string> lines;
     for (const auto& d : all) lines.push_back(descriptionLine(d));
-    textfile::writeLines(store_.dataFile("expcodes.dat"), lines);
+    const auto path = store_.dataFile("expcodes.dat");
+    if (textfile::readLines(path) != lines) textfile::writeLines(path, lines);
 }
 
 std::vector<SupplierRecord> ExpenseService::suppliers() {
@@ -168,14 +180,16 @@ std::vector<std::string> ExpenseService::supplierNames() {
 }
 
 void ExpenseService::addSupplier(const std::string& name) {
-    const std::string stored = first20(name);
-    if (stored.empty()) return;
     SupplierFile file(store_);
     file.open();
-    if (file.findByName(stored) > 0) return;
-    SupplierRecord s;
-    s.SupplierName = stored;
-    file.append(s);
+    auto all = file.readAll();
+    const std::string stored = first20(name);
+    if (!stored.empty() && file.findByName(stored) == 0) {
+        SupplierRecord s;
+        s.SupplierName = stored;
+        all.push_back(s);
+    }
+    writeSuppliers(file, std::move(all));
 }
 
 void ExpenseService::saveSupplier(int n, const SupplierRecord& supplier) {
@@ -187,10 +201,12 @@ void ExpenseService::saveSupplier(int n, const SupplierRecord& supplier) {
     s.SupplierDesc = first20(supplier.SupplierDesc);
     SupplierFile file(store_);
     file.open();
-    const int count = file.count();
-    if (n == count + 1) file.append(s);
-    else if (n >= 1 && n <= count) file.write(n, s);
+    auto all = file.readAll();
+    const int count = static_cast<int>(all.size());
+    if (n == count + 1) all.push_back(s);
+    else if (n >= 1 && n <= count) all[static_cast<std::size_t>(n - 1)] = s;
     else throw FileError(err::BadRecordNumber, "Supplier " + std::to_string(n) + " is not on file; nothing was written");
+    writeSuppliers(file, std::move(all));
 }
 
 void ExpenseService::removeSuppliersNamed(const std::string& name) {
@@ -204,14 +220,21 @@ void ExpenseService::removeSuppliersNamed(const std::string& name) {
 void ExpenseService::sortSuppliers() {
     SupplierFile file(store_);
     file.open();
-    auto all = file.readAll();
+    writeSuppliers(file, file.readAll());
+}
+
+void ExpenseService::writeSuppliers(SupplierFile& file, std::vector<SupplierRecord> all) {
+    const auto before = file.readAll();
     for (auto& s : all) {
         s.SupplierName = trimmed(s.SupplierName);
         s.SupplierSpare.clear();
     }
     std::stable_sort(all.begin(), all.end(),
                      [](const SupplierRecord& a, const SupplierRecord& b) { return a.SupplierName < b.SupplierName; });
-    file.rewrite(all);
+    if (all.size() != before.size() || !std::equal(all.begin(), all.end(), before.begin(), [](const auto& a, const auto& b) {
+            return encodeRecord(a) == encodeRecord(b);
+        }))
+        file.rewrite(all);
 }
 
 std::vector<std::string> ExpenseService::propertyIds() {

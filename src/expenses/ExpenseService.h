@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/files/DataStore.h"
+#include "core/files/SimpleFiles.h"
 #include "core/platform/Date.h"
 #include "core/platform/ShortDateForm.h"
 #include "core/records/ExpenseRecord.h"
@@ -54,22 +55,23 @@ public:
     ExpenseService(DataStore& store, const ShortDateForm& form) : store_(store), form_(form) {}
 
     std::vector<ExpenseRecord> all();
-    // Writes expense n (1 .. count) or appends it (n = count + 1), with its new description and
-    // supplier added to their lists, then sorts the three files. Returns the expense's number in
-    // the sorted file.
+    // Writes expense n (1 .. count) or adds it (n = count + 1), with its new description and
+    // supplier added to their lists; each of the three files is written sorted in one rewrite,
+    // each rewrite tried once more when it fails. Returns the expense's number in the sorted file.
     int save(int n, const ExpenseEntry& entry);
     void remove(int n);
 
     std::vector<std::string> descriptions();
-    // Adds the description's first 20 characters unless a line already holds them.
+    // Adds the description's first 20 characters unless a line already holds them, and sorts.
     void addDescription(const std::string& description);
     void sortDescriptions();
 
     std::vector<SupplierRecord> suppliers();
     std::vector<std::string> supplierNames();
-    // Adds a supplier of that name (its first 20 characters) unless one has it.
+    // Adds a supplier of that name (its first 20 characters) unless one has it, and sorts.
     void addSupplier(const std::string& name);
-    // Writes supplier n, or appends it for n = count + 1; the texts trimmed and cut to 20.
+    // Writes supplier n, or adds it for n = count + 1, the texts trimmed and cut to 20; the file
+    // is written sorted in one rewrite.
     void saveSupplier(int n, const SupplierRecord& supplier);
     // Removes every supplier of that name.
     void removeSuppliersNamed(const std::string& name);
@@ -78,6 +80,10 @@ public:
     std::vector<std::string> propertyIds();
 
 private:
+    // The descriptions and the suppliers written sorted, in one rewrite, when that changes them.
+    void writeDescriptions(std::vector<std::string> all);
+    void writeSuppliers(SupplierFile& file, std::vector<SupplierRecord> all);
+
     DataStore& store_;
     ShortDateForm form_;
 };

@@ -236,14 +236,8 @@ void ExpensesFrm::save() {
     if (current_ == 0 || !filter().full()) return;
     ExpenseEntry entry{propertyId.text(), date.value(), expense.text(), payTo.text(), cost.text()};
     int placed = 0;
-    bool saved = step("cmdSave_Click", [&] { placed = expenses_.save(current_, entry); });
-    if (!saved) {
-        // Tried once more on today's date, which is what an unreadable date becomes.
-        date.setValue(session.today());
-        entry.date = session.today();
-        saved = step("cmdSave_Click", [&] { placed = expenses_.save(current_, entry); });
-    }
-    if (!saved) {
+    // Each step of the save is tried once more by the service before it gives up.
+    if (!step("cmdSave_Click", [&] { placed = expenses_.save(current_, entry); })) {
         tell("The expense was not saved: expenses.dat could not be written. Nothing was changed.", forms::MsgButtons::OK,
              forms::MsgIcon::Exclamation);
         return;

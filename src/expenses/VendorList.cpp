@@ -88,10 +88,7 @@ void VendorList::save() {
     int count = 0;
     step("SaveCmd_Click", [&] { count = static_cast<int>(suppliers_.suppliers().size()); });
     const int n = adding_ ? count + 1 : record_;
-    if (!step("SaveCmd_Click", [&] {
-            suppliers_.saveSupplier(n, s);
-            suppliers_.sortSuppliers();
-        }))
+    if (!step("SaveCmd_Click", [&] { suppliers_.saveSupplier(n, s); }))
         tell("The supplier was not saved: Supplier.dat could not be written.", forms::MsgButtons::OK,
              forms::MsgIcon::Exclamation);
     const std::string name = trimmed(vendor.text());

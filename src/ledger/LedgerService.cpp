@@ -5,6 +5,9 @@
 #include <unordered_map>
 
 #include "core/files/LedgerFile.h"
+#include "core/files/RecordStore.h"
+#include "core/platform/FileSystem.h"
+#include "core/records/RecordCodec.h"
 #include "core/records/Fields.h"
 #include "core/text/Numbers.h"
 
@@ -161,27 +164,83 @@ std::vector<HistoryRecord> LedgerService::afterArchive(const std::vector<History
     return kept;
 }
 
+namespace {
+// The archive's two new files are made whole beside the old ones before either takes its place:
+// history.tmp (the new ledger), then history.old.new (the archive with the lines added). The
+// ledger's rename is the moment the archive happens; the archive's rename follows it.
+const char* const kStagedLedger = "history.tmp";
+const char* const kStagedArchive = "history.old.new";
+
+std::string encoded(const std::vector<HistoryRecord>& lines) {
+    std::string bytes;
+    bytes.reserve(lines.size() * HistoryRecord::kSize);
+    for (const auto& line : lines) bytes += encodeRecord(line);
+    return bytes;
+}
+}  // namespace
+
+bool LedgerService::recover() {
+    const auto ledger = store_.dataFile(kStagedLedger);
+    const auto archive = store_.dataFile(kStagedArchive);
+    const bool stagedArchive = fsys::exists(archive);
+    if (!stagedArchive && !fsys::exists(ledger)) return false;
+    store_.closeAll();
+    if (stagedArchive && !fsys::exists(ledger)) {
+        // The new ledger took its place: the archive follows.
+        fsys::moveOver(archive, ArchiveFile(store_).file());
+        return true;
+    }
+    // Stopped before the ledger changed: the old ledger and archive stand.
+    if (fsys::exists(ledger)) fsys::removeFile(ledger);
+    if (stagedArchive) fsys::removeFile(archive);
+    return true;
+}
+
 ArchiveResult LedgerService::archive(int last, const std::vector<std::string>& propertyIds) {
-    LedgerFile ledgerFile(store_);
-    ledgerFile.open();
-    const auto all = ledgerFile.readAll();
+    recover();
+    std::vector<HistoryRecord> all;
+    {
+        LedgerFile ledgerFile(store_);
+        ledgerFile.open();
+        all = ledgerFile.readAll();
+    }
     last = std::clamp(last, 0, static_cast<int>(all.size()));
     std::vector<HistoryRecord> archived;
     for (int i = 0; i < last; ++i)
         if (!isBalanceForward(all[static_cast<std::size_t>(i)])) archived.push_back(all[static_cast<std::size_t>(i)]);
     const auto kept = afterArchive(all, last, propertyIds);
 
-    ArchiveFile archive(store_);
-    archive.open();
-    const auto before = archive.readAll();
-    archive.appendAll(archived);
+    std::string archiveBytes;
+    {
+        ArchiveFile archiveFile(store_);
+        archiveFile.open();
+        if (archiveFile.count() + archived.size() > static_cast<std::size_t>(kMaxRecords))
+            throw CapacityError(archiveFile.file(), archiveFile.count(), archived.size());
+        archiveBytes = fsys::readFile(archiveFile.file());
+    }
+    archiveBytes.resize(archiveBytes.size() / HistoryRecord::kSize * HistoryRecord::kSize);
+    archiveBytes += encoded(archived);
+    store_.closeAll();
     try {
-        ledgerFile.rewrite(kept);
+        fsys::replaceFile(store_.dataFile(kStagedLedger), encoded(kept));
+        fsys::replaceFile(store_.dataFile(kStagedArchive), archiveBytes);
     } catch (const FileError&) {
-        archive.rewrite(before);
+        recover();
         throw;
     }
-    return {static_cast<int>(archived.size()), static_cast<int>(kept.size()) - (static_cast<int>(all.size()) - last)};
+    fsys::moveOver(store_.dataFile(kStagedLedger), LedgerFile(store_).file());
+    ArchiveResult result{static_cast<int>(archived.size()),
+                         static_cast<int>(kept.size()) - (static_cast<int>(all.size()) - last)};
+    // The ledger is archived; history.old follows, on a second try if need be, or else when the
+    // ledger is next opened.
+    for (int tries = 0; tries < 2 && !result.archiveDone; ++tries) {
+        try {
+            recover();
+            result.archiveDone = true;
+        } catch (const FileError&) {
+        }
+    }
+    return result;
 }
 
 double amountDueBefore(const std::vector<HistoryRecord>& lines, int record) {

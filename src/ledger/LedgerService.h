@@ -32,6 +32,7 @@ struct LedgerEdit {
 struct ArchiveResult {
     int archived = 0;        // lines appended to history.old
     int broughtForward = 0;  // balance-brought-forward lines at the top of the new ledger
+    bool archiveDone = false;  // false: history.old is completed when the ledger is next opened
 };
 
 class LedgerService {
@@ -61,9 +62,12 @@ public:
 
     // Moves lines 1 to `last` to history.old (all but balance-brought-forward lines) and puts one
     // balance-brought-forward line at the top of the ledger for each property of `propertyIds`
-    // (in that order) whose archived lines leave a balance. history.old is appended to first;
-    // when the ledger cannot be rewritten, it is put back as it was.
+    // (in that order) whose archived lines leave a balance. Both new files are written whole
+    // beside the old ones first; a failure or a crash leaves the ledger and the archive both old
+    // or, once the new ledger has taken its place, both new (see recover()).
     ArchiveResult archive(int last, const std::vector<std::string>& propertyIds);
+    // Finishes or undoes an archive that a crash cut short; true when there was one.
+    bool recover();
 
     // The lines of a ledger after an archive of lines 1 to `last`, without writing anything.
     static std::vector<HistoryRecord> afterArchive(const std::vector<HistoryRecord>& lines, int last,

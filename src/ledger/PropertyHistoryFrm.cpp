@@ -110,6 +110,7 @@ PropertyHistoryFrm::PropertyHistoryFrm(App& a) : Window(a, "PropertyHistoryFrm")
 
 void PropertyHistoryFrm::Form_Load() {
     logEntry("Form_Load");
+    step("Form_Load", [&] { ledger_.recover(); });
     int lines = 0;
     step("Form_Load", [&] { lines = ledger_.count(); });
     if (lines > ledger::WarningLines) tell(ledger::SizeWarning, forms::MsgButtons::OKCancel, forms::MsgIcon::Critical, 2);

@@ -60,8 +60,13 @@ void PropertyHistoryFrm::runArchive() {
     retrieving.setText("Processing Archive File.");
     PropertyService properties(*this);
     const auto ids = properties.codes(properties.count("ProcessArchive"), "ProcessArchive");
-    if (!step("ProcessArchive", [&] { ledger_.archive(last, ids); }))
+    ArchiveResult result;
+    if (!step("ProcessArchive", [&] { result = ledger_.archive(last, ids); }))
         tell("The lines were not archived: the ledger or the archive could not be written. Both are as they were.",
+             forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
+    else if (!result.archiveDone)
+        tell("The lines were archived, but history.old could not be completed yet. It will be when the ledger is "
+             "next opened.",
              forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
     archiveFrame.setVisible(false);
     current_ = 0;

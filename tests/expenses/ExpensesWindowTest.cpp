@@ -7,6 +7,7 @@
 #include "core/text/TextItems.h"
 #include "expenses/ExpensesFrm.h"
 #include "expenses/VendorList.h"
+#include "support/ExpenseRecords.h"
 #include "support/MainWindowFixture.h"
 #include "support/RecordingPrinters.h"
 
@@ -15,24 +16,6 @@ using forms::MsgAnswer;
 
 namespace {
 
-ExpenseRecord expenseOf(const std::string& prop, const std::string& date, const std::string& text, float cost,
-                        const std::string& payTo) {
-    ExpenseRecord e;
-    e.PropertyId = prop;
-    e.ExpenseDate = date;
-    e.ExpenseText = text;
-    e.Cost = cost;
-    e.PayTo = payTo;
-    return e;
-}
-
-SupplierRecord supplierOf(const std::string& name, const std::string& contact = "") {
-    SupplierRecord s;
-    s.SupplierName = name;
-    s.Contact = contact;
-    return s;
-}
-
 class ExpensesWindow : public test::MainWindowFixture {
 protected:
     void SetUp() override {
@@ -40,10 +23,10 @@ protected:
         app.usePrinters(printers);
         ui.printers.answers.push_back(forms::PrinterChoice{});
         writeRecords<PropertyRecord>("Property.dat", {property("A1", "House A"), property("B2", "House B")});
-        writeRecords<ExpenseRecord>("expenses.dat", {expenseOf("A1", "05/01/2010", "Plumbing", 120, "Joe Pipes"),
-                                                     expenseOf("B2", "10/02/2010", "Gardening", 45.5f, "Green Co"),
-                                                     expenseOf("A1", "20/02/2010", "Rates", 300, "Council")});
-        writeRecords<SupplierRecord>("Supplier.dat", {supplierOf("Council"), supplierOf("Green Co"), supplierOf("Joe Pipes")});
+        writeRecords<ExpenseRecord>("expenses.dat", {test::expense("A1", "05/01/2010", "Plumbing", 120, "Joe Pipes"),
+                                                     test::expense("B2", "10/02/2010", "Gardening", 45.5f, "Green Co"),
+                                                     test::expense("A1", "20/02/2010", "Rates", 300, "Council")});
+        writeRecords<SupplierRecord>("Supplier.dat", {test::supplier("Council"), test::supplier("Green Co"), test::supplier("Joe Pipes")});
         textfile::writeLines(myBus("expcodes.dat"), {"Gardening", "Plumbing", "Rates"});
     }
     ExpensesFrm& window() {
@@ -155,7 +138,7 @@ TEST_F(ExpensesWindow, TheCodeViewFiltersByDescription) {
 }
 
 TEST_F(ExpensesWindow, DeleteRemovesTheChosenExpense) {
-    writeRecords<ExpenseRecord>("expenses.dat", {expenseOf("A1", "05/01/2010", "Plumbing", 120, "Joe Pipes")});
+    writeRecords<ExpenseRecord>("expenses.dat", {test::expense("A1", "05/01/2010", "Plumbing", 120, "Joe Pipes")});
     auto& w = window();
     w.list.userSelect(0);
     w.deleteButton.click();
@@ -200,7 +183,7 @@ protected:
 };
 
 TEST_F(SupplierList, DeletingANameTwoSuppliersShareRemovesBoth) {
-    writeRecords<SupplierRecord>("Supplier.dat", {supplierOf("Green Co", "Ann"), supplierOf("Council"), supplierOf("Green Co", "Bob")});
+    writeRecords<SupplierRecord>("Supplier.dat", {test::supplier("Green Co", "Ann"), test::supplier("Council"), test::supplier("Green Co", "Bob")});
     auto& v = vendors();
     v.vendor.userSelect(v.vendor.findItem("Green Co"));
     ui.answer({MsgAnswer::No});

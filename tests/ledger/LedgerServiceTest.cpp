@@ -200,7 +200,7 @@ TEST_F(ArchiveTest, ALedgerThatCannotBeRewrittenLeavesBothFilesAsTheyWere) {
     writeRecords<HistoryRecord>("history.old", {ledgerLine("A", "T1", "01/01/2010", "Rent", 1)});
     const std::string ledgerBytes = bytesOf("History.dat");
     const std::string archiveBytes = bytesOf("history.old");
-    std::filesystem::create_directory(myBus("TmpHistory.dat"));  // the ledger's work file cannot be made
+    std::filesystem::create_directory(myBus("history.tmp.new"));  // the new ledger cannot be written
     EXPECT_THROW(service.archive(1, ids), FileError);
     EXPECT_EQ(bytesOf("History.dat"), ledgerBytes);
     EXPECT_EQ(bytesOf("history.old"), archiveBytes);

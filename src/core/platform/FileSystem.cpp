@@ -150,6 +150,12 @@ void renameFile(const fs::path& from, const fs::path& to) {
     if (ec) throwFileError(ec, to);
 }
 
+void moveOver(const fs::path& from, const fs::path& to) {
+    if (const Fault fault = faults::at(FileStep::Rename); fault != Fault::None) throwFault(fault, to);
+    if (::rename(from.c_str(), to.c_str()) != 0) throwErrno(errno, to);
+    syncFolder(to.parent_path());
+}
+
 void createFolder(const fs::path& path) {
     std::error_code ec;
     if (fs::exists(path, ec)) throw FileError(err::PathFileAccessError, path);

@@ -35,6 +35,8 @@ std::uintmax_t lengthOrZero(const fs::path& path);
 void copyFile(const fs::path& from, const fs::path& to);
 void removeFile(const fs::path& path);                    // 53 when missing
 void renameFile(const fs::path& from, const fs::path& to);
+// Puts `from` in the place of `to` in one step, whether `to` exists or not.
+void moveOver(const fs::path& from, const fs::path& to);
 void createFolder(const fs::path& path);  // 75 when it exists already
 void createEmptyFileIfMissing(const fs::path& path);
 
