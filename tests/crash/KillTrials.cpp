@@ -37,6 +37,9 @@
 #include "core/records/RecordCodec.h"
 #include "core/settings/SettingsFile.h"
 #include "core/text/Numbers.h"
+#include "expenses/ExpenseService.h"
+#include "ledger/LedgerService.h"
+#include "reminders/ReminderService.h"
 #include "forms/ScriptedUi.h"
 #include "property/Comments.h"
 #include "property/GlobalMessage.h"
@@ -125,7 +128,7 @@ void makeFolder(const fs::path& folder) {
     for (int step = 0;; ++step) {
         const Balances before = balancesOf(session.store);
         Balances after = before;
-        switch (random() % 9) {
+        switch (random() % 14) {
             case 0: {
                 // A billing run: every property's rent and tax and its one-time charge, which
                 // the bill then takes off.
@@ -181,6 +184,48 @@ void makeFolder(const fs::path& folder) {
                 announce("global-message", before, after);
                 writeGlobalMessage(session.store, "Message " + std::to_string(step));
                 break;
+            case 9:
+                announce("ledger-sort", before, after);
+                LedgerService(session.store, kDayFirst).sort(static_cast<LedgerSortKey>(random() % 3));
+                break;
+            case 10: {
+                // Archiving keeps every balance: the lines go, a balance brought forward comes.
+                announce("ledger-archive", before, after);
+                LedgerService ledger(session.store, kDayFirst);
+                ledger.archive(ledger.count() / 2, kProperties);
+                break;
+            }
+            case 11: {
+                announce("expense", before, after);
+                ExpenseService expenses(session.store, kDayFirst);
+                const int count = static_cast<int>(expenses.all().size());
+                if (count > 6) {
+                    expenses.remove(1 + static_cast<int>(random() % static_cast<unsigned>(count)));
+                } else {
+                    const std::string id = kProperties[random() % kProperties.size()];
+                    expenses.save(count + 1, {id, Date{2010, 1 + static_cast<int>(random() % 12), 5}, "Repairs, " + id,
+                                              "Supplier " + std::to_string(random() % 5), "12.5"});
+                }
+                break;
+            }
+            case 12: {
+                announce("reminders", before, after);
+                ReminderService reminders(session.store);
+                const int count = static_cast<int>(reminders.all().size());
+                if (count > 4) {
+                    reminders.remove(1 + static_cast<int>(random() % static_cast<unsigned>(count)));
+                } else {
+                    ReminderRecord r;
+                    r.ReminderDate = 40000 + static_cast<double>(random() % 400);
+                    r.ReminderText = "Reminder " + std::to_string(step);
+                    reminders.save(count + 1, r);
+                }
+                break;
+            }
+            case 13:
+                announce("reminder-sort", before, after);
+                ReminderService(session.store).sort(static_cast<ReminderSortKey>(random() % 2));
+                break;
             default:
                 announce("settings", before, after);
                 SettingsFile(folder / SettingsFile::Name).replace("DateEnd=", std::to_string(step));
@@ -194,10 +239,16 @@ std::string check(const fs::path& folder, const Balances& before, const Balances
     DataStore store(folder);
     store.setDataFolder("MyBus\\");
     PostingJournal(store).finish();
+    LedgerService(store, kDayFirst).recover();
     for (const auto& [name, size] : {std::pair{"Property.dat", PropertyRecord::kSize}, {"Tenant.dat", TenantRecord::kSize},
-                                     {"History.dat", HistoryRecord::kSize}}) {
-        if (fs::file_size(store.dataFile(name)) % size != 0) return std::string(name) + " holds a part of a record";
+                                     {"History.dat", HistoryRecord::kSize}, {"history.old", HistoryRecord::kSize},
+                                     {"expenses.dat", ExpenseRecord::kSize}, {"Supplier.dat", SupplierRecord::kSize},
+                                     {"reminder.dat", ReminderRecord::kSize}}) {
+        if (fs::exists(store.dataFile(name)) && fs::file_size(store.dataFile(name)) % size != 0)
+            return std::string(name) + " holds a part of a record";
     }
+    if (!fs::exists(store.dataFile("reminder.dat")) && fs::exists(store.dataFile("reminder.tmp")))
+        return "reminder.dat is missing while its copy stands";
     PropertyFile properties(store);
     properties.open(false);
     std::multiset<std::string> ids, codes;
@@ -279,7 +330,10 @@ int main(int argc, char** argv) {
         ++cutShort[last == std::string::npos ? "(none yet)" : lines.substr(last + 3, lines.find(' ', last + 3) - last - 3)];
         try {
             if (const std::string wrong = check(folder, before, after); !wrong.empty()) {
-                std::cerr << "trial " << trial << " (seed " << seed << "): " << wrong << "\n";
+                std::cerr << "trial " << trial << " (seed " << seed << "), "
+                          << (last == std::string::npos ? std::string("before any operation")
+                                                        : "cut short in " + lines.substr(last + 3, lines.find(' ', last + 3) - last - 3))
+                          << ": " << wrong << "\n";
                 return 1;
             }
         } catch (const std::exception& e) {

@@ -48,6 +48,11 @@ bool PostingJournal::finish() {
                 wrote = true;
             }
             properties.close();
+        } else if (lines.size() == count * HistoryRecord::kSize && ledger.size() > at && ledger.size() < at + lines.size() &&
+                   ledger.compare(at, ledger.size() - at, lines, 0, ledger.size() - at) == 0) {
+            // The bill's lines were cut short as they were written: the ledger goes back to what
+            // it was before them, as the property record still is.
+            fsys::replaceFile(store_.dataFile("History.dat"), ledger.substr(0, at));
         }
     }
     fsys::removeFile(file);
