@@ -13,6 +13,7 @@
 #include "core/records/RecordCodec.h"
 #include "expenses/ExpenseReport.h"
 #include "expenses/ExpensesFrm.h"
+#include "BenchFolder.h"
 #include "forms/ScriptedUi.h"
 #include "print/RecordingSurface.h"
 
@@ -20,19 +21,9 @@ using namespace kestrane;
 
 namespace {
 
-class ExpenseFolder {
+class ExpenseFolder : public bench::BenchFolder {
 public:
-    ExpenseFolder() {
-        char pattern[] = "/tmp/kestrane-bench-expenses-XXXXXX";
-        folder_ = mkdtemp(pattern);
-        std::filesystem::create_directory(folder_ / "MyBus");
-        std::string properties;
-        for (int i = 0; i < 1000; ++i) {
-            PropertyRecord p;
-            p.PropertyId = "P" + std::to_string(i);
-            properties += encodeRecord(p);
-        }
-        write("Property.dat", properties);
+    ExpenseFolder() : BenchFolder("expenses", 1000) {
         for (int i = 0; i < kMaxRecords - 1; ++i) {
             ExpenseRecord e;
             e.PropertyId = "P" + std::to_string(i % 1000);
@@ -44,17 +35,9 @@ public:
         }
         restore();
     }
-    ~ExpenseFolder() { std::filesystem::remove_all(folder_); }
     void restore() { write("expenses.dat", expenses_); }
-    const std::filesystem::path& path() const { return folder_; }
 
 private:
-    void write(const std::string& name, const std::string& bytes) {
-        FILE* f = std::fopen((folder_ / "MyBus" / name).c_str(), "wb");
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
-    }
-    std::filesystem::path folder_;
     std::string expenses_;
 };
 
@@ -63,14 +46,8 @@ ExpenseFolder& folder() {
     return f;
 }
 
-struct Run {
-    Run() : session(folder().path(), clock, ShortDateForm(DateOrder::DayMonthYear, '/')), app(session, ui) {
-        session.store.setDataFolder("MyBus\\");
-    }
-    FixedClock clock{DateTime{Date{2010, 12, 31}, 9, 0, 0}};
-    Session session;
-    forms::ScriptedUi ui;
-    App app;
+struct Run : bench::BenchRun {
+    Run() : BenchRun(folder().path(), Date{2010, 12, 31}) {}
 };
 
 void BM_ExpensesViews(benchmark::State& state) {

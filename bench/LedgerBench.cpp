@@ -12,6 +12,7 @@
 #include "core/records/HistoryRecord.h"
 #include "core/records/PropertyRecord.h"
 #include "core/records/RecordCodec.h"
+#include "BenchFolder.h"
 #include "forms/ScriptedUi.h"
 #include "ledger/LedgerService.h"
 #include "ledger/PropertyHistoryFrm.h"
@@ -22,19 +23,9 @@ namespace {
 
 constexpr int kProperties = 1000;
 
-class LedgerFolder {
+class LedgerFolder : public bench::BenchFolder {
 public:
-    LedgerFolder() {
-        char pattern[] = "/tmp/kestrane-bench-ledger-XXXXXX";
-        folder_ = mkdtemp(pattern);
-        std::filesystem::create_directory(folder_ / "MyBus");
-        std::string properties;
-        for (int i = 0; i < kProperties; ++i) {
-            PropertyRecord p;
-            p.PropertyId = "P" + std::to_string(i);
-            properties += encodeRecord(p);
-        }
-        write("Property.dat", properties);
+    LedgerFolder() : BenchFolder("ledger", kProperties) {
         for (int i = 0; i < kMaxRecords; ++i) {
             HistoryRecord h;
             h.PropId = "P" + std::to_string(i % kProperties);
@@ -46,21 +37,13 @@ public:
         }
         restoreLedger();
     }
-    ~LedgerFolder() { std::filesystem::remove_all(folder_); }
 
     void restoreLedger() {
         write("History.dat", ledger_);
-        std::filesystem::remove(folder_ / "MyBus" / "history.old");
+        std::filesystem::remove(path() / "MyBus" / "history.old");
     }
-    const std::filesystem::path& path() const { return folder_; }
 
 private:
-    void write(const std::string& name, const std::string& bytes) {
-        FILE* f = std::fopen((folder_ / "MyBus" / name).c_str(), "wb");
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
-    }
-    std::filesystem::path folder_;
     std::string ledger_;
 };
 
@@ -69,14 +52,8 @@ LedgerFolder& folder() {
     return f;
 }
 
-struct Run {
-    Run() : session(folder().path(), clock, ShortDateForm(DateOrder::DayMonthYear, '/')), app(session, ui) {
-        session.store.setDataFolder("MyBus\\");
-    }
-    FixedClock clock{DateTime{Date{2010, 3, 31}, 9, 0, 0}};
-    Session session;
-    forms::ScriptedUi ui;
-    App app;
+struct Run : bench::BenchRun {
+    Run() : BenchRun(folder().path(), Date{2010, 3, 31}) {}
 };
 
 void BM_LedgerScreenEveryLine(benchmark::State& state) {
