@@ -89,7 +89,7 @@ frmAbout::frmAbout(App& a) : Window(a, "frmAbout") {
     setCaption("About Kestrane");
     lblTitle.setCaption("Kestrane");
     lblVersion.setCaption("Version " + version::text());
-    lblDescription.setCaption("Property Management Propgram. ");
+    lblDescription.setCaption("Property Management Program. ");
     lblDisclaimer.setCaption(
         "Produces rental invoices, saves information on Properties and Tenants. Keeps a history of all receipts and "
         "charges (incl. taxes).");

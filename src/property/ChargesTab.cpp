@@ -37,7 +37,7 @@ ChargesTab::ChargesTab(Window& window, PropertyTabHost& host) : form(window), w_
                 [column, slot](const PropertyRecord& r, const std::string& t) { return t != singleText((r.*column)[slot]); });
         }
     }
-    permanentLabel.setCaption("Permanant Charges");
+    permanentLabel.setCaption("Permanent Charges");
     oneTimeLabel.setCaption("One Time Charges");
     amountLabel.setCaption("Amount");
     taxLabel.setCaption("Tax %");

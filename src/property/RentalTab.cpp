@@ -61,7 +61,7 @@ RentalTab::RentalTab(Window& window, PropertyTabHost& host) : form(window), w_(w
     tenantLabel.setCaption("Tenant:");
     currencyLabel.setCaption("Amounts in");
     paymentDue.setToolTip("This entry will appear on Bill against \"Payment Due\"");
-    commencingRent.setToolTip("Enter the Rent at Start of Occupency.");
+    commencingRent.setToolTip("Enter the Rent at Start of Occupancy.");
     propertyMessage.setEnabled(false);
     propertyMessage.setMultiLine(true);
     propertyMessageLabel.setCaption("Special Message to be printed on this Tenants Next Bill.");

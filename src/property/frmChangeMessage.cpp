@@ -14,7 +14,7 @@ frmChangeMessage::frmChangeMessage(App& a) : Window(a, "frmChangeMessage") {
     messageModes[0].setCaption("Message Once Only");
     messageModes[0].setToolTip("Make here for Message to be Printed on Next Bill Only.");
     messageModes[1].setCaption("Make Message Permanent");
-    messageModes[1].setToolTip("Make here for Message to be Printed Every Month for this Prioperty");
+    messageModes[1].setToolTip("Make here for Message to be Printed Every Month for this Property");
     saveButton.setCaption("&Save");
     cancelButton.setCaption("&Cancel");
     exitButton.setCaption("&Exit");
