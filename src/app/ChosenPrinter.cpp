@@ -18,7 +18,8 @@ std::shared_ptr<print::PrintSurface> ChosenPrinter::open(std::string_view routin
         const auto choice = window_.ui().choosePrinter(forms::PrinterRequest{title_, 1});
         if (!choice) window_.session.log.error(window_.operation(routine), 32755, "The printer dialog was cancelled");
         if (!choice && onCancel_ == OnCancel::AskAgain) return nullptr;
-        target_ = choice ? print::PrintTarget{choice->printerName, choice->copies, choice->pdfPath} : print::PrintTarget{};
+        target_ = choice ? print::PrintTarget{choice->printerName, choice->copies, choice->pdfPath}
+                         : print::PrintTarget{};
         chosen_ = true;
     }
     std::shared_ptr<print::PrintSurface> surface = printers->open(target_);

@@ -30,8 +30,9 @@ protected:
         app.useWindowTypes(types);
         app.usePrinters(printers);
         changeLandlord([](LandlordRecord& r) { r.HideLedgerNotice = -1; });
-        writeRecords<PropertyRecord>("Property.dat", {property("HOUSE1", "One House", "T1"), property("SHOP2", "Shop Two", "NOBODY"),
-                                                      property("FLAT3", "Flat Three", "T2"), property("FLAT4", "Flat Four", "T3")});
+        writeRecords<PropertyRecord>("Property.dat",
+                                     {property("HOUSE1", "One House", "T1"), property("SHOP2", "Shop Two", "NOBODY"),
+                                      property("FLAT3", "Flat Three", "T2"), property("FLAT4", "Flat Four", "T3")});
         writeRecords<TenantRecord>("Tenant.dat", {test::tenant("T1", "Jo Smith"), test::tenant("T2", "Sam Lee"),
                                                   test::tenant("T3", "Ann Brook")});
         writeRecords<HistoryRecord>("History.dat", {});

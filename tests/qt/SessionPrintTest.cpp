@@ -31,7 +31,8 @@ protected:
             r.HideLedgerNotice = -1;
             r.AlwaysPrintReceipts = "yes";
         });
-        writeRecords<PropertyRecord>("Property.dat", {property("HOUSE1", "One House", "T1"), property("FLAT2", "Flat Two", "T2")});
+        writeRecords<PropertyRecord>("Property.dat",
+                                     {property("HOUSE1", "One House", "T1"), property("FLAT2", "Flat Two", "T2")});
         writeRecords<TenantRecord>("Tenant.dat", {test::tenant("T1", "Jo Smith"), test::tenant("T2", "Sam Lee")});
         writeRecords<HistoryRecord>("History.dat", {});
     }
@@ -43,7 +44,8 @@ protected:
         return pdf;
     }
     static int pages(const std::filesystem::path& pdf) {
-        const auto match = QRegularExpression("Pages:\\s+(\\d+)\\n").match(run("pdfinfo", {QString::fromStdString(pdf.string())}));
+        const QString info = run("pdfinfo", {QString::fromStdString(pdf.string())});
+        const auto match = QRegularExpression("Pages:\\s+(\\d+)\\n").match(info);
         return match.hasMatch() ? match.captured(1).toInt() : -1;
     }
     static QString textOf(const std::filesystem::path& pdf) {
@@ -72,7 +74,8 @@ TEST_F(SessionPrint, EveryReceiptPrintedWhileTheReceiptsWindowIsOpenIsInItsFile)
     EXPECT_EQ(ui.printers.asked.size(), 1u);
     EXPECT_EQ(pages(pdf), 2);
     const QString text = textOf(pdf);
-    for (const char* amount : {"10.00", "20.00", "30.00"}) EXPECT_TRUE(text.contains(amount)) << amount << "\n" << text.toStdString();
+    for (const char* amount : {"10.00", "20.00", "30.00"})
+        EXPECT_TRUE(text.contains(amount)) << amount << "\n" << text.toStdString();
 }
 
 TEST_F(SessionPrint, EveryBillPrintedFromOneOpeningOfTheBillingScreenIsInItsFile) {

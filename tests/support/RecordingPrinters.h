@@ -44,7 +44,8 @@ private:
     int count() const {
         long n = 0;
         for (const auto& output : documents)
-            n += std::count_if(output.begin(), output.end(), [](const print::PrintOp& op) { return std::holds_alternative<Op>(op); });
+            n += std::count_if(output.begin(), output.end(),
+                               [](const print::PrintOp& op) { return std::holds_alternative<Op>(op); });
         return static_cast<int>(n);
     }
 };
