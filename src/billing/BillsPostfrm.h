@@ -109,7 +109,8 @@ private:
     void postBill();
     void printBill();
     bool printAll(int count, const RunProgress& progress);
-    // Prints one bill as its own document; false when it could not be printed (logged).
+    // Prints one bill as its own document of the run's output; false when it could not be
+    // printed (logged).
     bool printSheet(const BillSheet& sheet, std::string_view routine);
 
     BillingService service_{*this};
@@ -120,7 +121,8 @@ private:
     LateFee lateFee_;
     bool applying_ = false;
     // The printer dialog is shown once a run; a cancel there prints on the printer that is current.
-    ChosenPrinter printer_{*this, "Print Bills", ChosenPrinter::OnCancel::UseCurrent};
+    // Every bill of a run, or of one opening of the screen, goes into the same output.
+    ChosenPrinter printer_{*this, "Print Bills", ChosenPrinter::OnCancel::UseCurrent, ChosenPrinter::Output::Session};
     Date runDate_;
 
 };

@@ -24,6 +24,7 @@ bool BillsPostfrm::run(BillingMode mode, const std::string& billingPeriod, std::
     }
     if (mode == BillingMode::ViewEach) {
         show(forms::ShowMode::Modal);
+        printer_.forget();  // the bills printed from the screen are complete
         return true;
     }
     const int count = service_.propertyCount("cmdProceed_Click");
@@ -38,6 +39,7 @@ bool BillsPostfrm::run(BillingMode mode, const std::string& billingPeriod, std::
     const bool done = mode == BillingMode::UpdateOnly ? updateLedgerWithoutPrinting(*this, runDate_, progress)
                                                       : printAll(count, progress);
     processing.unload();
+    printer_.forget();  // every bill of the run is in its output
     return done;
 }
 

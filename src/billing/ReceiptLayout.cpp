@@ -87,7 +87,7 @@ bool ReceiptQueue::flush() { return printPages(1); }
 
 bool ReceiptQueue::printPages(std::size_t least) {
     while (waiting_.size() >= least) {
-        const std::unique_ptr<PrintSurface> surface = openPage_ ? openPage_() : nullptr;
+        const std::shared_ptr<PrintSurface> surface = openPage_ ? openPage_() : nullptr;
         if (!surface) return false;
         ReceiptPrinter::printTwo(*surface, waiting_[0], waiting_.size() > 1 ? &waiting_[1] : nullptr);
         waiting_.erase(waiting_.begin(), waiting_.begin() + (waiting_.size() > 1 ? 2 : 1));

@@ -48,7 +48,7 @@ public:
 class ReceiptQueue {
 public:
     // The surface of one page's document, or nothing when it cannot be printed now.
-    using OpenPage = std::function<std::unique_ptr<print::PrintSurface>()>;
+    using OpenPage = std::function<std::shared_ptr<print::PrintSurface>()>;
 
     explicit ReceiptQueue(OpenPage openPage) : openPage_(std::move(openPage)) {}
 

@@ -61,6 +61,10 @@ enum class ReceiptOutcome {
 struct ReceiptResult {
     ReceiptOutcome outcome = ReceiptOutcome::NotWritten;
     std::vector<HistoryRecord> lines;  // what was appended to the ledger
+
+    // Whether the receipt stands as entered: posted, or kept out of the ledger because receipts
+    // are not posted at once. Only such a receipt is printed.
+    bool entered() const { return outcome == ReceiptOutcome::Posted || outcome == ReceiptOutcome::NotPosting; }
 };
 
 // The message that refuses a receipt date; nothing when the date is accepted. An unreadable

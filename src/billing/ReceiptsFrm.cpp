@@ -27,7 +27,12 @@ ReceiptsFrm::ReceiptsFrm(App& a) : Window(a, "ReceiptsFrm") {
     cancelButton.setCaption("&Cancel");
     exitButton.setCaption("&Exit");
 
-    property.onClick = [this] { showProperty(true); };
+    property.onClick = [this] {
+        // What was typed for the last tenant's receipt is not this one's.
+        reference.setText("");
+        paidTo.setText("");
+        showProperty(true);
+    };
     amount.onChange = [this] {
         if (!showing_) showProperty(false);
     };
@@ -93,6 +98,7 @@ void ReceiptsFrm::Form_Load() {
 
 void ReceiptsFrm::Form_Unload(bool&) {
     if (queue_.waiting() > 0) queue_.flush();
+    printer_.forget();
 }
 
 void ReceiptsFrm::showProperty(bool proposeAmount) {
@@ -133,15 +139,20 @@ void ReceiptsFrm::enterReceipt() {
     entry.taxRatePct = tax.text();
     entry.feeShown = fee.caption();
     const ReceiptResult result = service_.enter(entry, print, enterButton.routine("Click"));
-    const ReceiptView after = service_.view(property.text(), "0", "ShowProperty");
-    if (print && result.outcome != ReceiptOutcome::Refused) {
+    if (print && result.entered()) {
+        const ReceiptView after = service_.view(property.text(), "0", "ShowProperty");
         LandlordRecord landlord;
         step("cmdProcess_Click", [&] { landlord = readLandlord(); });
         printReceipt(receiptForm(landlord, session.dateForm.format(date.value()), after, amount.text(), reference.text(),
                                  paidTo.text()));
+    } else if (print && result.outcome == ReceiptOutcome::NotWritten) {
+        // The balance it would print leaves the payment out.
+        tell("The receipt was not printed, as it was not posted to the ledger.", forms::MsgButtons::OK,
+             forms::MsgIcon::Exclamation);
     }
-    clearLateFee();
     showProperty(false);
+    // The fee is charged once: the next receipt starts without one.
+    clearLateFee();
 }
 
 void ReceiptsFrm::printReceipt(const ReceiptForm& form) {

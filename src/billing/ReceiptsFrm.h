@@ -49,7 +49,8 @@ public:
 
 protected:
     void Form_Load() override;
-    // Receipts waiting for a two-per-page page are printed when the window closes.
+    // Receipts waiting for a two-per-page page are printed when the window closes, and the
+    // window's printer output ends.
     void Form_Unload(bool& cancel) override;
 
 private:
@@ -62,7 +63,8 @@ private:
 
     ReceiptService service_{*this};
     // A cancelled printer dialog prints nothing now; the receipts waiting go with the next page.
-    ChosenPrinter printer_{*this, "Print Receipts", ChosenPrinter::OnCancel::AskAgain};
+    // Every receipt printed while the window is open goes into the same output.
+    ChosenPrinter printer_{*this, "Print Receipts", ChosenPrinter::OnCancel::AskAgain, ChosenPrinter::Output::Session};
     ReceiptQueue queue_{[this] { return printer_.open("PrintReceipt"); }};
     bool showing_ = false;
 };

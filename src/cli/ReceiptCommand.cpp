@@ -73,7 +73,7 @@ int runReceipt(const std::vector<std::string>& args, const Clock& clock, std::os
         }
         // The print check box stays as the window opens it.
         const auto result = receipts.enter(entry, receipts.alwaysPrint(kRoutine), kRoutine);
-        const bool entered = result.outcome == ReceiptOutcome::Posted || result.outcome == ReceiptOutcome::NotPosting;
+        const bool entered = result.entered();
         if (print && entered) {
             const LandlordRecord landlord = window.readLandlord();
             const ReceiptForm form = receiptForm(landlord, run.session.dateForm.format(*entry.date),

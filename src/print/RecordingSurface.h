@@ -69,11 +69,10 @@ public:
     RecordingSurface(const RecordingSurface& other)
         : PrintSurface(other), page_(other.page_), pictures_(other.pictures_), ops_(other.ops_) {}
     RecordingSurface& operator=(const RecordingSurface&) = delete;
-    ~RecordingSurface() override {
-        if (keep_ != nullptr) *keep_ = ops_;
-    }
-    // When the surface goes away, its operations are left in `keep` (for a test whose
-    // printer port hands the surface to the code under test).
+    ~RecordingSurface() override = default;
+    // Every operation from now on is also recorded in `keep` as it is drawn, and stays there
+    // when the surface has gone (for a test whose printer port hands the surface to the code
+    // under test).
     void keepIn(std::vector<PrintOp>& keep) { keep_ = &keep; }
 
     void addPicture(const std::filesystem::path& file, Size size) { pictures_[file] = size; }
@@ -102,10 +101,12 @@ protected:
     void drawFormText(const FormText& text) override;
     void drawPicture(const std::filesystem::path& file, double x, double y) override;
     void startDocument() override {}
-    void startPage() override { ops_.emplace_back(NewPageOp{}); }
-    void finishDocument() override { ops_.emplace_back(EndDocumentOp{}); }
+    void startPage() override { record(NewPageOp{}); }
+    void finishDocument() override { record(EndDocumentOp{}); }
 
 private:
+    void record(PrintOp op);
+
     Size page_;
     std::map<std::filesystem::path, Size> pictures_;
     std::vector<PrintOp> ops_;

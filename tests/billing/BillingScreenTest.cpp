@@ -129,7 +129,7 @@ TEST_F(BillingScreen, PrintingEveryBillAnsweredNoChangesNoFile) {
     const std::string properties = test::readBytes(myBus("Property.dat"));
     ui.answer({MsgAnswer::No});
     bill(BillingMode::PrintAll);
-    EXPECT_EQ(printers.targets.size(), 2u);  // the shop has no tenant
+    EXPECT_EQ(printers.ended(), 2);  // the shop has no tenant
     const auto texts = ui.messageTexts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "No Tenant for Shop Three. No Bill will be printed"), texts.end());
     EXPECT_EQ(texts.back(), "Bills have been sent to Printer");

@@ -4,6 +4,7 @@
 
 #include "app/WindowTypes.h"
 #include "billing/ReceiptsFrm.h"
+#include "core/files/TextFile.h"
 #include "core/records/HistoryRecord.h"
 #include "core/records/TenantRecord.h"
 #include "print/RecordingSurface.h"
@@ -55,6 +56,22 @@ protected:
             lines.push_back(decodeRecord<HistoryRecord>(std::string_view(bytes).substr(at, HistoryRecord::kSize)));
         return lines;
     }
+
+    bool logHas(const std::string& text) {
+        for (const auto& l : textfile::readLines(dir / "KT.log"))
+            if (l.find(text) != std::string::npos) return true;
+        return false;
+    }
+    // Flat Two charges its late fee under the due-day rule, due on the 1st: on 1 March it is due.
+    void dueOnTheFirst() {
+        PropertyRecord flat = property("FLAT2", "Flat Two", "T1");
+        flat.LateFeeApplies = "yes";
+        flat.LateFeeEnabled = -1;
+        flat.LateFeeAmount = "5";
+        flat.LateFeeDueDay = "1st.";
+        writeRecords<PropertyRecord>("Property.dat", {flat, property("A1", "House A", "T2")});
+    }
+    static forms::PrinterChoice pdf(const std::string& path) { return forms::PrinterChoice{"", 1, path}; }
 
     WindowTypes types;
     test::RecordingPrinters printers;
@@ -174,4 +191,110 @@ TEST_F(ReceiptsWindow, DaysLateThatAreNotAWholeNumberAreRefused) {
         r.exitButton.click();
     });
     EXPECT_EQ(test::readBytes(myBus("History.dat")), before);
+}
+
+TEST_F(ReceiptsWindow, TheLateFeeIsChargedOnceAndASecondReceiptCarriesNone) {
+    dueOnTheFirst();
+    receipts([&](ReceiptsFrm& r) {
+        r.property.userSelect(1);
+        EXPECT_TRUE(r.lateFeeFrame.visible());
+        EXPECT_EQ(r.fee.caption(), "5.00");
+        r.amount.setTextFromUser("100");
+        r.enterButton.click();
+        EXPECT_FALSE(r.lateFeeFrame.visible());
+        EXPECT_EQ(r.fee.caption(), "0");
+        r.enterButton.click();  // a second receipt of the same amount
+        EXPECT_FALSE(r.lateFeeFrame.visible());
+        r.exitButton.click();
+    });
+    const auto lines = ledger();
+    ASSERT_EQ(lines.size(), 4u);  // the rent, one late fee and two receipts
+    EXPECT_EQ(trimmed(lines[1].Description), "Late Fee");
+    EXPECT_EQ(trimmed(lines[2].Description), "Receipt");
+    EXPECT_EQ(trimmed(lines[3].Description), "Receipt");
+}
+
+TEST_F(ReceiptsWindow, ChoosingAPropertyClearsTheReferenceAndThePaidToDate) {
+    receipts([&](ReceiptsFrm& r) {
+        r.property.userSelect(1);
+        r.reference.setTextFromUser("BACS 1001");
+        r.paidTo.setTextFromUser("31/03/2010");
+        r.property.userSelect(0);
+        EXPECT_EQ(r.reference.text(), "");
+        EXPECT_EQ(r.paidTo.text(), "");
+        r.exitButton.click();
+    });
+}
+
+TEST_F(ReceiptsWindow, AReceiptTheFullLedgerCouldNotTakeIsNotPrintedAndThePersonIsToldWhy) {
+    changeLandlord([](LandlordRecord& r) { r.AlwaysPrintReceipts = "yes"; });
+    HistoryRecord other;
+    other.PropId = "Z9";
+    other.Description = "Rent";
+    other.Charges = 1;
+    std::string full = test::readBytes(myBus("History.dat"));
+    for (int i = 1; i < 32767; ++i) full += encodeRecord(other);
+    test::writeBytes(myBus("History.dat"), full);
+    ui.printers.answers.push_back(pdf("receipts.pdf"));
+    receipts([&](ReceiptsFrm& r) {
+        r.property.userSelect(1);
+        r.amount.setTextFromUser("100");
+        r.enterButton.click();
+        EXPECT_EQ(ui.messageTexts().back(), "The receipt was not printed, as it was not posted to the ledger.");
+        EXPECT_EQ(r.balance.text(), "400.00");
+        r.exitButton.click();
+    });
+    EXPECT_TRUE(printers.targets.empty());
+    EXPECT_EQ(printers.pages(), 0);
+}
+
+TEST_F(ReceiptsWindow, EveryReceiptPrintedWhileTheWindowIsOpenGoesIntoOneOutput) {
+    changeLandlord([](LandlordRecord& r) { r.AlwaysPrintReceipts = "yes"; });
+    ui.printers.answers.push_back(pdf("receipts.pdf"));
+    receipts([&](ReceiptsFrm& r) {
+        r.printOne.click();
+        r.property.userSelect(1);
+        r.amount.setTextFromUser("10");
+        r.enterButton.click();
+        EXPECT_EQ(printers.pages(), 1);
+        r.printTwoPerPage.click();
+        r.amount.setTextFromUser("20");
+        r.enterButton.click();
+        r.amount.setTextFromUser("30");
+        r.enterButton.click();
+        EXPECT_EQ(printers.pages(), 2);
+        r.exitButton.click();
+    });
+    EXPECT_EQ(ui.printers.asked.size(), 1u);  // the dialog once, for the first receipt
+    ASSERT_EQ(printers.targets.size(), 1u);
+    EXPECT_EQ(printers.targets[0].pdfPath, "receipts.pdf");
+    const auto texts = printers.texts(0);
+    for (const char* amount : {"10", "20", "30"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), amount), texts.end()) << amount;
+
+    // The next opening of the window is a session of its own: the dialog is shown again.
+    ui.printers.answers.push_back(pdf("more.pdf"));
+    receipts([&](ReceiptsFrm& r) {
+        r.printOne.click();
+        r.enterButton.click();
+        r.exitButton.click();
+    });
+    EXPECT_EQ(ui.printers.asked.size(), 2u);
+    ASSERT_EQ(printers.targets.size(), 2u);
+    EXPECT_EQ(printers.targets[1].pdfPath, "more.pdf");
+    EXPECT_EQ(printers.pages(), 3);
+}
+
+TEST_F(ReceiptsWindow, ACancelledPrinterDialogIsLoggedAndPrintsNothing) {
+    changeLandlord([](LandlordRecord& r) { r.AlwaysPrintReceipts = "yes"; });
+    ui.printers.answers.push_back(std::nullopt);
+    receipts([&](ReceiptsFrm& r) {
+        r.printOne.click();
+        r.enterButton.click();
+        r.exitButton.click();
+    });
+    EXPECT_EQ(ui.printers.asked.size(), 1u);
+    EXPECT_TRUE(printers.targets.empty());
+    EXPECT_TRUE(logHas("The printer dialog was cancelled"));
+    EXPECT_EQ(ledger().size(), 2u);  // the receipt is entered all the same
 }

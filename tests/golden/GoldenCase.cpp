@@ -8,7 +8,7 @@ namespace kestrane::golden {
 
 namespace {
 constexpr std::string_view kHeader = "--- ";
-constexpr std::array<std::string_view, 6> kKinds = {"file", "run", "stdout", "stderr", "status", "files"};
+constexpr std::array<std::string_view, 7> kKinds = {"file", "run", "stdout", "stderr", "status", "files", "pdf"};
 }  // namespace
 
 std::vector<std::string> toLines(const std::string& text) {

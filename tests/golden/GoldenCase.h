@@ -8,6 +8,8 @@
 //     --- stderr                        likewise for its messages
 //     --- status 0                      its exit status
 //     --- files                         the program folder after the run (only when asked for)
+//     --- pdf bills.pdf                 the pages of a PDF file the run wrote ("pages 3"; one
+//                                       section for each file asked for)
 //
 // The file and run sections are the input; the sections after a run are what it must give,
 // with the program folder's path written {program}.

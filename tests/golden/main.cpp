@@ -11,6 +11,7 @@
 #include "golden/CliRun.h"
 #include "golden/DataFolder.h"
 #include "golden/GoldenCase.h"
+#include "golden/PdfPages.h"
 #include "support/TempFolder.h"
 
 using namespace kestrane::golden;
@@ -25,6 +26,7 @@ struct Expected {
     std::string out, err;
     std::optional<std::string> status;
     std::optional<std::vector<std::string>> files;
+    std::vector<Section> pdfs;  // the PDF files to describe, each with what it must hold
 };
 
 Expected expectedAfter(const std::vector<Section>& sections, std::size_t& at) {
@@ -35,18 +37,21 @@ Expected expectedAfter(const std::vector<Section>& sections, std::size_t& at) {
         else if (s.kind == "stderr") e.err = fromLines(s.lines);
         else if (s.kind == "status") e.status = s.argument;
         else if (s.kind == "files") e.files = s.lines;
+        else if (s.kind == "pdf") e.pdfs.push_back(s);
         else break;
     }
     return e;
 }
 
 // The sections a run gave, as the case file holds them.
-std::vector<Section> sectionsOf(const CliResult& result, const std::optional<std::vector<std::string>>& files) {
+std::vector<Section> sectionsOf(const CliResult& result, const std::optional<std::vector<std::string>>& files,
+                                const std::vector<Section>& pdfs) {
     std::vector<Section> sections;
     if (!result.out.empty()) sections.push_back({"stdout", "", toLines(result.out)});
     if (!result.err.empty()) sections.push_back({"stderr", "", toLines(result.err)});
     sections.push_back({"status", std::to_string(result.status), {}});
     if (files) sections.push_back({"files", "", *files});
+    for (const Section& pdf : pdfs) sections.push_back(pdf);
     return sections;
 }
 
@@ -78,7 +83,12 @@ public:
             same &= check(s, "stderr", expected.err, result.err);
             same &= check(s, "status", expected.status ? *expected.status + "\n" : "(none)\n", std::to_string(result.status) + "\n");
             if (files) same &= check(s, "files", fromLines(*expected.files), fromLines(*files));
-            for (auto& given : sectionsOf(result, files)) updated.sections.push_back(std::move(given));
+            std::vector<Section> pdfs;
+            for (const Section& pdf : expected.pdfs) {
+                pdfs.push_back({"pdf", pdf.argument, describePdf(program() / pdf.argument), pdf.line});
+                same &= check(s, "pdf " + pdf.argument, fromLines(pdf.lines), fromLines(pdfs.back().lines));
+            }
+            for (auto& given : sectionsOf(result, files, pdfs)) updated.sections.push_back(std::move(given));
         }
         return same;
     }

@@ -1,5 +1,7 @@
 #pragma once
-// A printer port for tests: every document opened is counted and drawn on a recording surface.
+// A printer port for tests: every output opened (a printer, or a PDF file) is counted and drawn
+// on a recording surface.
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <string>
@@ -18,17 +20,34 @@ public:
         surface->keepIn(documents.emplace_back());
         return surface;
     }
-    // The texts of document n (from 0), in the order printed.
+    // The texts output n (from 0) printed, fixed-form texts among them, in order.
     std::vector<std::string> texts(std::size_t n) const {
         std::vector<std::string> out;
-        for (const auto& op : documents.at(n))
+        for (const auto& op : documents.at(n)) {
             if (const auto* text = std::get_if<print::TextOp>(&op)) out.push_back(text->text);
+            if (const auto* form = std::get_if<print::FormTextOp>(&op)) out.push_back(form->text);
+        }
         return out;
     }
+    // Where each output went, in the order opened.
     std::vector<print::PrintTarget> targets;
-    // What each document drew, once its surface has gone.
+    // What each output drew so far, also once its surface has gone.
     std::deque<std::vector<print::PrintOp>> documents;
-    int pages() const { return static_cast<int>(targets.size()); }
+    // The documents ended (a bill, a page of receipts) in every output.
+    int ended() const { return count<print::EndDocumentOp>(); }
+    // The pages finished in every output: each ended document, and each page that a further
+    // page followed.
+    int pages() const { return ended() + count<print::NewPageOp>(); }
+
+private:
+    template <class Op>
+    int count() const {
+        long n = 0;
+        for (const auto& output : documents)
+            n += std::count_if(output.begin(), output.end(),
+                               [](const print::PrintOp& op) { return std::holds_alternative<Op>(op); });
+        return static_cast<int>(n);
+    }
 };
 
 }  // namespace kestrane::test
