@@ -313,6 +313,7 @@ TEST_F(SupplierList, ARenameOntoANameOnFileAsksToMergeAndOnNoKeepsTheTypedName) 
     v.vendor.setTextFromUser("Council");
     v.phone.setText("555 1234");
     v.saveButton.click();  // no answer: the default, No
+    ASSERT_FALSE(ui.messages.asked.empty());
     EXPECT_EQ(ui.messages.asked.back().text, "Another supplier is already named \"Council\". Merge the two into one supplier?");
     EXPECT_EQ(ui.messages.asked.back().defaultButton, 2);
     EXPECT_EQ(test::readBytes(myBus("Supplier.dat")), before);
