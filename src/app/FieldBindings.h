@@ -5,11 +5,15 @@
 // all come from the one table; rows without a box take part in the change check only.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/records/FieldWidth.h"
 #include "core/records/Fields.h"
+#include "core/text/NumberCheck.h"
+#include "core/text/NumberEntry.h"
+#include "core/text/Numbers.h"
 #include "forms/CheckBox.h"
 #include "forms/ComboBox.h"
 #include "forms/ControlArray.h"
@@ -17,6 +21,11 @@
 #include "forms/TextBox.h"
 
 namespace kestrane {
+
+// A number box selects its whole text when it takes the focus, so that typing replaces it.
+inline void selectAllOnFocus(forms::TextBox& box) {
+    box.onGotFocus = [&box] { box.selectAll(); };
+}
 
 template <class Record>
 class FieldBindings {
@@ -44,6 +53,31 @@ public:
     FieldBindings& box(Box& b, Shown shown, Store store, Differs differs) {
         return row([&b] { return b.text(); }, [&b](const std::string& t) { b.setText(t); }, std::move(shown),
                    std::move(store), std::move(differs));
+    }
+    // A box that takes an amount, a percentage or a count: filled and saved by `shown` and
+    // `store`, and refused before a save (refusal()) when its text breaks `rule`; `name` names
+    // the box in the message.
+    FieldBindings& amount(forms::TextBox& b, std::string name, NumberRule rule, Shown shown, Store store, Differs differs) {
+        selectAllOnFocus(b);
+        checks_.push_back(Check{std::move(name), rule, [&b] { return b.text(); }});
+        return box(b, std::move(shown), std::move(store), std::move(differs));
+    }
+    // An amount kept in a single: shown with `mask`, saved as typed and rounded as the mask rounds.
+    FieldBindings& amount(forms::TextBox& b, std::string name, float Record::*field, std::string mask) {
+        return amount(
+            b, std::move(name), NumberRule{},
+            [field, mask](const Record& r) { return formatNumber(singleValue(r.*field), mask); },
+            [field, mask](Record& r, const std::string& t) { r.*field = toSingle(viaMask(boxValue(t), mask)); },
+            [field, mask](const Record& r, const std::string& t) {
+                return viaMask(singleValue(r.*field), mask) != viaMask(boxValue(t), mask);
+            });
+    }
+    // The message for the first amount box, in table order, whose text its rule refuses; nothing
+    // when every one passes.
+    std::optional<std::string> refusal() const {
+        for (const auto& c : checks_)
+            if (auto problem = numberProblem(c.name, c.text(), c.rule)) return problem;
+        return std::nullopt;
     }
     // A control whose state is read and set as a text by `get` and `set`.
     FieldBindings& row(std::function<std::string()> get, std::function<void(const std::string&)> set, Shown shown,
@@ -138,6 +172,11 @@ private:
         Store store;
         Differs differs;
     };
+    struct Check {
+        std::string name;
+        NumberRule rule;
+        std::function<std::string()> text;
+    };
 
     template <class Box>
     FieldBindings& text(Box& b, std::string Record::*field) {
@@ -148,6 +187,7 @@ private:
     }
 
     std::vector<Row> rows_;
+    std::vector<Check> checks_;
 };
 
 }  // namespace kestrane

@@ -3,7 +3,7 @@
 #include "billing/BillsPostfrm.h"
 
 #include "core/text/Numbers.h"
-#include "property/NumberBoxes.h"
+#include "core/text/NumberCheck.h"
 
 namespace kestrane {
 

@@ -9,7 +9,7 @@
 #include "core/files/PropertyFile.h"
 #include "core/text/NumberEntry.h"
 #include "core/text/Utf8.h"
-#include "property/NumberBoxes.h"
+#include "core/text/NumberCheck.h"
 #include "core/files/TenantFile.h"
 #include "core/platform/FileError.h"
 #include "core/text/Numbers.h"

@@ -1,7 +1,7 @@
 #include "billing/ReceiptsFrm.h"
 
 #include "core/settings/SettingsFile.h"
-#include "property/NumberBoxes.h"
+#include "core/text/NumberCheck.h"
 
 namespace kestrane {
 

@@ -7,6 +7,7 @@
 #include "cli/Options.h"
 #include "cli/PdfOutput.h"
 #include "core/text/DateText.h"
+#include "core/text/NumberCheck.h"
 #include "expenses/ExpenseReport.h"
 #include "expenses/ExpenseService.h"
 
@@ -65,6 +66,10 @@ int addExpense(const std::vector<std::string>& args, const Clock& clock, std::os
     }
     Date date;
     if (!parseDateOption("--date", options->at("--date"), date, err)) return 2;
+    if (numberProblem("--cost", options->at("--cost"), NumberRule{})) {
+        err << "--cost needs an amount, such as 1200 or 1,200.50\n";
+        return 2;
+    }
     CliBilling run(clock, err);
     if (!run.ready) return 1;
     try {

@@ -8,6 +8,7 @@
 #include "core/platform/FileSystem.h"
 #include "core/records/RecordCodec.h"
 #include "core/text/DateText.h"
+#include "core/text/NumberEntry.h"
 #include "core/text/Numbers.h"
 #include "core/text/Utf8.h"
 
@@ -45,6 +46,8 @@ std::string descriptionLine(const std::string& description) {
 std::string first20(const std::string& text) { return trimmed(std::string(utf8::left(trimmed(text), 20))); }
 
 }  // namespace
+
+std::string storedSupplierName(const std::string& name) { return first20(name); }
 
 double expenseDateKey(const std::string& text, const ShortDateForm& form) {
     const auto date = form.parse(trimmed(text));
@@ -113,7 +116,7 @@ int ExpenseService::save(int n, const ExpenseEntry& entry) {
         e.PropertyId = trimmed(entry.propertyId);
         e.ExpenseDate = dateText(entry.date, form_);
         e.ExpenseText = trimmed(entry.description);
-        e.Cost = toSingle(viaMask(leadingNumber(entry.cost), kCostMask));
+        e.Cost = toSingle(viaMask(boxValue(entry.cost), kCostMask));
         e.PayTo = first20(entry.supplier);
         if (n > count) expenses.push_back(e);
         else expenses[static_cast<std::size_t>(n - 1)] = e;
@@ -206,6 +209,33 @@ void ExpenseService::saveSupplier(int n, const SupplierRecord& supplier) {
     if (n == count + 1) all.push_back(s);
     else if (n >= 1 && n <= count) all[static_cast<std::size_t>(n - 1)] = s;
     else throw FileError(err::BadRecordNumber, "Supplier " + std::to_string(n) + " is not on file; nothing was written");
+    writeSuppliers(file, std::move(all));
+}
+
+int ExpenseService::otherSupplierNamed(const std::string& name, int except) {
+    const auto all = suppliers();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (static_cast<int>(i) + 1 != except && trimmed(all[i].SupplierName) == first20(name)) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+void ExpenseService::mergeSupplier(int n, const SupplierRecord& supplier) {
+    SupplierFile file(store_);
+    file.open();
+    auto all = file.readAll();
+    const int count = static_cast<int>(all.size());
+    const int other = otherSupplierNamed(supplier.SupplierName, n);
+    if (n < 1 || n > count + 1 || other == 0)
+        throw FileError(err::BadRecordNumber, "Supplier " + std::to_string(n) + " has no other of its name; nothing was written");
+    SupplierRecord& kept = all[static_cast<std::size_t>(other - 1)];
+    const auto take = [](std::string& field, const std::string& given) {
+        if (!first20(given).empty()) field = first20(given);
+    };
+    take(kept.Contact, supplier.Contact);
+    take(kept.Phone, supplier.Phone);
+    take(kept.Fax, supplier.Fax);
+    take(kept.SupplierDesc, supplier.SupplierDesc);
+    if (n <= count) all.erase(all.begin() + (n - 1));
     writeSuppliers(file, std::move(all));
 }
 

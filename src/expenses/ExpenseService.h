@@ -41,13 +41,16 @@ double expenseDateKey(const std::string& text, const ShortDateForm& form);
 std::string expenseListLine(const ExpenseRecord& e);
 std::string expenseReportLine(const ExpenseRecord& e);
 
+// A supplier's name as Supplier.dat keeps it: trimmed, its first 20 characters.
+std::string storedSupplierName(const std::string& name);
+
 // What the edit area saves.
 struct ExpenseEntry {
     std::string propertyId;
     Date date;
     std::string description;
     std::string supplier;
-    std::string cost;  // as typed: its leading number, rounded to cents
+    std::string cost;  // as typed and checked ("1,200.50"), rounded to cents
 };
 
 class ExpenseService {
@@ -73,6 +76,12 @@ public:
     // Writes supplier n, or adds it for n = count + 1, the texts trimmed and cut to 20; the file
     // is written sorted in one rewrite.
     void saveSupplier(int n, const SupplierRecord& supplier);
+    // The number of a supplier other than `except` whose name is that name as it would be
+    // stored (trimmed, its first 20 characters); 0 when there is none.
+    int otherSupplierNamed(const std::string& name, int except);
+    // Writes supplier n (n = count + 1: a new one) onto the other supplier of its name, so that
+    // one record remains: the fields given, and the other's where those are blank. One rewrite.
+    void mergeSupplier(int n, const SupplierRecord& supplier);
     // Removes every supplier of that name.
     void removeSuppliersNamed(const std::string& name);
     void sortSuppliers();

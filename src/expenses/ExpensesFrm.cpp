@@ -1,7 +1,8 @@
 #include "expenses/ExpensesFrm.h"
 
+#include <algorithm>
+
 #include "core/records/Fields.h"
-#include "core/text/Numbers.h"
 #include "expenses/VendorList.h"
 
 namespace kestrane {
@@ -56,6 +57,11 @@ ExpensesFrm::ExpensesFrm(App& a) : Window(a, "ExpensesFrm"), expenses_(a.session
     byCodeItem.setCaption("by &Expense Code");
     byDateItem.setCaption("by &Date");
     vendorsItem.setCaption("&List Vendors");
+    // The date is not among the rows: it is a picker, shown and saved on its own.
+    bindings_.text(propertyId, &ExpenseRecord::PropertyId)
+        .text(expense, &ExpenseRecord::ExpenseText)
+        .text(payTo, &ExpenseRecord::PayTo)
+        .amount(cost, "Cost", &ExpenseRecord::Cost, "####.00");
 
     for (forms::ComboBox* filterBox : {&property, &code})
         filterBox->onClick = [this] {
@@ -85,8 +91,12 @@ ExpensesFrm::ExpensesFrm(App& a) : Window(a, "ExpensesFrm"), expenses_(a.session
     vendorsItem.onClick = [this] {
         auto& vendors = app.window<VendorList>();
         vendors.show(forms::ShowMode::Modal);
+        // A supplier renamed in the list is the same supplier: the expense being entered
+        // follows it rather than bringing the old name back at its save.
+        const std::string supplier = vendors.nameNow(payTo.text());
         vendors.unload();
         fillChoices();
+        payTo.setText(supplier);
     };
 }
 
@@ -183,7 +193,8 @@ void ExpensesFrm::refresh() {
     if (adding_) cancel();
     std::vector<ExpenseRecord> all;
     step("ListExpenses", [&] { all = expenses_.all(); });
-    const ExpenseFilter f = filter();
+    shown_ = filter();
+    const ExpenseFilter& f = shown_;
     std::vector<std::string> lines;
     std::vector<int> records;
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -198,7 +209,7 @@ void ExpensesFrm::refresh() {
 }
 
 void ExpensesFrm::selectLine() {
-    if (list.listIndex() < 0 || !filter().full()) return;
+    if (list.listIndex() < 0 || !shown_.full()) return;
     if (adding_) {
         cancel();
         setEditing(true);
@@ -212,20 +223,19 @@ void ExpensesFrm::selectLine() {
 }
 
 void ExpensesFrm::showExpense(const ExpenseRecord& e) {
-    propertyId.setText(trimmed(e.PropertyId));
+    bindings_.fill(e);
     date.setValue(session.dateForm.parse(trimmed(e.ExpenseDate)).value_or(session.today()));
-    expense.setText(trimmed(e.ExpenseText));
-    cost.setText(formatNumber(singleValue(e.Cost), "####.00"));
-    payTo.setText(trimmed(e.PayTo));
 }
 
 void ExpensesFrm::add() {
-    if (adding_ || !filter().full()) return;
+    if (adding_ || !shown_.full()) return;
     std::vector<ExpenseRecord> all;
     step("AddCmd_Click", [&] { all = expenses_.all(); });
     adding_ = true;
     current_ = static_cast<int>(all.size()) + 1;
     list.setListIndex(-1);
+    // A new expense starts from empty boxes, never from the text of the one shown before.
+    bindings_.fill(ExpenseRecord{});
     date.setValue(session.today());
     cost.setText("");
     setEditing(true);
@@ -233,7 +243,18 @@ void ExpensesFrm::add() {
 
 void ExpensesFrm::save() {
     logEntry("cmdSave_Click");
-    if (current_ == 0 || !filter().full()) return;
+    // The edit area belongs to the list as last shown: dates typed into the period but not yet
+    // applied with "&Ok" do not stop a save.
+    if (!shown_.full()) return;
+    if (current_ == 0) {
+        tell("Choose an expense in the list, or press Add, first.");
+        return;
+    }
+    if (const auto problem = bindings_.refusal()) {
+        tell(*problem, forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
+        return;
+    }
+    if (!propertyConfirmed()) return;
     ExpenseEntry entry{propertyId.text(), date.value(), expense.text(), payTo.text(), cost.text()};
     int placed = 0;
     // Each step of the save is tried once more by the service before it gives up.
@@ -248,6 +269,16 @@ void ExpensesFrm::save() {
     current_ = placed;
     for (int i = 0; i < list.listCount(); ++i)
         if (list.itemData(i) == placed) list.setListIndex(i);
+}
+
+bool ExpensesFrm::propertyConfirmed() {
+    const std::string id = trimmed(propertyId.text());
+    if (id.empty()) return true;  // an expense of no one property
+    std::vector<std::string> ids;
+    if (!step("cmdSave_Click", [&] { ids = expenses_.propertyIds(); })) return true;
+    if (std::find(ids.begin(), ids.end(), id) != ids.end()) return true;
+    return tell("Property " + id + " is not on file. Save the expense anyway?", forms::MsgButtons::YesNo,
+                forms::MsgIcon::Question, 2) == forms::MsgAnswer::Yes;
 }
 
 void ExpensesFrm::cancel() {
@@ -265,7 +296,7 @@ void ExpensesFrm::remove() {
         refresh();
         return;
     }
-    if (current_ < 1 || !filter().full()) return;
+    if (current_ < 1 || !shown_.full()) return;
     if (!step("cmdDelete_Click", [&] { expenses_.remove(current_); }))
         tell("The expense was not deleted: expenses.dat could not be written. It is as it was.", forms::MsgButtons::OK,
              forms::MsgIcon::Exclamation);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/ChosenPrinter.h"
+#include "app/FieldBindings.h"
 #include "app/Window.h"
 #include "expenses/ExpenseService.h"
 #include "forms/Controls.h"
@@ -80,11 +81,16 @@ private:
     void cancel();
     void remove();
     void setEditing(bool full);
+    // The view and filters as typed; the list shows those of the last listing (shown_).
     ExpenseFilter filter() const;
+    // Asks before an expense is saved for a property that is not on file; true: save it.
+    bool propertyConfirmed();
     // ExpensesFrmPrint.cpp
     void print();
 
     ExpenseService expenses_;
+    FieldBindings<ExpenseRecord> bindings_;
+    ExpenseFilter shown_;
     ChosenPrinter printer_{*this, "Print Expenses", ChosenPrinter::OnCancel::AskAgain};
     ExpenseView view_ = ExpenseView::ByProperty;
     int current_ = 0;

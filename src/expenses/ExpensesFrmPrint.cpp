@@ -15,7 +15,7 @@ void ExpensesFrm::print() {
         all = expenses_.all();
         landlord = readLandlord();
     });
-    const ExpenseFilter f = filter();
+    const ExpenseFilter f = shown_;
     std::vector<ExpenseRecord> listed;
     std::copy_if(all.begin(), all.end(), std::back_inserter(listed),
                  [&](const ExpenseRecord& e) { return f.lists(e, session.dateForm); });

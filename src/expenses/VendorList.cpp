@@ -35,6 +35,7 @@ VendorList::VendorList(App& a) : Window(a, "VendorList"), suppliers_(a.session.s
 
 void VendorList::Form_Load() {
     logEntry("Form_Load");
+    renames_.clear();
     step("Form_Load", [&] { suppliers_.sortSuppliers(); });
     reopen();
 }
@@ -85,16 +86,42 @@ void VendorList::save() {
     s.Phone = phone.text();
     s.Fax = fax.text();
     s.SupplierDesc = desc.text();
-    int count = 0;
-    step("SaveCmd_Click", [&] { count = static_cast<int>(suppliers_.suppliers().size()); });
+    std::vector<SupplierRecord> all;
+    int other = 0;
+    step("SaveCmd_Click", [&] {
+        all = suppliers_.suppliers();
+        other = suppliers_.otherSupplierNamed(s.SupplierName, adding_ ? 0 : record_);
+    });
+    const int count = static_cast<int>(all.size());
     const int n = adding_ ? count + 1 : record_;
-    if (!step("SaveCmd_Click", [&] { suppliers_.saveSupplier(n, s); }))
+    const std::string was = n <= count ? trimmed(all[static_cast<std::size_t>(n - 1)].SupplierName) : std::string();
+    // Two suppliers of one name could no longer be told apart (a delete removes both): the
+    // person merges them, or corrects the name typed.
+    if (other > 0 && tell("Another supplier is already named \"" + trimmed(all[static_cast<std::size_t>(other - 1)].SupplierName) +
+                              "\". Merge the two into one supplier?",
+                          forms::MsgButtons::YesNo, forms::MsgIcon::Question, 2) != forms::MsgAnswer::Yes)
+        return;
+    const bool written = step("SaveCmd_Click", [&] {
+        if (other > 0) suppliers_.mergeSupplier(n, s);
+        else suppliers_.saveSupplier(n, s);
+    });
+    if (!written)
         tell("The supplier was not saved: Supplier.dat could not be written.", forms::MsgButtons::OK,
              forms::MsgIcon::Exclamation);
-    const std::string name = trimmed(vendor.text());
-    reopen();
-    const int at = vendor.findItem(name);
+    const int at = [&] {
+        const std::string name = storedSupplierName(vendor.text());
+        reopen();
+        return vendor.findItem(name);
+    }();
     if (at >= 0) vendor.setListIndex(at);
+    if (written && !was.empty() && at >= 0 && vendor.text() != was) renames_.emplace_back(was, vendor.text());
+}
+
+std::string VendorList::nameNow(const std::string& name) const {
+    std::string now = trimmed(name);
+    for (const auto& [before, after] : renames_)
+        if (now == before) now = after;
+    return now;
 }
 
 void VendorList::remove() {

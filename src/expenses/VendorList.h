@@ -1,6 +1,11 @@
 #pragma once
 // "Supplier List": the suppliers of Supplier.dat, sorted by name, each shown with its contact,
-// phone, fax and description; Edit, Add, Save (a changed name renames the supplier) and Delete.
+// phone, fax and description; Edit, Add, Save (a changed name renames the supplier; a name
+// another supplier has merges the two, after asking) and Delete.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "app/Window.h"
 #include "expenses/ExpenseService.h"
 #include "forms/Controls.h"
@@ -28,6 +33,9 @@ public:
     forms::CommandButton deleteButton{*this, "DeleteCmd"};
     forms::CommandButton exitButton{*this, "ExitCmd"};
 
+    // The name a supplier of that name has now, after the renames of this window's session.
+    std::string nameNow(const std::string& name) const;
+
 protected:
     void Form_Load() override;
 
@@ -41,6 +49,7 @@ private:
     ExpenseService suppliers_;
     int record_ = 0;
     bool adding_ = false;
+    std::vector<std::pair<std::string, std::string>> renames_;  // old name, new name, in order
 };
 
 }  // namespace kestrane

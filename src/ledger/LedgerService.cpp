@@ -9,6 +9,7 @@
 #include "core/platform/FileSystem.h"
 #include "core/records/RecordCodec.h"
 #include "core/records/Fields.h"
+#include "core/text/NumberEntry.h"
 #include "core/text/Numbers.h"
 
 namespace kestrane {
@@ -67,9 +68,9 @@ void LedgerService::save(int n, const LedgerEdit& edit) {
     line.TenantId = trimmed(edit.tenantId);
     line.EntryDate = dateText(edit.date, form_);
     line.Description = trimmed(edit.description);
-    line.Charges = cents(leadingNumber(edit.charges));
-    line.Tax = cents(leadingNumber(edit.tax));
-    line.Receipts = cents(leadingNumber(edit.receipts));
+    line.Charges = cents(boxValue(edit.charges));
+    line.Tax = cents(boxValue(edit.tax));
+    line.Receipts = cents(boxValue(edit.receipts));
     line.Ref = trimmed(edit.ref);
     file.write(n, line);
 }

@@ -16,8 +16,8 @@ namespace kestrane {
 
 enum class LedgerSortKey { Date, Property, Tenant };
 
-// What the ledger editor writes into a line: the amounts are taken as typed, by their leading
-// number, and stored rounded to cents.
+// What the ledger editor writes into a line: the amounts are taken as typed ("1,320.00" is
+// 1320), checked by the editor first, and stored rounded to cents.
 struct LedgerEdit {
     std::string propId;
     std::string tenantId;

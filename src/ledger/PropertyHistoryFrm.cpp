@@ -3,6 +3,7 @@
 #include "admin/Guard.h"
 #include "core/files/LedgerFile.h"
 #include "core/records/Fields.h"
+#include "core/text/NumberCheck.h"
 #include "core/text/Numbers.h"
 #include "property/PropertyService.h"
 
@@ -300,6 +301,15 @@ void PropertyHistoryFrm::switchPeriod() {
 void PropertyHistoryFrm::save() {
     logEntry("SaveInfo");
     const bool editing = !cover.visible() && current_ > 0;
+    // Amounts that are not plain numbers are refused, never read as their leading digits; the
+    // editor stays open with the text as typed.
+    if (editing) {
+        if (const auto problem = firstNumberProblem(
+                {{chargesLabel.caption(), charges.text()}, {taxLabel.caption(), tax.text()}, {receiptsLabel.caption(), receipts.text()}})) {
+            tell(*problem, forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
+            return;
+        }
+    }
     setCovered(true);
     editor.setCaption(instruction());
     description.setLocked(false);

@@ -6,7 +6,7 @@
 #include "core/text/NumberEntry.h"
 #include "core/text/Numbers.h"
 #include "property/ChargeDescriptions.h"
-#include "property/NumberBoxes.h"
+#include "core/text/NumberCheck.h"
 
 namespace kestrane {
 

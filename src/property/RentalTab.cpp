@@ -5,7 +5,7 @@
 #include "core/text/NumberEntry.h"
 #include "core/text/Numbers.h"
 #include "property/Comments.h"
-#include "property/NumberBoxes.h"
+#include "core/text/NumberCheck.h"
 
 namespace kestrane {
 

@@ -1,21 +1,17 @@
 #include "reminders/ReminderEditFrmNew.h"
 
-#include <charconv>
+#include <limits>
 
 #include "core/records/Fields.h"
 #include "core/text/DateText.h"
+#include "core/text/NumberCheck.h"
+#include "core/text/NumberEntry.h"
 
 namespace kestrane {
 
 namespace {
-// A whole number that a reminder's days ahead can hold; nothing otherwise.
-std::optional<std::int16_t> wholeDays(const std::string& text) {
-    const std::string t = trimmed(text);
-    int value = 0;
-    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (t.empty() || ec != std::errc() || end != t.data() + t.size() || value < 0 || value > 32767) return std::nullopt;
-    return static_cast<std::int16_t>(value);
-}
+// The days ahead: a whole number from 0 up that the record's 16-bit field holds.
+const NumberRule kDaysAhead{NumberRule::Kind::Days, 0, false, std::numeric_limits<std::int16_t>::max()};
 }  // namespace
 
 ReminderEditFrmNew::ReminderEditFrmNew(App& a) : Window(a, "ReminderEditFrmNew"), reminders_(a.session.store) {
@@ -88,13 +84,15 @@ void ReminderEditFrmNew::save() {
         tell("Illegal or No Date entered");
         return;
     }
+    // Days that are not a whole number the record holds are refused; the window stays open.
+    if (const auto problem = numberProblem(daysLabel.caption(), daysAhead.text(), kDaysAhead)) {
+        tell(*problem, forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
+        return;
+    }
     ReminderRecord r = editing_;
     r.ReminderDate = oleDate(date.value());
     r.ReminderText = trimmed(message.text());
-    if (const auto days = wholeDays(daysAhead.text()))
-        r.DaysAhead = *days;
-    else
-        tell("Illegal Date ! ");
+    r.DaysAhead = static_cast<std::int16_t>(boxValue(daysAhead.text()));
     r.RepeatKind = everyMonth.value() ? ReminderRecord::EveryMonth : once.value() ? ReminderRecord::RemoveWhenPast
                                                                                    : ReminderRecord::EveryYear;
     r.Suppressed = suppress.value() == forms::CheckBox::Checked ? std::int16_t{-1} : std::int16_t{0};

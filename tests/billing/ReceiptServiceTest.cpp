@@ -102,6 +102,17 @@ TEST_F(ReceiptService_, ThePeriodicRuleChargesEveryWholePeriodAndPostsTheFeeThen
     EXPECT_EQ(service.view("A1", "0", "Form_Load").balance, "105.37");
 }
 
+TEST_F(ReceiptService_, NoDaysLateMeanNoFeeNotARefusal) {
+    setProperty("7", "5");
+    const std::string fee = service.recalculate("A1", "0", "10", "RecalcCmd_Click");
+    EXPECT_EQ(fee, "0");
+    const auto r = enter({.amount = "50", .daysLate = "0", .taxRatePct = "10", .feeShown = fee});
+    EXPECT_EQ(r.outcome, ReceiptOutcome::Posted);
+    ASSERT_EQ(r.lines.size(), 1u);
+    EXPECT_EQ(r.lines[0].Description, "Receipt");
+    EXPECT_TRUE(ui.messageTexts().empty() || ui.messageTexts().back().find("Days Late") == std::string::npos);
+}
+
 TEST_F(ReceiptService_, APeriodicRuleOfNoDaysChargesNothingAndLogsTheError) {
     setProperty("0", "5");
     EXPECT_EQ(service.recalculate("A1", "10", "10", "RecalcCmd_Click"), "0");

@@ -48,6 +48,7 @@ protected:
         file.close();
         return names;
     }
+    std::vector<SupplierRecord> suppliers() { return ExpenseService(session.store, session.dateForm).suppliers(); }
     std::vector<std::string> codes() { return textfile::readItems(myBus("expcodes.dat")); }
 
     test::RecordingPrinters printers;
@@ -173,6 +174,102 @@ TEST_F(ExpensesWindow, ThePrintedListTotalsUnderTheCostColumn) {
     EXPECT_EQ(texts.back(), "465.50");
 }
 
+TEST_F(ExpensesWindow, DescriptionsWithCommasAndQuotesComeBackWholeAndAreAddedOnce) {
+    const std::vector<std::string> typed = {"6\" pipe", "Locks, keys", "Pipe 6\", 8\" long", "\"Best\" paint"};
+    auto& w = window();
+    for (int round = 0; round < 2; ++round)
+        for (const auto& description : typed) {
+            w.addButton.click();
+            w.propertyId.setText("A1");
+            w.expense.setText(description);
+            w.cost.setText("10");
+            w.saveButton.click();
+        }
+    EXPECT_EQ(codes(), (std::vector<std::string>{"\"Best\" paint", "6\" pipe", "Gardening", "Locks, keys", "Pipe 6\", 8\" long",
+                                                 "Plumbing", "Rates"}));
+    EXPECT_EQ(textfile::readLines(myBus("expcodes.dat"))[1], "\"6\"\" pipe\"");
+    EXPECT_EQ(expenses().size(), 11u);
+    // The description lists offer them as typed.
+    EXPECT_GE(w.expense.findItem("6\" pipe"), 0);
+    EXPECT_GE(w.code.findItem("Pipe 6\", 8\" long"), 0);
+}
+
+TEST_F(ExpensesWindow, ACostIsReadAsTypedOrRefusedNamingTheBox) {
+    auto& w = window();
+    const std::string before = test::readBytes(myBus("expenses.dat"));
+    w.addButton.click();
+    w.propertyId.setText("A1");
+    w.expense.setText("Rates");
+    for (const char* text : {"abc", "$45", "1e3", "12abc", "12345678"}) {
+        w.cost.setText(text);
+        w.saveButton.click();
+        EXPECT_EQ(test::readBytes(myBus("expenses.dat")), before) << text;
+        EXPECT_TRUE(w.adding()) << text;
+        EXPECT_EQ(w.cost.text(), text);
+        ASSERT_FALSE(ui.messageTexts().empty());
+        EXPECT_EQ(ui.messageTexts().back().rfind("The box \"Cost\"", 0), 0u) << ui.messageTexts().back();
+    }
+    w.cost.setText("1,200.50");
+    w.saveButton.click();
+    EXPECT_FALSE(w.adding());
+    EXPECT_FLOAT_EQ(expenses()[3].Cost, 1200.5f);
+    EXPECT_EQ(w.cost.text(), "1200.50");
+}
+
+TEST_F(ExpensesWindow, AddClearsEveryBoxAndAPropertyNotOnFileIsAskedAbout) {
+    auto& w = window();
+    w.list.userSelect(0);
+    EXPECT_EQ(w.expense.text(), "Plumbing");
+    w.addButton.click();
+    EXPECT_EQ(w.propertyId.text(), "");
+    EXPECT_EQ(w.expense.text(), "");
+    EXPECT_EQ(w.payTo.text(), "");
+    EXPECT_EQ(w.cost.text(), "");
+    EXPECT_EQ(w.date.value(), session.today());
+    w.propertyId.setText("A1B1");
+    w.expense.setText("Boiler service");
+    w.payTo.setText("Joe Pipes");
+    w.cost.setText("80");
+    const std::string before = test::readBytes(myBus("expenses.dat"));
+    const std::size_t asked = ui.messages.asked.size();
+    w.saveButton.click();  // no answer: the default, No
+    ASSERT_EQ(ui.messages.asked.size(), asked + 1);
+    EXPECT_EQ(ui.messages.asked.back().text, "Property A1B1 is not on file. Save the expense anyway?");
+    EXPECT_EQ(ui.messages.asked.back().buttons, forms::MsgButtons::YesNo);
+    EXPECT_EQ(ui.messages.asked.back().defaultButton, 2);
+    EXPECT_EQ(test::readBytes(myBus("expenses.dat")), before);
+    EXPECT_TRUE(w.adding());
+    EXPECT_EQ(w.propertyId.text(), "A1B1");
+    ui.answer({MsgAnswer::Yes});
+    w.saveButton.click();
+    EXPECT_FALSE(w.adding());
+    ASSERT_EQ(expenses().size(), 4u);
+    EXPECT_EQ(expenses()[3].PropertyId, "A1B1");
+    EXPECT_EQ(expenses()[3].ExpenseText, "Boiler service");
+    // A property on file is not asked about.
+    w.addButton.click();
+    w.propertyId.setText("B2");
+    w.cost.setText("5");
+    w.saveButton.click();
+    EXPECT_EQ(ui.messages.asked.size(), asked + 2);
+    EXPECT_EQ(expenses().size(), 5u);
+}
+
+TEST_F(ExpensesWindow, TheDateViewSavesThoughAFromDateWasTypedButNotApplied) {
+    auto& w = window();
+    w.byDateItem.click();
+    w.from.setText("");
+    w.to.setText("");
+    w.okButton.click();  // every expense, no period: the edit area works
+    EXPECT_FALSE(w.limited.visible());
+    w.list.userSelect(1);
+    w.from.setText("01/02/2010");  // typed, not applied with "&Ok"
+    w.cost.setText("50");
+    w.saveButton.click();
+    EXPECT_FLOAT_EQ(expenses()[1].Cost, 50);
+    EXPECT_EQ(expenses()[1].ExpenseText, "Gardening");
+}
+
 class SupplierList : public ExpensesWindow {
 protected:
     VendorList& vendors() {
@@ -204,6 +301,56 @@ TEST_F(SupplierList, ARenamedSupplierMovesToItsPlace) {
     EXPECT_EQ(supplierNames(), (std::vector<std::string>{"Green Co", "Joe Pipes", "Zed Council"}));
     EXPECT_EQ(v.vendor.text(), "Zed Council");
     EXPECT_EQ(v.phone.text(), "555 1234");
+}
+
+TEST_F(SupplierList, ARenameOntoANameOnFileAsksToMergeAndOnNoKeepsTheTypedName) {
+    writeRecords<SupplierRecord>("Supplier.dat", {test::supplier("Council", "Ann"), test::supplier("Green Co", "Bob"),
+                                                  test::supplier("Joe Pipes")});
+    const std::string before = test::readBytes(myBus("Supplier.dat"));
+    auto& v = vendors();
+    v.vendor.userSelect(v.vendor.findItem("Green Co"));
+    v.editButton.click();
+    v.vendor.setTextFromUser("Council");
+    v.phone.setText("555 1234");
+    v.saveButton.click();  // no answer: the default, No
+    ASSERT_FALSE(ui.messages.asked.empty());
+    EXPECT_EQ(ui.messages.asked.back().text, "Another supplier is already named \"Council\". Merge the two into one supplier?");
+    EXPECT_EQ(ui.messages.asked.back().defaultButton, 2);
+    EXPECT_EQ(test::readBytes(myBus("Supplier.dat")), before);
+    EXPECT_EQ(v.vendor.text(), "Council");  // kept for correction
+    EXPECT_TRUE(v.saveButton.enabled());
+    ui.answer({MsgAnswer::Yes});
+    v.saveButton.click();
+    ASSERT_EQ(suppliers().size(), 2u);
+    EXPECT_EQ(trimmed(suppliers()[0].SupplierName), "Council");
+    EXPECT_EQ(trimmed(suppliers()[0].Contact), "Bob");  // the details of the supplier saved
+    EXPECT_EQ(trimmed(suppliers()[0].Phone), "555 1234");
+    // A new supplier of a name on file is asked about the same way.
+    v.addButton.click();
+    v.vendor.setTextFromUser("Joe Pipes");
+    v.saveButton.click();
+    EXPECT_EQ(suppliers().size(), 2u);
+}
+
+TEST_F(SupplierList, ASupplierRenamedDuringAnExpenseAddIsNotCreatedAgain) {
+    auto& w = window();
+    w.addButton.click();
+    w.propertyId.setText("A1");
+    w.expense.setText("Rates");
+    w.payTo.setText("Council");
+    w.cost.setText("300");
+    ui.onModal<VendorList>("VendorList", [](VendorList& v) {
+        v.vendor.userSelect(v.vendor.findItem("Council"));
+        v.editButton.click();
+        v.vendor.setTextFromUser("City Council");
+        v.saveButton.click();
+        v.exitButton.click();
+    });
+    w.vendorsItem.click();
+    EXPECT_EQ(w.payTo.text(), "City Council");
+    w.saveButton.click();
+    EXPECT_EQ(supplierNames(), (std::vector<std::string>{"City Council", "Green Co", "Joe Pipes"}));
+    EXPECT_EQ(expenses()[3].PayTo, "City Council");
 }
 
 TEST_F(SupplierList, AddThenExitWritesNothing) {

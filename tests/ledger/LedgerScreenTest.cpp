@@ -2,6 +2,8 @@
 // the report, the sort and the archive, and how they meet.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "app/WindowTypes.h"
 #include "core/files/LedgerFile.h"
 #include "core/records/TenantRecord.h"
@@ -123,6 +125,30 @@ TEST_F(LedgerScreen, SavingAnEditWritesTheChosenLineOnly) {
     EXPECT_EQ(lines[1].Ref, "adjusted");
     EXPECT_FLOAT_EQ(lines[3].Charges, 300);
     EXPECT_EQ(items(w.list)[1].substr(57, 10), "    325.50");
+}
+
+TEST_F(LedgerScreen, AmountsAreReadAsTypedAndOtherTextIsRefusedNamingTheBox) {
+    auto& w = screen();
+    choose(w.list, 1);
+    w.charges.setText("1,320.00");
+    w.receipts.setText("1,000.5");
+    w.saveButton.click();
+    EXPECT_FLOAT_EQ(ledger()[1].Charges, 1320);
+    EXPECT_FLOAT_EQ(ledger()[1].Receipts, 1000.5f);
+
+    const std::string before = historyBytes();
+    for (auto [box, label, text] : {std::tuple{&w.charges, &w.chargesLabel, "1e3"}, std::tuple{&w.tax, &w.taxLabel, "$45"},
+                                    std::tuple{&w.receipts, &w.receiptsLabel, "abc"}}) {
+        choose(w.list, 1);
+        box->setText(text);
+        w.saveButton.click();
+        EXPECT_EQ(historyBytes(), before) << text;
+        ASSERT_FALSE(ui.messageTexts().empty());
+        EXPECT_EQ(ui.messageTexts().back(), "The box \"" + label->caption() + "\" must hold a number, such as 1200 or 1,200.50; \"" +
+                                                text + "\" is not one. Nothing was saved.");
+        EXPECT_FALSE(w.cover.visible()) << "the editor stays open with the text as typed";
+        EXPECT_EQ(box->text(), text);
+    }
 }
 
 TEST_F(LedgerScreen, AOneLineLedgerCanBeEdited) {

@@ -81,22 +81,31 @@ TEST_F(ReminderWindows, EditChangesTheChosenReminderAndKeepsWhatItDoesNotShow) {
     auto second = reminder(Date{2010, 5, 1}, ReminderRecord::EveryYear, 3, "Second", "B2");
     second.Reserved1 = 7;
     writeRecords<ReminderRecord>("reminder.dat", {reminder(Date{2010, 4, 1}, ReminderRecord::EveryYear, 3, "First"), second});
+    const std::string before = test::readBytes(myBus("reminder.dat"));
     inList([&](ReminderViewFrm& w) {
         w.list.userSelect(1);
-        ui.onModal<ReminderEditFrmNew>("ReminderEditFrmNew", [](ReminderEditFrmNew& e) {
+        ui.onModal<ReminderEditFrmNew>("ReminderEditFrmNew", [&](ReminderEditFrmNew& e) {
             EXPECT_EQ(e.message.text(), "Second");
             EXPECT_EQ(e.property.text(), "B2");
-            e.daysAhead.setText("ten");
             e.suppress.click();
+            // Days that are not a whole number the record holds are refused, naming the box.
+            for (const char* days : {"ten", "1e3", "40000", "-1"}) {
+                e.daysAhead.setText(days);
+                e.saveButton.click();
+                EXPECT_EQ(test::readBytes(myBus("reminder.dat")), before) << days;
+                EXPECT_TRUE(e.visible()) << days;
+            }
+            EXPECT_EQ(ui.messageTexts().back(), "The box \"Days Ahead\" must hold a whole number of days from 0 up; \"-1\" is "
+                                                "not one. Nothing was saved.");
+            e.daysAhead.setText("1,000");
             e.saveButton.click();
         });
         w.editButton.click();
     });
-    EXPECT_EQ(ui.messageTexts().back(), "Illegal Date ! ");
     const auto all = stored();
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(trimmed(all[0].ReminderText), "First");
-    EXPECT_EQ(all[1].DaysAhead, 3);  // the days that could not be read stay as they were
+    EXPECT_EQ(all[1].DaysAhead, 1000);
     EXPECT_EQ(all[1].Suppressed, -1);
     EXPECT_EQ(all[1].Reserved1, 7);
 }

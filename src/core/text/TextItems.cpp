@@ -24,10 +24,22 @@ std::vector<std::string> readTextItems(std::string_view text) {
         if (i >= n) break;
         std::string value;
         if (text[i] == '"') {
-            std::size_t close = text.find('"', i + 1);
-            if (close == std::string_view::npos) close = n;
-            value.assign(text.substr(i + 1, close - i - 1));
-            i = close < n ? close + 1 : n;
+            // Up to the closing quote; a doubled quote inside stands for one quote.
+            ++i;
+            while (i < n) {
+                const std::size_t quote = text.find('"', i);
+                value.append(text.substr(i, quote == std::string_view::npos ? std::string_view::npos : quote - i));
+                if (quote == std::string_view::npos) {
+                    i = n;
+                } else if (quote + 1 < n && text[quote + 1] == '"') {
+                    value += '"';
+                    i = quote + 2;
+                    continue;
+                } else {
+                    i = quote + 1;
+                }
+                break;
+            }
             while (i < n && text[i] != ',' && text[i] != '\r' && text[i] != '\n') ++i;
         } else {
             std::size_t end = i;

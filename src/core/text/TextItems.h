@@ -1,6 +1,7 @@
 #pragma once
 // Text files read value by value: values are separated by commas or line ends, surrounding
-// blanks are removed, and a value in double quotes keeps its commas.
+// blanks are removed, and a value in double quotes keeps its commas and line ends, a doubled
+// quote inside it standing for one quote ("6"" pipe" is 6" pipe).
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,13 +1,11 @@
 #pragma once
-// The checks of the number boxes before a save. An amount, percentage or day count that is
-// not a plain number, or that its field cannot hold to the cent, is refused with a message
-// that names the box, and nothing is written.
+// The one check of every box that takes an amount, a percentage or a count, before a save. Text
+// that is not a plain number (a money symbol, letters, "1e3"), or that its field cannot hold to
+// the cent, is refused with a message that names the box, and nothing is written.
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "forms/TextBox.h"
 
 namespace kestrane {
 
@@ -15,9 +13,12 @@ struct NumberRule {
     enum class Kind { Amount, Days };
     Kind kind = Kind::Amount;
     // The characters of the text field that stores it; 0 for a stored single, which holds
-    // seven significant digits.
+    // seven significant digits, or a whole-number field.
     std::size_t width = 0;
+    // An amount above 0, or days from 1 up; otherwise days from 0 up (0 days late: no fee).
     bool aboveZero = false;
+    // The most a whole-number field holds; 0: no such limit.
+    long most = 0;
 };
 
 // The message for a box whose text breaks the rule, or nothing. A blank box passes unless
@@ -35,8 +36,5 @@ std::optional<std::string> firstNumberProblem(const std::vector<NumberCheck>& ch
 // The text a text field stores for a box that passed: the number without blanks and
 // thousands separators, or blank.
 std::string storedNumberText(const std::string& text);
-
-// A number box selects its whole text when it takes the focus, so that typing replaces it.
-void selectAllOnFocus(forms::TextBox& box);
 
 }  // namespace kestrane

@@ -1,4 +1,4 @@
-#include "property/NumberBoxes.h"
+#include "core/text/NumberCheck.h"
 
 #include "core/records/Fields.h"
 #include "core/text/NumberEntry.h"
@@ -22,9 +22,13 @@ std::optional<std::string> numberProblem(const std::string& box, const std::stri
                kNothingSaved;
     }
     const auto n = readEnteredNumber(typed);
-    if (days && (!n || !n->whole || n->value < 1))
-        return "The box " + quoted(box) + " must hold a whole number of days from 1 up; " + quoted(typed) +
-               " is not one." + kNothingSaved;
+    const int fewestDays = rule.aboveZero ? 1 : 0;
+    if (days && (!n || !n->whole || n->value < fewestDays))
+        return "The box " + quoted(box) + " must hold a whole number of days from " + std::to_string(fewestDays) +
+               " up; " + quoted(typed) + " is not one." + kNothingSaved;
+    if (days && rule.most > 0 && n->value > static_cast<double>(rule.most))
+        return "The box " + quoted(box) + " holds at most " + std::to_string(rule.most) + " days; " + quoted(typed) +
+               " is more." + kNothingSaved;
     if (!n)
         return "The box " + quoted(box) + " must hold a number, such as 1200 or 1,200.50; " + quoted(typed) +
                " is not one." + kNothingSaved;
@@ -37,10 +41,6 @@ std::optional<std::string> numberProblem(const std::string& box, const std::stri
         return "The box " + quoted(box) + " holds at most " + std::to_string(rule.width) + " characters; " +
                quoted(typed) + " is longer." + kNothingSaved;
     return std::nullopt;
-}
-
-void selectAllOnFocus(forms::TextBox& box) {
-    box.onGotFocus = [&box] { box.selectAll(); };
 }
 
 std::optional<std::string> firstNumberProblem(const std::vector<NumberCheck>& checks) {
