@@ -126,7 +126,7 @@ void BillsPostfrm::recalculate() {
 }
 
 void BillsPostfrm::postBill() {
-    const PostResult result = service_.post(current_, billDate.value(), lateFee_, postButton.routine("Click"));
+    const PostResult result = service_.post(current_, billDate.value(), lateFee_, postButton.routine("Click"), billingPeriod_);
     if (result.outcome != Posting::NotWritten) postButton.setEnabled(false);
 }
 
