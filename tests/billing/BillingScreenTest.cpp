@@ -183,3 +183,27 @@ TEST_F(BillingScreen, ASecondRunForThePeriodAsksOnceAndNoBillsNothingAgain) {
     bill(BillingMode::UpdateOnly);
     EXPECT_EQ(ledgerLines(), 9u);  // the key cut was billed once only
 }
+
+TEST_F(BillingScreen, WithoutPropertiesTheScreenOffersNothingToPrintPostOrRecalculate) {
+    writeRecords<PropertyRecord>("Property.dat", {});
+    bool shown = false;
+    bill(BillingMode::ViewEach, [this, &shown](BillsPostfrm& screen) {
+        shown = true;
+        EXPECT_EQ(ui.messageTexts().back(), "No Tenants on file");
+        for (forms::CommandButton* b : {&screen.postButton, &screen.printButton, &screen.recalculateButton,
+                                        &screen.nextButton, &screen.previousButton}) {
+            SCOPED_TRACE(b->name());
+            EXPECT_FALSE(b->enabled());
+            ui.messages.asked.clear();
+            b->click();
+            EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{});
+        }
+        EXPECT_FALSE(screen.applyCharges.enabled());
+        screen.exitButton.click();
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(ledgerLines(), 0u);
+    EXPECT_TRUE(printers.targets.empty());
+    const std::string log = test::readBytes(dir / "KT.log");
+    EXPECT_EQ(log.find("Input past end of file"), std::string::npos) << log;
+}
