@@ -105,7 +105,7 @@ void BM_UpdateLedgerRun(benchmark::State& state) {
         f.restore();
         f.window().session.store.closeAll();
         state.ResumeTiming();
-        if (!updateLedgerWithoutPrinting(f.window(), {2010, 3, 1})) state.SkipWithError("the run stopped");
+        if (!updateLedgerWithoutPrinting(f.window(), {2010, 3, 1}, "")) state.SkipWithError("the run stopped");
     }
     if (f.ledgerLength() != static_cast<std::uintmax_t>(kMaxRecords) * HistoryRecord::kSize)
         state.SkipWithError("the ledger did not reach its capacity");

@@ -7,7 +7,7 @@
 namespace kestrane {
 
 std::vector<HistoryRecord> billLines(const PropertyRecord& property, const LateFee& lateFee, const Date& billDate,
-                                     const Date& today, const ShortDateForm& form) {
+                                     const Date& today, const ShortDateForm& form, const std::string& billingPeriod) {
     BillSheet sheet;
     fillChargeRows(sheet, property);
     std::vector<HistoryRecord> lines;
@@ -28,6 +28,7 @@ std::vector<HistoryRecord> billLines(const PropertyRecord& property, const LateF
     if (billable(shownValue(lateFee.row.net)))
         line(today, lateFee.row.desc, roundCents(lateFee.fee), postedTax(lateFee.row.tax));
     line(billDate, ledger::BillProcessed, 0, 0);
+    lines.back().Filler = trimmed(billingPeriod);
     return lines;
 }
 

@@ -1,6 +1,9 @@
 #include "billing/BillingService.h"
 
+#include <map>
+
 #include "billing/BillArithmetic.h"
+#include "billing/BilledBefore.h"
 #include "billing/BillPosting.h"
 #include "core/files/LedgerFile.h"
 #include "core/files/PostingJournal.h"
@@ -105,7 +108,29 @@ LateFee BillingService::recalculateLateFee(int n, const std::string& daysLate, c
     return *fee;
 }
 
-PostResult BillingService::post(int n, const Date& billDate, const LateFee& lateFee, std::string_view routine) {
+AlreadyBilled BillingService::alreadyBilled(const std::string& billingPeriod, std::string_view routine) {
+    std::map<std::string, std::string> bills;
+    window_.step(routine, [&] {
+        LedgerFile ledger(window_.session.store);
+        ledger.open();
+        bills = billsOfPeriod(ledger, billingPeriod, window_.session.dateForm);
+    });
+    AlreadyBilled out;
+    if (bills.empty()) return out;
+    const auto all = tenants(routine);
+    const int count = propertyCount(routine);
+    for (int n = 1; n <= count; ++n) {
+        const PropertyRecord p = property(n, routine);
+        const auto bill = bills.find(trimmed(p.PropertyId));
+        if (bill == bills.end() || !tenantOf(p, all)) continue;
+        out.properties.push_back(n);
+        out.lastDate = out.lastDate.empty() ? bill->second : laterDate(out.lastDate, bill->second, window_.session.dateForm);
+    }
+    return out;
+}
+
+PostResult BillingService::post(int n, const Date& billDate, const LateFee& lateFee, std::string_view routine,
+                                const std::string& billingPeriod) {
     Session& session = window_.session;
     PostResult result;
     PostingJournal journal(session.store);
@@ -119,7 +144,7 @@ PostResult BillingService::post(int n, const Date& billDate, const LateFee& late
     });
     if (failure.empty()) {
         if (isBlank(p.TenantCode)) return {Posting::NoTenantCode, {}};
-        const auto lines = billLines(p, lateFee, billDate, session.today(), session.dateForm);
+        const auto lines = billLines(p, lateFee, billDate, session.today(), session.dateForm, billingPeriod);
         failure = failureOf(routine, [&] {
             LedgerFile ledger(session.store);
             ledger.open();

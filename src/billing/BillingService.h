@@ -43,6 +43,11 @@ struct PostResult {
     bool billed() const { return outcome == Posting::Posted || outcome == Posting::NotCleared; }
 };
 
+struct AlreadyBilled {
+    std::vector<int> properties;  // property numbers, from 1
+    std::string lastDate;         // the date of the latest of their bills, as the ledger holds it
+};
+
 class BillingService {
 public:
     explicit BillingService(Window& window) : window_(window) {}
@@ -75,8 +80,13 @@ public:
 
     // Posts the bill of property n: its lines and its marker in one write at the end of
     // History.dat, then its one-time charges, and its message when meant for one bill, taken
-    // off its record read afresh. A failure is told to the person.
-    PostResult post(int n, const Date& billDate, const LateFee& lateFee, std::string_view routine);
+    // off its record read afresh. A failure is told to the person. The marker keeps the
+    // billing period.
+    PostResult post(int n, const Date& billDate, const LateFee& lateFee, std::string_view routine,
+                    const std::string& billingPeriod = {});
+
+    // The properties with a tenant whose ledger holds a bill for the billing period.
+    AlreadyBilled alreadyBilled(const std::string& billingPeriod, std::string_view routine);
 
 private:
     template <class F>

@@ -36,7 +36,7 @@ bool BillsPostfrm::run(BillingMode mode, const std::string& billingPeriod, std::
     processing.show();
     processing.begin(count);
     const auto progress = [&](int property, int) { processing.at(property); };
-    const bool done = mode == BillingMode::UpdateOnly ? updateLedgerWithoutPrinting(*this, runDate_, progress)
+    const bool done = mode == BillingMode::UpdateOnly ? updateLedgerWithoutPrinting(*this, runDate_, billingPeriod_, progress)
                                                       : printAll(count, progress);
     processing.unload();
     printer_.forget();  // every bill of the run is in its output
@@ -64,6 +64,8 @@ bool BillsPostfrm::printAll(int count, const RunProgress& progress) {
     const auto answer = tell("Update Ledger when Printed? ", forms::MsgButtons::YesNoCancel);
     if (answer == forms::MsgAnswer::Cancel) return false;
     const bool post = answer == forms::MsgAnswer::Yes;
+    // A bill left out as billed already for the period is neither printed nor posted again.
+    const std::set<int> leftOut = post ? leftOutAsBilled(*this, billingPeriod_, "PrintAll") : std::set<int>{};
     auto& closing = app.window<ClosingMessagefrm>();
     const bool closingShown = closing.visible();
     if (closingShown) closing.hide();
@@ -74,13 +76,14 @@ bool BillsPostfrm::printAll(int count, const RunProgress& progress) {
     bool done = true;
     for (int n = 1; n <= count && done; ++n) {
         if (progress) progress(n, count);
+        if (leftOut.contains(n)) continue;
         const Bill bill = service_.bill(n, billRequest, sources, "PrintAll");
         if (!bill.tenantFound) {
             tell("No Tenant for " + trimmed(service_.property(n, "PrintAll").PropertyName) + ". No Bill will be printed");
             continue;
         }
         done = printSheet(bill.sheet, "PrintAll") &&
-               (!post || service_.post(n, billRequest.billDate, LateFee{}, "PrintAll").billed());
+               (!post || service_.post(n, billRequest.billDate, LateFee{}, "PrintAll", billingPeriod_).billed());
     }
     if (closingShown) closing.show();
     // A run that stopped has said why; the end message would claim every bill went.

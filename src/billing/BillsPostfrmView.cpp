@@ -24,12 +24,15 @@ void BillsPostfrm::Form_Load() {
     lateFeeFrame.setVisible(false);
     count_ = service_.propertyCount("Form_Load");
     tenants.clear();
+    // Without a property there is no bill to move to, recalculate, print or post.
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&previousButton, &nextButton, &recalculateButton,
+                                                                   &printButton, &postButton, &applyCharges})
+        c->setEnabled(count_ > 0);
     if (count_ == 0) {
         tell("No Tenants on file");
         return;
     }
     for (int n = 1; n <= count_; ++n) tenants.addItem(trimmed(service_.property(n, "Form_Load").TenantCode));
-    postButton.setEnabled(true);
     showBill(1);
 }
 
@@ -126,7 +129,7 @@ void BillsPostfrm::recalculate() {
 }
 
 void BillsPostfrm::postBill() {
-    const PostResult result = service_.post(current_, billDate.value(), lateFee_, postButton.routine("Click"));
+    const PostResult result = service_.post(current_, billDate.value(), lateFee_, postButton.routine("Click"), billingPeriod_);
     if (result.outcome != Posting::NotWritten) postButton.setEnabled(false);
 }
 

@@ -4,6 +4,7 @@
 
 #include "cli/PrintAllCommand.h"
 
+#include "billing/BillingPeriod.h"
 #include "billing/BillingRun.h"
 #include "core/settings/SettingsFile.h"
 
@@ -11,7 +12,17 @@ namespace kestrane::cli {
 
 namespace {
 constexpr const char* kUsage =
-    "usage: kestrane-cli bill --mode update|print-all [--pdf FILE] [--post|--no-post] [--period TEXT] [--bill-date DATE]\n";
+    "usage: kestrane-cli bill --mode update|print-all [--pdf FILE] [--post|--no-post] [--period TEXT] [--bill-date DATE] "
+    "[--again]\n";
+
+// A run that would post bills for a period some properties were billed for already is refused
+// unless --again says to bill them again; then the run's question is answered Yes.
+bool refusedAsBilled(CliBilling& run, const std::string& period, bool again, std::ostream& err) {
+    const AlreadyBilled billed = BillingService(run.window).alreadyBilled(period, "UpdateLedger");
+    if (billed.properties.empty() || again) return false;
+    err << alreadyBilledText(billed, period) << " Nothing was billed; give --again to bill them again.\n";
+    return true;
+}
 }  // namespace
 
 CliBilling::CliBilling(const Clock& clock, std::ostream& err)
@@ -37,6 +48,7 @@ int runBill(const std::vector<std::string>& args, const Clock& clock, std::ostre
     std::string pdf;
     std::string period;
     bool post = false;
+    bool again = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -48,6 +60,8 @@ int runBill(const std::vector<std::string>& args, const Clock& clock, std::ostre
             ++i;
         } else if (a == "--post" || a == "--no-post") {
             post = a == "--post";
+        } else if (a == "--again") {
+            again = true;
         } else {
             err << kUsage;
             return 2;
@@ -61,9 +75,20 @@ int runBill(const std::vector<std::string>& args, const Clock& clock, std::ostre
     if (!billDate.empty() && !parseDateOption("--bill-date", billDate, date, err)) return 2;
     CliBilling run(clock, err);
     if (!run.ready) return 1;
-    if (mode == "print-all") return printAllToPdf(run, pdf, post, period, date);
+    // Without --period, the period the selection window proposes.
+    if (period.empty()) {
+        LandlordRecord landlord;
+        run.window.step("cmdProceed_Click", [&] { landlord = run.window.readLandlord(); });
+        period = proposedBillingPeriod(trimmed(landlord.ChargedBy), clock.today());
+    }
+    if ((mode == "update" || post) && refusedAsBilled(run, period, again, err)) {
+        run.session.store.closeAll();
+        return 1;
+    }
+    if (mode == "print-all") return printAllToPdf(run, pdf, post, period, date, again);
     run.window.logEntry("UpdateLedger");
-    const bool done = updateLedgerWithoutPrinting(run.window, date);
+    if (again) run.ui.answer({forms::MsgAnswer::Yes});
+    const bool done = updateLedgerWithoutPrinting(run.window, date, period);
     run.session.store.closeAll();
     return done ? 0 : 1;
 }

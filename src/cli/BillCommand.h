@@ -26,7 +26,9 @@ public:
     Window window;
 };
 
-// `bill --mode update|print-all [--period TEXT] [--bill-date DATE]`. Returns the exit status.
+// `bill --mode update|print-all [--period TEXT] [--bill-date DATE] [--again]`: without a period,
+// the one the selection window proposes; properties billed for it already are billed again only
+// with --again. Returns the exit status.
 int runBill(const std::vector<std::string>& args, const Clock& clock, std::ostream& out, std::ostream& err);
 
 // A date of the command line (2010-03-01); false, with a message to `err`, when it is none.

@@ -91,7 +91,11 @@ MainMenus::MainMenus(PropertyEditFrm& w) : form(w), w_(w) {
     backupItem.onClick = [this] { w_.app.window<BackUpfrm2>().show(forms::ShowMode::Modal); };
     restoreItem.onClick = [this] { w_.app.window<Restorefrm>().show(forms::ShowMode::Modal); };
     exportItem.onClick = [this] { w_.notAvailableYet("Export"); };
-    exitItem.onClick = [this] { w_.unload(); };
+    // "&Exit" ends the run in one step, through the closing window's question about a backup;
+    // the close box only closes the main window.
+    exitItem.onClick = [this] {
+        if (w_.unload()) w_.app.window<ClosingMessagefrm>().cmdExit_Click();
+    };
     addItem.onClick = [this] { w_.details.add(); };
     deleteItem.onClick = [this] {
         if (w_.selectedTab() == PropertyEditFrm::TabDetails) w_.details.remove();

@@ -154,6 +154,8 @@ void RentalTab::fill() {
     w_.step("FillTab1", [&] { landlord = w_.readLandlord(); });
     rentSymbol.setCaption(trimmed(landlord.MoneySymbol));
     amountSymbol.setCaption(trimmed(landlord.MoneySymbol));
+    periodicRule.setCaption("Charge  " + trimmed(landlord.MoneySymbol));
+    dueDayRule.setCaption("Charge  " + trimmed(landlord.MoneySymbol));
     bindings_.fill(record_);
     w_.step("FillTab1", [&] {
         comments.setText(showComments(w_.session.store, RentalCommentsFile, trimmed(record_.PropertyName)));

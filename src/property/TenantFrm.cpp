@@ -356,14 +356,23 @@ void TenantFrm::remove() {
     showTenant(std::min(current.current, current.count));
 }
 
+bool TenantFrm::addTyped() const {
+    return adding_ && (bindings_.differences(TenantRecord{}) > 0 || !trimmed(comments.text()).empty());
+}
+
 void TenantFrm::sort() {
     if (editingProtected_) return;
     auto& current = session.tenants;
-    endAdd();
     auto& options = app.window<TenantSortOptions>();
     options.show(forms::ShowMode::Modal);
     const auto key = options.byCode() ? TenantFile::SortKey::TenantCode : TenantFile::SortKey::TenantName;
     options.unload();
+    // A new tenant typed but not saved is saved or let go before the tenants move, as the main
+    // window does before its sort; a save that is refused keeps it, and nothing is sorted.
+    if (current.count > 0 && addTyped() &&
+        tell("Save Changes ?", MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes && !save())
+        return;
+    endAdd();
     const std::string shownCode = current.count > 0 ? trimmed(tenants_.read(current.current, sortItem.routine("Click")).TenantCode) : "";
     progress.setValue(0);
     progress.setVisible(true);

@@ -102,6 +102,8 @@ private:
     bool boxesRefused();
     bool duplicateRefused(int target);
     void endAdd();
+    // Whether an add is going on with something typed into it.
+    bool addTyped() const;
     void setAdding(bool adding);
 
     FieldBindings<TenantRecord> bindings_;

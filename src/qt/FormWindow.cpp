@@ -97,6 +97,16 @@ void FormWindow::show(bool modal) {
     }
     if (!placed_) placeWindow(*widget_);
     placed_ = true;
+    // A window that waits behind the others (the layout's dynamic property "behind") never
+    // comes to the front by itself, also when the program shows it again after hiding it: it
+    // is shown without being raised or activated, so the window manager keeps it below the
+    // window in front.
+    const bool behind = !modal && widget_->property("behind").toBool();
+    widget_->setAttribute(Qt::WA_ShowWithoutActivating, behind);
+    if (behind) {
+        widget_->show();
+        return;
+    }
     widget_->show();
     widget_->raise();
     widget_->activateWindow();

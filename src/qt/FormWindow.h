@@ -2,8 +2,9 @@
 // The window of one form model: its layout ":/ui/<form name>.ui" loaded at run time, its
 // controls bound, and the window following the form (caption, size, hidden, closed). The
 // close box asks the form to unload; Enter and Escape press its default and cancel buttons.
-// The layout's top-level widget may ask for window flags and a centred place with dynamic
-// properties ("windowFlags", "centred"; see FormWindow.cpp).
+// The layout's top-level widget may ask for window flags, a centred place and a place behind
+// the other windows with dynamic properties ("windowFlags", "centred", "behind"; see
+// FormWindow.cpp).
 #include <QObject>
 #include <QWidget>
 #include <functional>

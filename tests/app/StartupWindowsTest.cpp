@@ -74,8 +74,8 @@ TEST_F(StartupWindows, EveryStartRecordsTheProgramFolder) {
 TEST_F(StartupWindows, TheClosingWindowAsksAboutABackupUnlessTheConfigurationSays) {
     app.start<PropertyEditFrm>();
     auto& closing = app.window<ClosingMessagefrm>();
-    // Closing the main window leaves the closing window; the run goes on.
-    app.window<PropertyEditFrm>().menus.exitItem.click();
+    // Closing the main window with its close box leaves the closing window; the run goes on.
+    app.window<PropertyEditFrm>().unload(forms::UnloadMode::ControlMenu);
     EXPECT_FALSE(app.window<PropertyEditFrm>().loaded());
     EXPECT_TRUE(closing.visible());
     EXPECT_FALSE(app.ended());
@@ -90,12 +90,23 @@ TEST_F(StartupWindows, TheClosingWindowAsksAboutABackupUnlessTheConfigurationSay
 
 TEST_F(StartupWindows, ABackupAskedForAtTheEndIsSaidToBeUnavailableUntilItExists) {
     app.start<PropertyEditFrm>();
-    app.window<PropertyEditFrm>().menus.exitItem.click();
+    app.window<PropertyEditFrm>().unload(forms::UnloadMode::ControlMenu);
     ui.answer({MsgAnswer::Yes});
     app.window<ClosingMessagefrm>().cmdExit.click();
     EXPECT_EQ(ui.messageTexts(), (std::vector<std::string>{"Do you wish to Backup before exiting?",
                                                            "Backup is not available yet in this version of Kestrane."}));
     EXPECT_TRUE(app.ended());
+}
+
+TEST_F(StartupWindows, TheMainWindowsExitEndsTheRunThroughTheBackupQuestionInOneStep) {
+    app.start<PropertyEditFrm>();
+    ui.answer({MsgAnswer::No});
+    app.window<PropertyEditFrm>().menus.exitItem.click();
+    EXPECT_FALSE(app.window<PropertyEditFrm>().loaded());
+    EXPECT_EQ(ui.messages.asked, (std::vector<forms::Message>{{"Do you wish to Backup before exiting?", MsgButtons::YesNo,
+                                                               MsgIcon::Question, 1, "Backup Message"}}));
+    EXPECT_TRUE(app.ended());
+    EXPECT_EQ(session.store.channels().openCount(), 0u);
 }
 
 TEST_F(StartupWindows, NoBackupOnExitEndsWithoutAQuestion) {

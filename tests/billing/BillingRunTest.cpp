@@ -22,7 +22,7 @@ TEST_F(UpdateLedgerRun, PostsEachPropertyWithATenantAndNamesEachWithoutOne) {
     writeRecords<TenantRecord>("Tenant.dat", {test::tenant("T1", "Sam Lee")});
     std::vector<std::pair<int, int>> progress;
 
-    EXPECT_TRUE(updateLedgerWithoutPrinting(window, {2010, 3, 1}, [&](int n, int total) { progress.emplace_back(n, total); }));
+    EXPECT_TRUE(updateLedgerWithoutPrinting(window, {2010, 3, 1}, "", [&](int n, int total) { progress.emplace_back(n, total); }));
 
     EXPECT_EQ(ui.messageTexts(),
               (std::vector<std::string>{"No Tenant for Flat Two" + std::string(32, ' ') + " No Bill will be printed",
@@ -39,7 +39,7 @@ TEST_F(UpdateLedgerRun, PostsEachPropertyWithATenantAndNamesEachWithoutOne) {
 
 TEST_F(UpdateLedgerRun, WithoutPropertiesSaysSoAndWritesNothing) {
     writeRecords<PropertyRecord>("Property.dat", {});
-    EXPECT_FALSE(updateLedgerWithoutPrinting(window, {2010, 3, 1}));
+    EXPECT_FALSE(updateLedgerWithoutPrinting(window, {2010, 3, 1}, ""));
     EXPECT_EQ(ui.messageTexts(), (std::vector<std::string>{"No Properties on File!"}));
     EXPECT_EQ(bytesOf("History.dat"), "");
 }

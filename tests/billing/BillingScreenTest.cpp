@@ -149,3 +149,61 @@ TEST_F(BillingScreen, UpdatingWithoutPrintingPostsEveryBillWithATenant) {
     EXPECT_EQ(ledgerLines(), 5u);
     EXPECT_EQ(ui.messageTexts().back(), "Ledger has been Updated");
 }
+
+TEST_F(BillingScreen, ASecondRunForThePeriodAsksOnceAndNoBillsNothingAgain) {
+    const std::string question = "2 properties were already billed for April  2010 (last on 01/03/2010). Bill them again?";
+    ui.answer({MsgAnswer::Yes});
+    bill(BillingMode::PrintAll);
+    ASSERT_EQ(ledgerLines(), 5u);
+    ASSERT_EQ(printers.targets.size(), 2u);
+
+    // Printing every bill again and posting it: asked once; No prints and posts none of them.
+    ui.messages.asked.clear();
+    ui.answer({MsgAnswer::Yes});
+    bill(BillingMode::PrintAll);
+    auto texts = ui.messageTexts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), question), 1);
+    EXPECT_EQ(printers.targets.size(), 2u);
+    EXPECT_EQ(ledgerLines(), 5u);
+
+    // Printing only asks nothing.
+    ui.messages.asked.clear();
+    ui.answer({MsgAnswer::No});
+    bill(BillingMode::PrintAll);
+    texts = ui.messageTexts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), question), 0);
+    EXPECT_EQ(printers.targets.size(), 4u);
+
+    // Updating the ledger: asked too; No leaves the ledger as it was, Yes bills both again.
+    ui.messages.asked.clear();
+    bill(BillingMode::UpdateOnly);
+    EXPECT_EQ(ui.messageTexts().front(), question);
+    EXPECT_EQ(ledgerLines(), 5u);
+    ui.answer({MsgAnswer::Yes});
+    bill(BillingMode::UpdateOnly);
+    EXPECT_EQ(ledgerLines(), 9u);  // the key cut was billed once only
+}
+
+TEST_F(BillingScreen, WithoutPropertiesTheScreenOffersNothingToPrintPostOrRecalculate) {
+    writeRecords<PropertyRecord>("Property.dat", {});
+    bool shown = false;
+    bill(BillingMode::ViewEach, [this, &shown](BillsPostfrm& screen) {
+        shown = true;
+        EXPECT_EQ(ui.messageTexts().back(), "No Tenants on file");
+        for (forms::CommandButton* b : {&screen.postButton, &screen.printButton, &screen.recalculateButton,
+                                        &screen.nextButton, &screen.previousButton}) {
+            SCOPED_TRACE(b->name());
+            EXPECT_FALSE(b->enabled());
+            ui.messages.asked.clear();
+            b->click();
+            EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{});
+        }
+        EXPECT_FALSE(screen.applyCharges.enabled());
+        screen.exitButton.click();
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(ledgerLines(), 0u);
+    EXPECT_TRUE(printers.targets.empty());
+    const std::string log = test::readBytes(dir / "KT.log");
+    EXPECT_EQ(log.find("Input past end of file"), std::string::npos) << log;
+}

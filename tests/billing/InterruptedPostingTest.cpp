@@ -74,7 +74,7 @@ TEST_F(InterruptedPosting, StopsARunAtThePropertyThatFailedAndTellsWhichWereBill
     bool done = true;
     {
         const auto limit = roomForALineAndAHalf();
-        done = updateLedgerWithoutPrinting(window, {2010, 3, 1});
+        done = updateLedgerWithoutPrinting(window, {2010, 3, 1}, "");
     }
     EXPECT_FALSE(done);
     EXPECT_EQ(bytesOf("History.dat"), ledgerBefore);

@@ -33,7 +33,7 @@ struct PostingCase {
 };
 
 const PostingCase cases[] = {
-    {"billing run", "BillsPostfrm", [](Window& w) { updateLedgerWithoutPrinting(w, {2010, 3, 1}); }},
+    {"billing run", "BillsPostfrm", [](Window& w) { updateLedgerWithoutPrinting(w, {2010, 3, 1}, ""); }},
     {"receipt with a late fee", "ReceiptsFrm",
      [](Window& w) {
          ReceiptEntry e;

@@ -134,7 +134,7 @@ void makeFolder(const fs::path& folder) {
                 // the bill then takes off.
                 for (auto& [id, b] : after) b = state(balanceOf(b) + 110 + oneTimeOf(b), 0);
                 announce("billing", before, after);
-                updateLedgerWithoutPrinting(w, {2010, 3, 1});
+                updateLedgerWithoutPrinting(w, {2010, 3, 1}, "");
                 break;
             }
             case 1:

@@ -60,6 +60,19 @@ TEST_F(RentalTabTest, FillShowsTheRentalDetailsAndThePeriodicRule) {
     EXPECT_EQ(t.rentSymbol.caption(), "$");
 }
 
+TEST_F(RentalTabTest, EveryAmountLabelShowsTheConfiguredMoneySymbol) {
+    for (const char* symbol : {"$", "€", "£"}) {
+        SCOPED_TRACE(symbol);
+        changeLandlord([symbol](LandlordRecord& r) { r.MoneySymbol = symbol; });
+        auto& t = openOnRentalTab().rental;
+        EXPECT_EQ(t.rentSymbol.caption(), symbol);
+        EXPECT_EQ(t.amountSymbol.caption(), symbol);
+        EXPECT_EQ(t.periodicRule.caption(), std::string("Charge  ") + symbol);
+        EXPECT_EQ(t.dueDayRule.caption(), std::string("Charge  ") + symbol);
+        app.window<PropertyEditFrm>().unload();
+    }
+}
+
 TEST_F(RentalTabTest, TheDueDayRuleSavesTheDayAndClearsThePeriod) {
     auto& w = openOnRentalTab();
     auto& t = w.rental;

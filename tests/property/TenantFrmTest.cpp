@@ -206,7 +206,10 @@ TEST_F(TenantEditor, AnAddThatIsNotSavedLeavesTheFileAsItWas) {
              script.answer({MsgAnswer::Yes});
              f.deleteButton.click();
          }, "Record  1 of  3"},
-        {"sort", [](TenantFrm& f, forms::ScriptedUi&) { f.sortItem.click(); }, nullptr},
+        {"sort", [](TenantFrm& f, forms::ScriptedUi& script) {
+             script.answer({MsgAnswer::No});  // to "Save Changes ?"
+             f.sortItem.click();
+         }, nullptr},
         {"closing", [](TenantFrm& f, forms::ScriptedUi&) { f.exitItem.click(); }, nullptr},
     };
     for (const auto& c : cases) {
@@ -225,6 +228,46 @@ TEST_F(TenantEditor, AnAddThatIsNotSavedLeavesTheFileAsItWas) {
         }
         f.unload();
     }
+}
+
+TEST_F(TenantEditor, ASortDuringAnAddAsksToSaveTheTypedTenantFirst) {
+    ui.onModal<TenantSortOptions>("TenantSortOptions", [](TenantSortOptions& o) {
+        o.keys[1].setValue(true);
+        o.okButton.click();
+    });
+    const forms::Message question{"Save Changes ?", forms::MsgButtons::YesNo, forms::MsgIcon::Question};
+    auto& f = open();
+
+    // Yes: the new tenant is saved, sorted in with the others and shown.
+    f.addButton.click();
+    type(f, "NEW1", "Newcomer");
+    ui.answer({MsgAnswer::Yes});
+    f.sortItem.click();
+    ASSERT_FALSE(ui.messages.asked.empty());
+    EXPECT_EQ(ui.messages.asked[0], question);
+    EXPECT_EQ(codesOnFile(), (std::vector<std::string>{"B2", "jones", "NEW1", "Adams"}));
+    EXPECT_EQ(f.code.text(), "NEW1");
+    EXPECT_EQ(f.address1.text(), "9 Elm St");
+    EXPECT_FALSE(f.adding());
+
+    // Yes to a tenant the save refuses: the boxes stay as typed and nothing is sorted.
+    ui.messages.asked.clear();
+    f.addButton.click();
+    type(f, "NEW2", "Second", "3 Oak St", "");
+    ui.answer({MsgAnswer::Yes});
+    f.sortItem.click();
+    EXPECT_EQ(ui.messageTexts(), (std::vector<std::string>{"Save Changes ?", "Can't Save without a Suburb"}));
+    EXPECT_TRUE(f.adding());
+    EXPECT_EQ(f.code.text(), "NEW2");
+    EXPECT_EQ(f.address1.text(), "3 Oak St");
+    EXPECT_EQ(codesOnFile().size(), 4u);
+
+    // An add with nothing typed asks nothing.
+    f.cancelButton.click();
+    ui.messages.asked.clear();
+    f.addButton.click();
+    f.sortItem.click();
+    EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{});
 }
 
 TEST_F(TenantEditor, TenantInfoTypedForANewTenantIsSavedWithItAndAnExistingTenantKeepsItsOwn) {

@@ -5,6 +5,8 @@
 // to look at the layout.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFontInfo>
@@ -21,6 +23,8 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/StartupWindows.h"
+#include "billing/BillsPostfrm.h"
 #include "app/Session.h"
 #include "core/platform/Clock.h"
 #include "core/platform/FileSystem.h"
@@ -33,6 +37,7 @@
 #include "property/PropertyEditFrm.h"
 #include "qt/Binder.h"
 #include "qt/QtUi.h"
+#include "support/RecordingPrinters.h"
 #include "support/TempFolder.h"
 
 namespace kestrane::qt::test {
@@ -61,11 +66,22 @@ protected:
     void SetUp() override {
         firstRun();
         writeData();
-        // A message box would wait for a person: it is closed and named as a failure.
+        // A message box would wait for a person: it is closed and named as a failure, unless
+        // the test answers them (No where there is one), and the printer dialog is cancelled.
         QObject::connect(&watchdog_, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                unexpected_.push_back(box->text().toStdString());
-                box->reject();
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                if (!answering) {
+                    unexpected_.push_back(box->text().toStdString());
+                    box->reject();
+                    return;
+                }
+                answered.push_back(box->text().toStdString());
+                QAbstractButton* no = box->button(QMessageBox::No);
+                if (no != nullptr) no->click();
+                else box->accept();
+            } else if (answering && modal != nullptr && modal->inherits("QPrintDialog")) {
+                static_cast<QDialog*>(modal)->reject();
             }
         });
         watchdog_.start(50);
@@ -85,6 +101,8 @@ protected:
         for (int i = 0; i < 3; ++i) QApplication::processEvents();
     }
 
+    bool answering = false;
+    std::vector<std::string> answered;
     kestrane::test::TempFolder dir;
     FixedClock clock{DateTime{Date{2010, 3, 1}, 9, 0, 0}};
     ShortDateForm dateForm{DateOrder::DayMonthYear, '/'};
@@ -260,6 +278,53 @@ TEST_F(MainWindowLayoutTest, EveryStateOfTheWindowShows) {
     w.previousButton.click();
     settle();
     shoot(*window, folder, "tab0-plain");
+}
+
+// "Print ALL Bills" hides the version box while it prints and shows it again at the end: it
+// comes back where it waited, behind the main window, never raised in front of it.
+TEST_F(MainWindowLayoutTest, TheVersionBoxStaysBehindTheMainWindowAfterPrintingEveryBill) {
+    QWidget* closing = ui.windowOf(app.window<ClosingMessagefrm>());
+    ASSERT_NE(closing, nullptr);
+    kestrane::test::RecordingPrinters printers;
+    app.usePrinters(printers);
+    LandlordRecord landlord = frm().readLandlord();
+    landlord.HideLedgerNotice = -1;
+    frm().writeLandlord(landlord);
+    struct Stacking : QObject {
+        std::vector<QEvent::Type> seen;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::ZOrderChange || e->type() == QEvent::Show || e->type() == QEvent::Hide)
+                seen.push_back(e->type());
+            return false;
+        }
+    } stacking;
+    closing->installEventFilter(&stacking);
+
+    answering = true;
+    EXPECT_TRUE(app.window<BillsPostfrm>().run(BillingMode::PrintAll, "April  2010"));
+    app.window<BillsPostfrm>().unload();
+    settle();
+    answering = false;
+    closing->removeEventFilter(&stacking);
+
+    ASSERT_FALSE(answered.empty());
+    EXPECT_EQ(answered.back(), "Bills have been sent to Printer");
+    EXPECT_EQ(printers.targets.size(), 1u);
+    EXPECT_TRUE(closing->isVisible());
+    EXPECT_EQ(stacking.seen, (std::vector<QEvent::Type>{QEvent::Hide, QEvent::Show}));  // never raised
+    EXPECT_TRUE(closing->testAttribute(Qt::WA_ShowWithoutActivating));
+}
+
+TEST_F(MainWindowLayoutTest, FileExitEndsTheProgramThroughTheBackupQuestionInOneStep) {
+    auto* exitAction = window->findChild<QAction*>(QStringLiteral("mnuExit"));
+    ASSERT_NE(exitAction, nullptr);
+    answering = true;
+    exitAction->trigger();
+    settle();
+    answering = false;
+    EXPECT_EQ(answered, std::vector<std::string>{"Do you wish to Backup before exiting?"});
+    EXPECT_TRUE(app.ended());
+    EXPECT_TRUE(ui.ended());
 }
 
 }  // namespace
