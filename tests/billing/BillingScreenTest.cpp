@@ -155,7 +155,7 @@ TEST_F(BillingScreen, ASecondRunForThePeriodAsksOnceAndNoBillsNothingAgain) {
     ui.answer({MsgAnswer::Yes});
     bill(BillingMode::PrintAll);
     ASSERT_EQ(ledgerLines(), 5u);
-    ASSERT_EQ(printers.targets.size(), 2u);
+    ASSERT_EQ(printers.ended(), 2);
 
     // Printing every bill again and posting it: asked once; No prints and posts none of them.
     ui.messages.asked.clear();
@@ -163,7 +163,7 @@ TEST_F(BillingScreen, ASecondRunForThePeriodAsksOnceAndNoBillsNothingAgain) {
     bill(BillingMode::PrintAll);
     auto texts = ui.messageTexts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), question), 1);
-    EXPECT_EQ(printers.targets.size(), 2u);
+    EXPECT_EQ(printers.ended(), 2);
     EXPECT_EQ(ledgerLines(), 5u);
 
     // Printing only asks nothing.
@@ -172,7 +172,7 @@ TEST_F(BillingScreen, ASecondRunForThePeriodAsksOnceAndNoBillsNothingAgain) {
     bill(BillingMode::PrintAll);
     texts = ui.messageTexts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), question), 0);
-    EXPECT_EQ(printers.targets.size(), 4u);
+    EXPECT_EQ(printers.ended(), 4);
 
     // Updating the ledger: asked too; No leaves the ledger as it was, Yes bills both again.
     ui.messages.asked.clear();
