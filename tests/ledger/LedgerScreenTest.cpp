@@ -354,6 +354,7 @@ TEST_F(LedgerScreen, SendToArchiveArchivesUpToTheLineChosen) {
     EXPECT_EQ(ui.messageTexts(),
               (std::vector<std::string>{"Send lines 1 to 3 (dated 01/02/2010 to 05/02/2010) to the archive?",
                                         "3 lines were sent to the archive, and 1 balance was brought forward."}));
+    ASSERT_FALSE(ui.messages.asked.empty());
     EXPECT_EQ(ui.messages.asked[0].defaultButton, 2);  // No
     for (const std::string id : {"A", "B"})
         EXPECT_NE(std::find(progress.begin(), progress.end(), std::make_pair(std::string("Calculating Balance B/Fwd. for "), id)),
