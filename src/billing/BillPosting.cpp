@@ -19,7 +19,7 @@ std::vector<HistoryRecord> billLines(const PropertyRecord& property, const LateF
         posting.description = description;
         posting.charges = charges;
         posting.tax = tax;
-        lines.push_back(makeLedgerLine(posting, form));
+        for (auto& held : makeLedgerLines(posting, form)) lines.push_back(std::move(held));
     };
     for (std::size_t k = 1; k <= 6; ++k) {
         const double amount = singleValue(property.ChargeAmount[k]);

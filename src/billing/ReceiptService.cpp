@@ -195,7 +195,7 @@ ReceiptResult ReceiptService::post(const ReceiptEntry& entry, std::string_view r
             LedgerPosting fees = line(ledger::LateFee, entry.reference);
             fees.charges = fee;
             fees.tax = roundCents(fee * boxValue(entry.taxRatePct) / 100);
-            lines.push_back(makeLedgerLine(fees, session.dateForm));
+            for (auto& held : makeLedgerLines(fees, session.dateForm)) lines.push_back(std::move(held));
         }
     }
     LedgerPosting received = line(ledger::Receipt, trimmed(entry.reference));

@@ -33,7 +33,7 @@ int withLedger(const Clock& clock, std::ostream& err, F&& f) {
         ledger.recover();
         status = f(run, ledger);
     } catch (const FileError& e) {
-        err << "The ledger could not be read or written: " << e.what() << ". It is as it was.\n";
+        err << "The ledger could not be read or written; it is as it was.\n" << e.forPerson() << "\n";
     }
     run.session.store.closeAll();
     return status;
@@ -138,8 +138,16 @@ int runArchive(const std::vector<std::string>& args, const Clock& clock, std::os
         }
         PropertyService properties(run.window);
         const auto ids = properties.codes(properties.count("ProcessArchive"), "ProcessArchive");
-        const ArchiveResult result = ledger.archive(*last, ids);
+        ArchiveResult result;
+        try {
+            result = ledger.archive(*last, ids);
+        } catch (const FileError& e) {
+            run.session.log.error(run.window.operation("ProcessArchive"), e);
+            err << ledger::NotArchived << "\n" << e.forPerson() << "\n";
+            return 1;
+        }
         out << "Lines archived: " << result.archived << ". Balances brought forward: " << result.broughtForward << ".\n";
+        if (!result.archiveDone) err << ledger::ArchiveLeftToFinish << "\n";
         return 0;
     });
 }

@@ -133,9 +133,12 @@ void LedgerService::sort(LedgerSortKey key) {
     file.rewrite(all);
 }
 
-std::vector<HistoryRecord> LedgerService::afterArchive(const std::vector<HistoryRecord>& lines, int last,
-                                                       const std::vector<std::string>& propertyIds) {
-    last = std::clamp(last, 0, static_cast<int>(lines.size()));
+namespace {
+// The balance-brought-forward lines of each property of `propertyIds` (in that order) whose lines
+// 1 to `last` leave a balance: one line, or several when one cannot hold the balance exactly.
+std::vector<std::vector<HistoryRecord>> broughtForward(const std::vector<HistoryRecord>& lines, int last,
+                                                       const std::vector<std::string>& propertyIds,
+                                                       const ArchiveProgress& progress) {
     struct Account {
         double balance = 0;
         const HistoryRecord* latest = nullptr;
@@ -147,22 +150,40 @@ std::vector<HistoryRecord> LedgerService::afterArchive(const std::vector<History
         a.balance = roundCents(a.balance + lineEffect(line));
         a.latest = &line;
     }
-    std::vector<HistoryRecord> kept;
+    std::vector<std::vector<HistoryRecord>> forward;
     std::set<std::string> done;
     for (const auto& raw : propertyIds) {
         const std::string id = trimmed(raw);
+        if (progress) progress(id);
         const auto it = accounts.find(id);
         if (!done.insert(id).second || it == accounts.end() || it->second.balance == 0) continue;
-        HistoryRecord forward;
-        forward.PropId = it->second.latest->PropId;
-        forward.TenantId = it->second.latest->TenantId;
-        forward.EntryDate = it->second.latest->EntryDate;
-        forward.Description = ledger::BalanceForward;
-        forward.Charges = toSingle(it->second.balance);
-        kept.push_back(forward);
+        std::vector<HistoryRecord>& group = forward.emplace_back();
+        for (const double part : heldParts(it->second.balance)) {
+            HistoryRecord line;
+            line.PropId = it->second.latest->PropId;
+            line.TenantId = it->second.latest->TenantId;
+            line.EntryDate = it->second.latest->EntryDate;
+            line.Description = ledger::BalanceForward;
+            line.Charges = toSingle(part);
+            group.push_back(line);
+        }
     }
+    return forward;
+}
+
+std::vector<HistoryRecord> joined(const std::vector<std::vector<HistoryRecord>>& forward,
+                                  const std::vector<HistoryRecord>& lines, int last) {
+    std::vector<HistoryRecord> kept;
+    for (const auto& group : forward) kept.insert(kept.end(), group.begin(), group.end());
     kept.insert(kept.end(), lines.begin() + last, lines.end());
     return kept;
+}
+}  // namespace
+
+std::vector<HistoryRecord> LedgerService::afterArchive(const std::vector<HistoryRecord>& lines, int last,
+                                                       const std::vector<std::string>& propertyIds) {
+    last = std::clamp(last, 0, static_cast<int>(lines.size()));
+    return joined(broughtForward(lines, last, propertyIds, {}), lines, last);
 }
 
 namespace {
@@ -197,7 +218,8 @@ bool LedgerService::recover() {
     return true;
 }
 
-ArchiveResult LedgerService::archive(int last, const std::vector<std::string>& propertyIds) {
+ArchiveResult LedgerService::archive(int last, const std::vector<std::string>& propertyIds,
+                                     const ArchiveProgress& progress) {
     recover();
     std::vector<HistoryRecord> all;
     {
@@ -209,29 +231,48 @@ ArchiveResult LedgerService::archive(int last, const std::vector<std::string>& p
     std::vector<HistoryRecord> archived;
     for (int i = 0; i < last; ++i)
         if (!isBalanceForward(all[static_cast<std::size_t>(i)])) archived.push_back(all[static_cast<std::size_t>(i)]);
-    const auto kept = afterArchive(all, last, propertyIds);
+    const auto forward = broughtForward(all, last, propertyIds, progress);
+    const auto kept = joined(forward, all, last);
+    const std::size_t staying = all.size() - static_cast<std::size_t>(last);
+    if (kept.size() > static_cast<std::size_t>(kMaxRecords))
+        throw CapacityError(LedgerFile(store_).file(), static_cast<int>(staying), kept.size() - staying,
+                            "Send more lines to the archive.");
 
     std::string archiveBytes;
     {
         ArchiveFile archiveFile(store_);
         archiveFile.open();
         if (archiveFile.count() + archived.size() > static_cast<std::size_t>(kMaxRecords))
-            throw CapacityError(archiveFile.file(), archiveFile.count(), archived.size());
+            throw CapacityError(archiveFile.file(), archiveFile.count(), archived.size(),
+                                "Send fewer lines to the archive, or move history.old out of the company's folder and "
+                                "keep it elsewhere (a new archive then starts).");
         archiveBytes = fsys::readFile(archiveFile.file());
     }
     archiveBytes.resize(archiveBytes.size() / HistoryRecord::kSize * HistoryRecord::kSize);
     archiveBytes += encoded(archived);
     store_.closeAll();
+    // A failure names the file the person knows, not the archive's own.
+    const auto failed = [](const FileError& e, const std::filesystem::path& file) {
+        return FileError(e.number(), e.description(), file);
+    };
     try {
         fsys::replaceFile(store_.dataFile(kStagedLedger), encoded(kept));
-        fsys::replaceFile(store_.dataFile(kStagedArchive), archiveBytes);
-    } catch (const FileError&) {
+    } catch (const FileError& e) {
         recover();
-        throw;
+        throw failed(e, LedgerFile(store_).file());
     }
-    fsys::moveOver(store_.dataFile(kStagedLedger), LedgerFile(store_).file());
-    ArchiveResult result{static_cast<int>(archived.size()),
-                         static_cast<int>(kept.size()) - (static_cast<int>(all.size()) - last)};
+    try {
+        fsys::replaceFile(store_.dataFile(kStagedArchive), archiveBytes);
+    } catch (const FileError& e) {
+        recover();
+        throw failed(e, ArchiveFile(store_).file());
+    }
+    try {
+        fsys::moveOver(store_.dataFile(kStagedLedger), LedgerFile(store_).file());
+    } catch (const FileError& e) {
+        throw failed(e, LedgerFile(store_).file());
+    }
+    ArchiveResult result{static_cast<int>(archived.size()), static_cast<int>(forward.size())};
     // The ledger is archived; history.old follows, on a second try if need be, or else when the
     // ledger is next opened.
     for (int tries = 0; tries < 2 && !result.archiveDone; ++tries) {
@@ -242,6 +283,19 @@ ArchiveResult LedgerService::archive(int last, const std::vector<std::string>& p
         }
     }
     return result;
+}
+
+std::optional<std::pair<std::string, std::string>> LedgerService::datesOf(const std::vector<HistoryRecord>& lines, int last,
+                                                                         const ShortDateForm& form) {
+    std::optional<Date> earliest, latest;
+    for (int i = 0; i < std::min(last, static_cast<int>(lines.size())); ++i) {
+        const auto date = lineDate(lines[static_cast<std::size_t>(i)], form);
+        if (!date) continue;
+        if (!earliest || *date < *earliest) earliest = date;
+        if (!latest || *latest < *date) latest = date;
+    }
+    if (!earliest) return std::nullopt;
+    return std::make_pair(form.format(*earliest), form.format(*latest));
 }
 
 double amountDueBefore(const std::vector<HistoryRecord>& lines, int record) {

@@ -3,8 +3,10 @@
 // line added, a line deleted, the sort and the archive. Every rewrite of History.dat goes
 // through a file beside it and a rename, so a failure leaves the old ledger whole; errors are
 // thrown as FileError and nothing is written after the first one.
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/files/DataStore.h"
@@ -15,6 +17,15 @@
 namespace kestrane {
 
 enum class LedgerSortKey { Date, Property, Tenant };
+
+namespace ledger {
+inline const std::string NotArchived = "The lines were not archived; the ledger and the archive are as they were.";
+inline const std::string ArchiveLeftToFinish =
+    "The lines were archived, but history.old could not be completed yet. It will be when the ledger is next opened.";
+}  // namespace ledger
+
+// Told the id of each property whose balance the archive works out, in turn.
+using ArchiveProgress = std::function<void(const std::string& propertyId)>;
 
 // What the ledger editor writes into a line: the amounts are taken as typed ("1,320.00" is
 // 1320), checked by the editor first, and stored rounded to cents.
@@ -31,7 +42,7 @@ struct LedgerEdit {
 
 struct ArchiveResult {
     int archived = 0;        // lines appended to history.old
-    int broughtForward = 0;  // balance-brought-forward lines at the top of the new ledger
+    int broughtForward = 0;  // properties whose balance was brought forward to the new ledger
     bool archiveDone = false;  // false: history.old is completed when the ledger is next opened
 };
 
@@ -60,18 +71,24 @@ public:
     // read keeps its date text and sorts before the dated lines.
     void sort(LedgerSortKey key);
 
-    // Moves lines 1 to `last` to history.old (all but balance-brought-forward lines) and puts one
-    // balance-brought-forward line at the top of the ledger for each property of `propertyIds`
-    // (in that order) whose archived lines leave a balance. Both new files are written whole
-    // beside the old ones first; a failure or a crash leaves the ledger and the archive both old
-    // or, once the new ledger has taken its place, both new (see recover()).
-    ArchiveResult archive(int last, const std::vector<std::string>& propertyIds);
+    // Moves lines 1 to `last` to history.old (all but balance-brought-forward lines) and puts
+    // balance-brought-forward lines at the top of the ledger for each property of `propertyIds`
+    // (in that order) whose archived lines leave a balance: one line, or as many as hold the
+    // balance exactly between them. Both new files are written whole beside the old ones first; a
+    // failure or a crash leaves the ledger and the archive both old or, once the new ledger has
+    // taken its place, both new (see recover()). A failure throws FileError naming History.dat or
+    // history.old, never a file of the archive's own.
+    ArchiveResult archive(int last, const std::vector<std::string>& propertyIds, const ArchiveProgress& progress = {});
     // Finishes or undoes an archive that a crash cut short; true when there was one.
     bool recover();
 
     // The lines of a ledger after an archive of lines 1 to `last`, without writing anything.
     static std::vector<HistoryRecord> afterArchive(const std::vector<HistoryRecord>& lines, int last,
                                                    const std::vector<std::string>& propertyIds);
+    // The earliest and the latest date among lines 1 to `last`, as the short date form writes
+    // them; a line whose date cannot be read is left out, and nothing is given when none can be.
+    static std::optional<std::pair<std::string, std::string>> datesOf(const std::vector<HistoryRecord>& lines, int last,
+                                                                      const ShortDateForm& form);
     static void sortLines(std::vector<HistoryRecord>& lines, LedgerSortKey key, const ShortDateForm& form);
 
 private:

@@ -16,7 +16,7 @@ const std::string kDisableDates = "Disable Dates";
 }  // namespace
 
 PropertyHistoryFrm::PropertyHistoryFrm(App& a) : Window(a, "PropertyHistoryFrm"), ledger_(a.session.store, a.session.dateForm) {
-    setCaption("Property History");
+    setCaption(Caption);
     property.setStyle(forms::ComboStyle::DropDownList);
     property.setSorted(true);
     property.setToolTip("Select Property to View");
@@ -342,7 +342,7 @@ void PropertyHistoryFrm::add() {
     logEntry("mnuAdd_Click");
     if (archiveSelection_ || copying_) return;
     if (archiveView_) {
-        archiveView_ = false;
+        leaveArchiveView();
         for (forms::Control* c : std::initializer_list<forms::Control*>{&okButton, &property, &propertyLabel, &periodButton,
                                                                         &reportButton, &sortItem})
             c->setEnabled(true);
@@ -392,7 +392,7 @@ void PropertyHistoryFrm::remove() {
 }
 
 void PropertyHistoryFrm::exit() {
-    archiveView_ = false;
+    leaveArchiveView();
     for (forms::Control* c : std::initializer_list<forms::Control*>{&okButton, &cancelArchiveButton, &property, &propertyLabel})
         c->setEnabled(true);
     unload();

@@ -82,6 +82,8 @@ public:
     forms::MenuItem sendToArchiveItem{*this, "mnuSendToArchive"};
     forms::MenuItem viewArchiveItem{*this, "mnuReadArchive"};
 
+    static inline const std::string Caption = "Property History";
+
     // The record number of the line the editor shows; 0 when none.
     int currentLine() const { return current_; }
 
@@ -114,9 +116,11 @@ private:
     void sortByDate(std::string_view routine);
     // PropertyHistoryFrmArchive.cpp: the archive and its view.
     void startArchiveSelection();
+    bool archiveConfirmed(int last);
     void runArchive();
     void leaveArchiveSelection();
     void viewArchive();
+    void leaveArchiveView();
     void openSort();
 
     LedgerService ledger_;

@@ -6,6 +6,8 @@
 namespace kestrane {
 
 namespace {
+const std::string kArchiveCaption = "Property History: Archive (history.old)";
+const std::string kArchiveHeading = "The archive: the lines sent to history.old, read only.";
 const std::string kWholeLedgerNeeded =
     "Lines are sent to the archive from the whole ledger: choose \"All\" and disable the \"Period\" dates first.";
 }
@@ -48,6 +50,21 @@ void PropertyHistoryFrm::leaveArchiveSelection() {
     editor.setCaption(instruction());
 }
 
+namespace {
+std::string counted(int n, const std::string& one, const std::string& many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+}  // namespace
+
+bool PropertyHistoryFrm::archiveConfirmed(int last) {
+    std::vector<HistoryRecord> lines;
+    step("ProcessArchive", [&] { lines = ledger_.lines(); });
+    const auto dates = LedgerService::datesOf(lines, last, session.dateForm);
+    const std::string question = "Send lines 1 to " + std::to_string(last) +
+                                 (dates ? " (dated " + dates->first + " to " + dates->second + ")" : "") + " to the archive?";
+    return tell(question, forms::MsgButtons::YesNo, forms::MsgIcon::Question, 2) == forms::MsgAnswer::Yes;
+}
+
 void PropertyHistoryFrm::runArchive() {
     logEntry("ProcessArchive");
     const int last = current_;
@@ -55,19 +72,37 @@ void PropertyHistoryFrm::runArchive() {
         tell("Select the last line of the group to be archived, then hit Ok.");
         return;
     }
+    if (!archiveConfirmed(last)) return;
     setCovered(true);
     archiveFrame.setVisible(true);
     retrieving.setText("Processing Archive File.");
     PropertyService properties(*this);
     const auto ids = properties.codes(properties.count("ProcessArchive"), "ProcessArchive");
+    const auto progress = [this](const std::string& id) {
+        retrieving.setText("Calculating Balance B/Fwd. for ");
+        recordNumber.setText(id);
+    };
     ArchiveResult result;
-    if (!step("ProcessArchive", [&] { result = ledger_.archive(last, ids); }))
-        tell("The lines were not archived: the ledger or the archive could not be written. Both are as they were.",
-             forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
+    std::string why;
+    const bool done = step("ProcessArchive", [&] {
+        try {
+            result = ledger_.archive(last, ids, progress);
+        } catch (const FileError& e) {
+            why = e.forPerson();
+            throw;
+        } catch (const std::exception& e) {
+            why = e.what();
+            throw;
+        }
+    });
+    if (!done)
+        tellNotDone(ledger::NotArchived, why);
     else if (!result.archiveDone)
-        tell("The lines were archived, but history.old could not be completed yet. It will be when the ledger is "
-             "next opened.",
-             forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
+        tell(ledger::ArchiveLeftToFinish, forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
+    else
+        tell(counted(result.archived, "line was", "lines were") + " sent to the archive, and " +
+                 counted(result.broughtForward, "balance was", "balances were") + " brought forward.",
+             forms::MsgButtons::OK, forms::MsgIcon::Information);
     archiveFrame.setVisible(false);
     current_ = 0;
     leaveArchiveSelection();
@@ -81,11 +116,12 @@ void PropertyHistoryFrm::viewArchive() {
     property.setListIndex(property.findItem(ledger::All));
     filling_ = false;
     archiveView_ = true;
+    setCaption(kArchiveCaption);
     for (forms::Control* c : std::initializer_list<forms::Control*>{&okButton, &cancelArchiveButton, &property, &propertyLabel,
                                                                     &periodButton, &reportButton, &copyReceiptButton,
                                                                     &copyReceiptItem, &sortItem, &sendToArchiveItem})
         c->setEnabled(false);
-    editor.setCaption("");
+    editor.setCaption(kArchiveHeading);
     std::vector<HistoryRecord> archived;
     step("ShowOldArchiveLine", [&] { archived = ledger_.archivedLines(); });
     retrieving.setText("Retrieving Record");
@@ -101,6 +137,11 @@ void PropertyHistoryFrm::viewArchive() {
     editItem.setEnabled(false);
     deleteItem.setEnabled(false);
     addItem.setEnabled(true);
+}
+
+void PropertyHistoryFrm::leaveArchiveView() {
+    archiveView_ = false;
+    setCaption(Caption);
 }
 
 void PropertyHistoryFrm::openSort() {

@@ -10,7 +10,7 @@ namespace kestrane {
 void PropertyHistoryFrm::printReport() {
     logEntry("Print2Cmd_Click");
     if (list.listCount() == 0) {
-        tell("One or both dates are not set", forms::MsgButtons::OKCancel);
+        tell("The ledger is empty: there is nothing to print.");
         return;
     }
     const std::string fromText = session.dateForm.format(from.value());

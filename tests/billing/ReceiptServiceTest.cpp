@@ -2,6 +2,7 @@
 
 #include "billing/BillingFixture.h"
 #include "billing/ReceiptService.h"
+#include "core/files/RecordStore.h"
 #include "core/files/TextFile.h"
 
 using namespace kestrane;
@@ -194,6 +195,30 @@ TEST(ReceiptsPerPage, IsReadFromItsLineAndWrittenBackInPlace) {
         for (auto& line : expected)
             if (line.starts_with("ReceiptsPerPage=")) line = "ReceiptsPerPage=" + std::to_string(3 - c.perPage);
         EXPECT_EQ(settings.readLines(), expected);
+    }
+}
+
+TEST_F(ReceiptService_, AReceiptOnAFullLedgerSaysWhatCanMakeRoom) {
+    setProperty("", "");
+    const std::string full = std::string(static_cast<std::size_t>(kMaxRecords) * HistoryRecord::kSize, ' ');
+    struct Case {
+        std::size_t archived;  // lines in history.old
+        std::string advice;
+    };
+    for (const Case& c : {Case{10, "Archive or remove old records first."},
+                          Case{static_cast<std::size_t>(kMaxRecords),
+                               "Its archive history.old is full too (32767 records), so no line can be sent to it: move "
+                               "history.old out of the company's folder and keep it elsewhere (a new archive then "
+                               "starts), or remove old lines first."}}) {
+        test::writeBytes(myBus("History.dat"), full);
+        test::writeBytes(myBus("history.old"), std::string(c.archived * HistoryRecord::kSize, ' '));
+        ui.messages.asked.clear();
+        EXPECT_EQ(enter({.amount = "50"}).outcome, ReceiptOutcome::NotWritten);
+        EXPECT_EQ(ui.messageTexts(),
+                  std::vector<std::string>{"The receipt was not posted; the ledger is as it was.\n"
+                                           "History.dat already holds 32767 records, the most it can hold. Nothing was "
+                                           "written. " + c.advice});
+        EXPECT_EQ(bytesOf("History.dat").size(), full.size());
     }
 }
 

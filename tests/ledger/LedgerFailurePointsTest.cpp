@@ -47,9 +47,10 @@ const LedgerRewrite rewrites[] = {
          w.sortItem.click();
      }},
     {"ledger archive",
-     [](ProgramRun&, PropertyHistoryFrm& w) {
+     [](ProgramRun& run, PropertyHistoryFrm& w) {
          w.sendToArchiveItem.click();
          w.list.userSelect(2);
+         run.ui.answer({MsgAnswer::Yes});
          w.archiveOkButton.click();
      }},
     {"ledger line added",

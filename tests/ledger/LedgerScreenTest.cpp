@@ -2,10 +2,12 @@
 // the report, the sort and the archive, and how they meet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
 #include "app/WindowTypes.h"
 #include "core/files/LedgerFile.h"
+#include "core/files/RecordStore.h"
 #include "core/records/TenantRecord.h"
 #include "ledger/PropertyHistoryFrm.h"
 #include "ledger/SortLedgerFrm.h"
@@ -368,7 +370,21 @@ TEST_F(LedgerScreen, SendToArchiveArchivesUpToTheLineChosen) {
     EXPECT_EQ(w.archiveMessage.text(), "Select the LAST LINE of the group to be Archived,");
     choose(w.list, 2);
     EXPECT_TRUE(w.cover.visible());
+    std::vector<std::pair<std::string, std::string>> progress;
+    w.recordNumber.observe([&](forms::Control&, forms::Property) {
+        progress.emplace_back(w.retrieving.text(), w.recordNumber.text());
+    });
+    ui.answer({MsgAnswer::Yes});
     w.archiveOkButton.click();
+    EXPECT_EQ(ui.messageTexts(),
+              (std::vector<std::string>{"Send lines 1 to 3 (dated 01/02/2010 to 05/02/2010) to the archive?",
+                                        "3 lines were sent to the archive, and 1 balance was brought forward."}));
+    ASSERT_FALSE(ui.messages.asked.empty());
+    EXPECT_EQ(ui.messages.asked[0].defaultButton, 2);  // No
+    for (const std::string id : {"A", "B"})
+        EXPECT_NE(std::find(progress.begin(), progress.end(), std::make_pair(std::string("Calculating Balance B/Fwd. for "), id)),
+                  progress.end())
+            << id;
     const auto lines = ledger();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].PropId, "B");
@@ -380,12 +396,54 @@ TEST_F(LedgerScreen, SendToArchiveArchivesUpToTheLineChosen) {
     EXPECT_EQ(w.list.listCount(), 3);
 
     w.viewArchiveItem.click();
+    EXPECT_EQ(w.caption(), "Property History: Archive (history.old)");
+    EXPECT_EQ(w.editor.caption(), "The archive: the lines sent to history.old, read only.");
     const auto archived = items(w.list);
     ASSERT_EQ(archived.size(), 4u);
     EXPECT_EQ(archived[3], std::string(57, ' ') + "    700.00    40.00    440.00");
     EXPECT_FALSE(w.property.enabled());
     choose(w.list, 0);
     EXPECT_TRUE(w.cover.visible());
+    w.addItem.click();  // leaves the archive for the ledger
+    EXPECT_EQ(w.caption(), "Property History");
+}
+
+TEST_F(LedgerScreen, SendToArchiveAnsweredNoWritesNothing) {
+    auto& w = screen();
+    const std::string before = historyBytes();
+    w.sendToArchiveItem.click();
+    choose(w.list, 3);
+    ui.answer({MsgAnswer::No});
+    w.archiveOkButton.click();
+    EXPECT_EQ(ui.messageTexts(),
+              std::vector<std::string>{"Send lines 1 to 4 (dated 01/02/2010 to 01/03/2010) to the archive?"});
+    EXPECT_EQ(historyBytes(), before);
+    EXPECT_TRUE(w.archiveOkButton.visible());  // another line can still be chosen, or Cancel
+}
+
+TEST_F(LedgerScreen, AnArchiveThatCannotBeWrittenSaysWhichFileAndWhy) {
+    auto& w = screen();
+    const std::string before = historyBytes();
+    test::writeBytes(myBus("history.old"), std::string(static_cast<std::size_t>(kMaxRecords) * HistoryRecord::kSize, ' '));
+    w.sendToArchiveItem.click();
+    choose(w.list, 1);
+    ui.answer({MsgAnswer::Yes});
+    w.archiveOkButton.click();
+    ASSERT_EQ(ui.messageTexts().size(), 2u);
+    EXPECT_EQ(ui.messageTexts()[1],
+              "The lines were not archived; the ledger and the archive are as they were.\n"
+              "history.old holds 32767 records and cannot take 2 more: it holds at most 32767. Nothing was written. "
+              "Send fewer lines to the archive, or move history.old out of the company's folder and keep it elsewhere "
+              "(a new archive then starts).");
+    EXPECT_EQ(historyBytes(), before);
+}
+
+TEST_F(LedgerScreen, PrintReportOnAnEmptyLedgerSaysThereIsNothingToPrint) {
+    writeRecords<HistoryRecord>("History.dat", {});
+    auto& w = screen();
+    w.reportButton.click();
+    EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"The ledger is empty: there is nothing to print."});
+    EXPECT_TRUE(printers.documents.empty());
 }
 
 TEST_F(LedgerScreen, ArchiveCancelledOrRefusedWritesNothing) {

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "core/files/LedgerFile.h"
+#include "core/files/RecordStore.h"
 #include "core/records/PropertyRecord.h"
 #include "core/text/Numbers.h"
 #include "ledger/LedgerService.h"
@@ -175,23 +176,52 @@ TEST_F(ArchiveTest, ASecondArchiveCarriesTheFirstForwardWithoutCopyingIt) {
 }
 
 TEST_F(ArchiveTest, EveryBalanceIsKeptWhereverTheArchiveEnds) {
-    std::mt19937 random(7);
-    std::vector<HistoryRecord> lines;
-    for (int i = 0; i < 300; ++i) {
-        const std::string id = ids[random() % 3];
-        const float amount = static_cast<float>(random() % 100000) / 100.0f;
-        lines.push_back(random() % 3 == 0 ? ledgerLine(id, "T", "01/03/2010", "Receipt", 0, 0, amount)
-                                          : ledgerLine(id, "T", "01/03/2010", "Rent", amount, amount / 10));
+    // Amounts up to 999.99, and up to 99,999.99, which make balances above 100,000 with cents.
+    for (const int largest : {99999, 9999999}) {
+        std::mt19937 random(7);
+        std::vector<HistoryRecord> lines;
+        for (int i = 0; i < 300; ++i) {
+            const std::string id = ids[random() % 3];
+            const float amount = static_cast<float>(random() % static_cast<unsigned>(largest + 1)) / 100.0f;
+            lines.push_back(random() % 3 == 0 ? ledgerLine(id, "T", "01/03/2010", "Receipt", 0, 0, amount)
+                                              : ledgerLine(id, "T", "01/03/2010", "Rent", amount, amount / 10));
+        }
+        for (int last : {0, 1, 57, 299, 300}) {
+            writeRecords<HistoryRecord>("History.dat", lines);
+            std::filesystem::remove(myBus("history.old"));
+            service.archive(last, ids);
+            const auto before = balancesByProperty(lines);
+            const auto after = balancesByProperty(ledger());
+            for (const auto& id : ids)
+                EXPECT_NEAR(after.count(id) ? after.at(id) : 0.0, before.at(id), 1e-9) << id << " " << last << " " << largest;
+            EXPECT_EQ(archive().size(), static_cast<std::size_t>(last));
+        }
     }
-    for (int last : {0, 1, 57, 299, 300}) {
-        writeRecords<HistoryRecord>("History.dat", lines);
-        std::filesystem::remove(myBus("history.old"));
-        service.archive(last, ids);
-        const auto before = balancesByProperty(lines);
-        const auto after = balancesByProperty(ledger());
-        for (const auto& id : ids) EXPECT_NEAR(after.count(id) ? after.at(id) : 0.0, before.at(id), 1e-9) << id << " " << last;
-        EXPECT_EQ(archive().size(), static_cast<std::size_t>(last));
+}
+
+TEST_F(ArchiveTest, ABalanceOneLineCannotHoldIsBroughtForwardInLinesThatEachHoldIt) {
+    writeRecords<HistoryRecord>("History.dat", {
+                                                   ledgerLine("A", "T1", "01/03/2010", "Rent", 99999.99f),
+                                                   ledgerLine("A", "T1", "02/03/2010", "Rent", 23466.79f),
+                                                   ledgerLine("B", "T2", "01/03/2010", "Receipt", 0, 0, 99999.99f),
+                                                   ledgerLine("B", "T2", "03/03/2010", "Receipt", 0, 0, 23466.79f),
+                                                   ledgerLine("C", "T3", "03/03/2010", "Rent", 10),
+                                               });
+    const ArchiveResult result = service.archive(5, ids);
+    EXPECT_EQ(result.broughtForward, 3);  // balances, not lines
+    const auto lines = ledger();
+    ASSERT_EQ(lines.size(), 5u);
+    const std::vector<std::pair<std::string, double>> expected{
+        {"A", 123466}, {"A", 0.78}, {"B", -123466}, {"B", -0.78}, {"C", 10}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(lines[i].PropId, expected[i].first);
+        EXPECT_EQ(lines[i].Description, ledger::BalanceForward);
+        EXPECT_EQ(singleValue(lines[i].Charges), expected[i].second) << i;
     }
+    EXPECT_EQ(lines[1].EntryDate, "02/03/2010");
+    const auto balances = balancesByProperty(lines);
+    EXPECT_DOUBLE_EQ(balances.at("A"), 123466.78);
+    EXPECT_DOUBLE_EQ(balances.at("B"), -123466.78);
 }
 
 TEST_F(ArchiveTest, ALedgerThatCannotBeRewrittenLeavesBothFilesAsTheyWere) {
@@ -201,9 +231,32 @@ TEST_F(ArchiveTest, ALedgerThatCannotBeRewrittenLeavesBothFilesAsTheyWere) {
     const std::string ledgerBytes = bytesOf("History.dat");
     const std::string archiveBytes = bytesOf("history.old");
     std::filesystem::create_directory(myBus("history.tmp.new"));  // the new ledger cannot be written
-    EXPECT_THROW(service.archive(1, ids), FileError);
+    try {
+        service.archive(1, ids);
+        ADD_FAILURE() << "archived";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.path().filename(), "History.dat");  // the file the person knows
+    }
     EXPECT_EQ(bytesOf("History.dat"), ledgerBytes);
     EXPECT_EQ(bytesOf("history.old"), archiveBytes);
+}
+
+TEST_F(ArchiveTest, AFullArchiveRefusesTheLinesAndSaysWhy) {
+    writeRecords<HistoryRecord>("History.dat", {ledgerLine("A", "T1", "01/03/2010", "Rent", 400),
+                                                ledgerLine("A", "T1", "02/03/2010", "Rent", 400)});
+    test::writeBytes(myBus("history.old"), std::string(static_cast<std::size_t>(kMaxRecords - 1) * HistoryRecord::kSize, ' '));
+    const std::string ledgerBytes = bytesOf("History.dat");
+    try {
+        service.archive(2, ids);
+        ADD_FAILURE() << "archived";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.forPerson(),
+                  "history.old holds 32766 records and cannot take 2 more: it holds at most 32767. Nothing was written. "
+                  "Send fewer lines to the archive, or move history.old out of the company's folder and keep it "
+                  "elsewhere (a new archive then starts).");
+    }
+    EXPECT_EQ(bytesOf("History.dat"), ledgerBytes);
+    EXPECT_EQ(archive().size(), static_cast<std::size_t>(kMaxRecords - 1));
 }
 
 }  // namespace

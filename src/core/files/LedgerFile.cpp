@@ -1,5 +1,9 @@
 #include "core/files/LedgerFile.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "core/platform/FileSystem.h"
 #include "core/text/Numbers.h"
 
 namespace kestrane {
@@ -29,6 +33,79 @@ HistoryRecord makeLedgerLine(const LedgerPosting& p, const ShortDateForm& form) 
     r.Ref = p.ref;
     r.Filler = p.filler;
     return r;
+}
+
+namespace {
+// Whether an amount of `cents` is read back from its line as it was written.
+bool holds(long long cents) {
+    return std::llround(singleValue(toSingle(static_cast<double>(cents) / 100)) * 100) == cents;
+}
+
+// The amounts that add up to `cents`, the largest first: each is what is left with its
+// rightmost digits dropped until it holds.
+void addParts(long long cents, std::vector<double>& parts) {
+    while (cents != 0) {
+        long long part = cents;
+        for (long long unit = 10; !holds(part); unit *= 10) part = cents / unit * unit;
+        parts.push_back(static_cast<double>(part) / 100);
+        cents -= part;
+    }
+}
+}  // namespace
+
+std::vector<double> heldParts(double amount) {
+    const long long cents = std::llround(roundCents(amount) * 100);
+    std::vector<double> parts;
+    if (holds(cents)) {
+        if (cents != 0) parts.push_back(static_cast<double>(cents) / 100);
+        return parts;
+    }
+    addParts(cents - cents % 100, parts);
+    addParts(cents % 100, parts);
+    return parts;
+}
+
+std::vector<HistoryRecord> makeLedgerLines(const LedgerPosting& posting, const ShortDateForm& form) {
+    const std::vector<double> charges = heldParts(posting.charges);
+    const std::vector<double> tax = heldParts(posting.tax);
+    const std::vector<double> receipts = heldParts(posting.receipts);
+    const std::size_t count = std::max({std::size_t{1}, charges.size(), tax.size(), receipts.size()});
+    auto part = [](const std::vector<double>& parts, std::size_t i) { return i < parts.size() ? parts[i] : 0.0; };
+    std::vector<HistoryRecord> lines;
+    for (std::size_t i = 0; i < count; ++i) {
+        LedgerPosting one = posting;
+        one.charges = part(charges, i);
+        one.tax = part(tax, i);
+        one.receipts = part(receipts, i);
+        lines.push_back(makeLedgerLine(one, form));
+    }
+    return lines;
+}
+
+int LedgerFile::append(const HistoryRecord& line) {
+    try {
+        return DataFile::append(line);
+    } catch (const CapacityError&) {
+        refuseFull(1);
+    }
+}
+
+int LedgerFile::appendAll(const std::vector<HistoryRecord>& lines) {
+    try {
+        return DataFile::appendAll(lines);
+    } catch (const CapacityError&) {
+        refuseFull(lines.size());
+    }
+}
+
+void LedgerFile::refuseFull(std::size_t adding) {
+    const auto archive = dataStore().dataFile("history.old");
+    const auto archived = recordCount(fsys::lengthOrZero(archive), HistoryRecord::kSize);
+    if (archived < kMaxRecords) throw CapacityError(file(), count(), adding);
+    throw CapacityError(file(), count(), adding,
+                        "Its archive history.old is full too (" + std::to_string(archived) +
+                            " records), so no line can be sent to it: move history.old out of the company's folder and "
+                            "keep it elsewhere (a new archive then starts), or remove old lines first.");
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/files/DataFile.h"
+#include "core/files/RecordStore.h"
 #include "core/platform/ShortDateForm.h"
 #include "core/records/HistoryRecord.h"
 
@@ -47,6 +48,17 @@ struct LedgerPosting {
 // singles.
 HistoryRecord makeLedgerLine(const LedgerPosting& posting, const ShortDateForm& form);
 
+// A stored amount is read back to seven significant digits, so a line cannot hold every amount
+// in cents: 123,466.78 reads back as 123,466.80. These are the amounts, each held exactly, that
+// add up to `amount` rounded to cents: the amount itself when it holds (every amount under
+// 100,000 does); else its whole units (in as few amounts as hold them) and then its cents.
+// None for zero.
+std::vector<double> heldParts(double amount);
+// A line that the program composes from a sum, as one line, or as several with the same texts
+// when one cannot hold its amounts exactly: the lines' charges, tax and receipts add up to the
+// posting's to the cent.
+std::vector<HistoryRecord> makeLedgerLines(const LedgerPosting& posting, const ShortDateForm& form);
+
 // The balance of every property over `lines`, in one pass in file order, rounded to cents
 // after each line as the ledger's running balance is.
 std::map<std::string, double> balancesByProperty(const std::vector<HistoryRecord>& lines);
@@ -58,6 +70,14 @@ class LedgerFile : public DataFile<HistoryRecord> {
 public:
     explicit LedgerFile(DataStore& store) : DataFile(store, channel::Ledger, "History.dat", "TmpHistory.dat") {}
     bool nearCapacity() { return count() > ledger::WarningLines; }
+
+    // The appends of every record file; a full ledger's refusal (CapacityError) says what can
+    // make room, which is not an archive when history.old is full too.
+    int append(const HistoryRecord& line);
+    int appendAll(const std::vector<HistoryRecord>& lines);
+
+private:
+    [[noreturn]] void refuseFull(std::size_t adding);
 };
 
 class ArchiveFile : public DataFile<HistoryRecord> {

@@ -18,18 +18,25 @@ std::int64_t recordCount(std::uintmax_t length, std::size_t recordLength) {
     return static_cast<std::int64_t>(n);
 }
 
-CapacityError::CapacityError(const std::filesystem::path& file)
-    : FileError(err::Overflow,
-                file.filename().string() + " already holds " + std::to_string(kMaxRecords) +
-                    " records, the most it can hold. Nothing was written. Archive or remove old records first.",
-                file) {}
+namespace {
+const char* const kMakeRoom = "Archive or remove old records first.";
+
+std::string refusal(const std::filesystem::path& file, int held, std::size_t adding) {
+    const std::string name = file.filename().string();
+    if (held >= kMaxRecords && adding <= 1)
+        return name + " already holds " + std::to_string(kMaxRecords) + " records, the most it can hold.";
+    return name + " holds " + std::to_string(held) + " records and cannot take " + std::to_string(adding) +
+           " more: it holds at most " + std::to_string(kMaxRecords) + ".";
+}
+}  // namespace
+
+CapacityError::CapacityError(const std::filesystem::path& file) : CapacityError(file, kMaxRecords, 1) {}
 
 CapacityError::CapacityError(const std::filesystem::path& file, int held, std::size_t adding)
-    : FileError(err::Overflow,
-                file.filename().string() + " holds " + std::to_string(held) + " records and cannot take " +
-                    std::to_string(adding) + " more: it holds at most " + std::to_string(kMaxRecords) +
-                    ". Nothing was written. Archive or remove old records first.",
-                file) {}
+    : CapacityError(file, held, adding, kMakeRoom) {}
+
+CapacityError::CapacityError(const std::filesystem::path& file, int held, std::size_t adding, const std::string& advice)
+    : FileError(err::Overflow, refusal(file, held, adding) + " Nothing was written. " + advice, file) {}
 
 void RecordStore::open(const std::filesystem::path& path, bool create) {
     path_ = path;

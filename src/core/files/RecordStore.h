@@ -80,6 +80,8 @@ public:
     explicit CapacityError(const std::filesystem::path& file);
     // `adding` records refused on a file holding `held`.
     CapacityError(const std::filesystem::path& file, int held, std::size_t adding);
+    // The same, with `advice` in place of "Archive or remove old records first."
+    CapacityError(const std::filesystem::path& file, int held, std::size_t adding, const std::string& advice);
 };
 
 }  // namespace kestrane

@@ -36,6 +36,14 @@ FileError::FileError(int number, std::string description, std::filesystem::path 
 FileError::FileError(int number, std::filesystem::path path)
     : FileError(number, errorDescription(number), std::move(path)) {}
 
+std::string FileError::forPerson() const {
+    std::string text = description_;
+    const std::string name = path_.filename().string();
+    if (!name.empty() && text.find(name) == std::string::npos) text = name + ": " + text;
+    if (!text.empty() && text.back() != '.') text += '.';
+    return text;
+}
+
 int errorNumberFor(const std::error_code& ec, const std::filesystem::path& path) {
     switch (ec.value()) {
         case ENOENT: {

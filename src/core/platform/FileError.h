@@ -39,6 +39,9 @@ public:
     int number() const { return number_; }
     const std::string& description() const { return description_; }
     const std::filesystem::path& path() const { return path_; }
+    // The error as the person is told it: the file's name and what went wrong, as a sentence
+    // ("history.old: Disk full."); a description that names its file stands alone.
+    std::string forPerson() const;
 
 private:
     int number_;

@@ -5,6 +5,7 @@
 #include "core/files/ReminderFile.h"
 #include "core/files/TenantFile.h"
 #include "core/records/RecordCodec.h"
+#include "core/text/Numbers.h"
 #include "support/TempFolder.h"
 #include "support/Records.h"
 
@@ -164,6 +165,63 @@ TEST_F(DataFiles, LedgerLinesKeepTheirAmountsExactAndTheirFixedTexts) {
     EXPECT_DOUBLE_EQ(balances["P1"], 3.43);
     EXPECT_DOUBLE_EQ(balances["P2"], -40.5);
     EXPECT_EQ(readBytes(data("History.dat")).size(), 680u);
+}
+
+TEST(LedgerAmounts, AnAmountALineCannotHoldIsSplitIntoAmountsThatEachHoldAndAddUp) {
+    struct Case {
+        double amount;
+        std::vector<double> parts;
+    };
+    for (const Case& c : {Case{0, {}}, Case{12.3, {12.3}}, Case{99999.99, {99999.99}}, Case{123400, {123400}},
+                          Case{123466.78, {123466, 0.78}}, Case{-123466.78, {-123466, -0.78}},
+                          Case{100000.05, {100000, 0.05}}, Case{12345678.9, {12345670, 8, 0.9}}}) {
+        const auto parts = heldParts(c.amount);
+        EXPECT_EQ(parts, c.parts) << c.amount;
+        double sum = 0;
+        for (const double part : parts) {
+            EXPECT_EQ(singleValue(toSingle(part)), part) << c.amount;  // read back as written
+            sum += part;
+        }
+        EXPECT_DOUBLE_EQ(sum, c.amount);
+    }
+}
+
+TEST(LedgerAmounts, ALineOfASumTooLargeForOneLineBecomesLinesThatAddUpToIt) {
+    const ShortDateForm dayFirst(DateOrder::DayMonthYear, '/');
+    const LedgerPosting fee{"P1", "T1", Date{2010, 3, 1}, ledger::LateFee, 123466.78, 12346.68, 0, "R", "0"};
+    const auto lines = makeLedgerLines(fee, dayFirst);
+    ASSERT_EQ(lines.size(), 2u);
+    for (const auto& line : lines) {
+        EXPECT_EQ(line.Description, ledger::LateFee);
+        EXPECT_EQ(line.Ref, "R");
+    }
+    EXPECT_EQ(singleValue(lines[0].Charges), 123466);
+    EXPECT_EQ(singleValue(lines[0].Tax), 12346.68);
+    EXPECT_EQ(singleValue(lines[1].Charges), 0.78);
+    EXPECT_EQ(singleValue(lines[1].Tax), 0);
+    EXPECT_DOUBLE_EQ(balancesByProperty(lines)["P1"], 135813.46);
+    EXPECT_EQ(makeLedgerLines(LedgerPosting{"P1", "", Date{2010, 3, 1}, ledger::BillProcessed, 0, 0, 0, "", ""}, dayFirst).size(), 1u);
+}
+
+TEST_F(DataFiles, AFullLedgerSaysArchiveUnlessHistoryOldIsFullToo) {
+    LedgerFile ledger(store);
+    ledger.open();
+    std::filesystem::resize_file(data("History.dat"), static_cast<std::uintmax_t>(kMaxRecords) * HistoryRecord::kSize);
+    const auto refusal = [&] {
+        try {
+            ledger.appendAll({HistoryRecord{}, HistoryRecord{}});
+        } catch (const CapacityError& e) {
+            return e.description();
+        }
+        return std::string("not refused");
+    };
+    const std::string full = "History.dat holds 32767 records and cannot take 2 more: it holds at most 32767. Nothing was written. ";
+    EXPECT_EQ(refusal(), full + "Archive or remove old records first.");
+    test::writeBytes(data("history.old"), std::string(static_cast<std::size_t>(kMaxRecords) * HistoryRecord::kSize, ' '));
+    EXPECT_EQ(refusal(), full + "Its archive history.old is full too (32767 records), so no line can be sent to it: move "
+                                "history.old out of the company's folder and keep it elsewhere (a new archive then "
+                                "starts), or remove old lines first.");
+    EXPECT_EQ(ledger.count(), kMaxRecords);
 }
 
 TEST_F(DataFiles, LedgerWarnsAbove880Lines) {
