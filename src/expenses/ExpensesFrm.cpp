@@ -1,5 +1,7 @@
 #include "expenses/ExpensesFrm.h"
 
+#include <algorithm>
+
 #include "core/records/Fields.h"
 #include "core/text/Numbers.h"
 #include "expenses/VendorList.h"
@@ -193,6 +195,12 @@ void ExpensesFrm::refresh() {
     }
     filling_ = true;
     list.setItems(lines, records);
+    // The expense chosen stays chosen while it is listed; one no longer listed is no choice.
+    const auto chosen = std::find(records.begin(), records.end(), current_);
+    if (chosen == records.end())
+        current_ = 0;
+    else
+        list.setListIndex(static_cast<int>(chosen - records.begin()));
     filling_ = false;
     setEditing(f.full());
 }
@@ -265,7 +273,8 @@ void ExpensesFrm::remove() {
         refresh();
         return;
     }
-    if (current_ < 1 || !filter().full()) return;
+    if (!filter().full()) return;
+    if (current_ < 1) return tellNothingChosen("delete");
     if (!step("cmdDelete_Click", [&] { expenses_.remove(current_); }))
         tell("The expense was not deleted: expenses.dat could not be written. It is as it was.", forms::MsgButtons::OK,
              forms::MsgIcon::Exclamation);

@@ -57,8 +57,9 @@ public:
 
     // Sorts the whole ledger, stably, by `key` and writes it back: every date in the short date
     // form, tax and receipts in whole cents, a reference "0" blank. A line whose date cannot be
-    // read keeps its date text and sorts before the dated lines.
-    void sort(LedgerSortKey key);
+    // read keeps its date text and sorts before the dated lines. Returns the old line number of
+    // each line in its new order.
+    std::vector<int> sort(LedgerSortKey key);
 
     // Moves lines 1 to `last` to history.old (all but balance-brought-forward lines) and puts one
     // balance-brought-forward line at the top of the ledger for each property of `propertyIds`
@@ -72,7 +73,7 @@ public:
     // The lines of a ledger after an archive of lines 1 to `last`, without writing anything.
     static std::vector<HistoryRecord> afterArchive(const std::vector<HistoryRecord>& lines, int last,
                                                    const std::vector<std::string>& propertyIds);
-    static void sortLines(std::vector<HistoryRecord>& lines, LedgerSortKey key, const ShortDateForm& form);
+    static std::vector<int> sortLines(std::vector<HistoryRecord>& lines, LedgerSortKey key, const ShortDateForm& form);
 
 private:
     DataStore& store_;

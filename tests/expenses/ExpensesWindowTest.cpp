@@ -53,6 +53,14 @@ protected:
     test::RecordingPrinters printers;
 };
 
+// An id or a cost that fills its column, or is wider, is shown whole and parted from its
+// neighbours: the rest of the line moves right.
+TEST(ExpenseListLine, ShowsIdsAndCostsWhole) {
+    const auto e = test::expense("FLAT-0012A", "05/01/2010", "Plumbing", 1000000, "Joe Pipes");
+    EXPECT_EQ(expenseListLine(e), "FLAT-0012A    05/01/2010   Joe Pipes  .......   Plumbing  .................   1000000.00");
+    EXPECT_EQ(expenseReportLine(e), "FLAT-0012A   05/01/2010  Joe Pipes  .........  Plumbing  .................  1000000.00");
+}
+
 TEST_F(ExpensesWindow, OpensOnEveryExpenseByProperty) {
     auto& w = window();
     ASSERT_EQ(w.list.listCount(), 3);
