@@ -241,7 +241,8 @@ void ExpensesFrm::add() {
 
 void ExpensesFrm::save() {
     logEntry("cmdSave_Click");
-    if (current_ == 0 || !filter().full()) return;
+    if (!filter().full()) return;
+    if (current_ == 0) return tellNothingChosen("save");
     ExpenseEntry entry{propertyId.text(), date.value(), expense.text(), payTo.text(), cost.text()};
     int placed = 0;
     // Each step of the save is tried once more by the service before it gives up.

@@ -25,6 +25,10 @@ void money(ColumnLine& line, double amount, int width) {
     line.right(formatNumber(amount, kMask), static_cast<std::size_t>(width));
 }
 
+void total(ColumnLine& line, double amount, int width) {
+    line.under(formatNumber(amount, kMask), static_cast<std::size_t>(width));
+}
+
 }  // namespace
 
 std::string ledgerHeading(const std::string& taxName) {
@@ -68,9 +72,9 @@ std::string LedgerLister::totalsLine() const {
     const int taxWidth = columns_ == LedgerColumns::Archive ? 9 : 10;
     ColumnLine text;
     text.then(std::string(57, ' '));
-    money(text, charges_, 10);
-    money(text, tax_, taxWidth);
-    money(text, receipts_, 10);
+    total(text, charges_, 10);
+    total(text, tax_, taxWidth);
+    total(text, receipts_, 10);
     return text.text();
 }
 

@@ -59,6 +59,16 @@ TEST(LedgerListLine, TheHeadingStandsOverItsColumns) {
     EXPECT_EQ(heading.size(), line.size());
 }
 
+// A total that fills its column stands under the amounts of its column, which a blank parts
+// from the description.
+TEST(LedgerListing, ATotalThatFillsItsColumnStandsUnderItsColumn) {
+    const LedgerListing listing = listLedger({ledgerLine("A", "T", "05/03/2010", "Sale", 1000000)}, LedgerFilter{}, dayFirst);
+    ASSERT_EQ(listing.lines.size(), 1u);
+    const std::string& line = listing.lines[0].text;
+    EXPECT_EQ(listing.totals.find("1000000.00"), line.find("1000000.00"));
+    EXPECT_EQ(listing.totals, std::string(58, ' ') + "1000000.00       .00       .00");
+}
+
 TEST(LedgerListLine, NonAsciiCountsAsOneCharacter) {
     LedgerLister lister;
     const std::string text = lister.add(ledgerLine("CAFÉ", "T", "05/03/2010", "Réparation", 1));

@@ -10,6 +10,11 @@ ColumnLine& ColumnLine::right(std::string_view text, std::size_t width) {
     return *this;
 }
 
+ColumnLine& ColumnLine::under(std::string_view text, std::size_t width) {
+    if (utf8::length(text) >= width && !line_.empty()) line_ += ' ';
+    return right(text, width);
+}
+
 ColumnLine& ColumnLine::left(std::string_view text, std::size_t width) {
     const std::size_t length = utf8::length(text);
     add(std::string(text) + std::string(length < width ? width - length : 0, ' '));

@@ -13,6 +13,10 @@ class ColumnLine {
 public:
     // Blanks in front up to `width`.
     ColumnLine& right(std::string_view text, std::size_t width);
+    // For a line of totals: right-aligned like right(), and a value that fills its column takes
+    // one blank before it even after blanks, as the values of its column above do, so that each
+    // total stands under them.
+    ColumnLine& under(std::string_view text, std::size_t width);
     // Blanks after up to `width`.
     ColumnLine& left(std::string_view text, std::size_t width);
     // Cut to its first `width` characters, blanks after up to `width`.
