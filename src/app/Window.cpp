@@ -29,6 +29,10 @@ bool Window::refused(bool denied) {
     return denied;
 }
 
+void Window::tellNothingChosen(const std::string& action) {
+    tell("Select the line to " + action + " first.", forms::MsgButtons::OK, forms::MsgIcon::Information);
+}
+
 void Window::notAvailableYet(const std::string& what) {
     tell(what + " is not available yet in this version of Kestrane.", forms::MsgButtons::OK, forms::MsgIcon::Information);
 }

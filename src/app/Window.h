@@ -48,6 +48,9 @@ public:
     void tellNotDone(const std::string& notDone, const std::string& why);
     // Shows "Access Denied - PassWord Protected" when `denied`; returns `denied`.
     bool refused(bool denied);
+    // A button that acts on the chosen line of a list, pressed while none is chosen: says what
+    // to do first ("print", "delete", "edit") and does nothing else.
+    void tellNothingChosen(const std::string& action);
     // For a window of the program that this version does not have yet.
     void notAvailableYet(const std::string& what);
 };

@@ -7,6 +7,7 @@
 #include "core/files/TextFile.h"
 #include "core/platform/FileSystem.h"
 #include "core/records/RecordCodec.h"
+#include "core/text/Columns.h"
 #include "core/text/DateText.h"
 #include "core/text/NumberEntry.h"
 #include "core/text/Numbers.h"
@@ -18,21 +19,9 @@ namespace {
 
 constexpr const char* kCostMask = "####.00";
 
-// The right-aligned text in `width`: blanks in front, or its rightmost characters.
-std::string rightIn(const std::string& text, std::size_t width) {
-    const std::size_t length = utf8::length(text);
-    if (length >= width) return std::string(utf8::right(text, width));
-    return std::string(width - length, ' ') + text;
-}
+std::string cost(const ExpenseRecord& e) { return formatNumber(singleValue(e.Cost), kCostMask); }
 
-std::string cost(const ExpenseRecord& e) {
-    const std::string text = formatNumber(singleValue(e.Cost), kCostMask);
-    return text.size() >= 8 ? " " + text : std::string(8 - text.size(), ' ') + text;
-}
-
-std::string dotted(const std::string& text, std::size_t width) {
-    return std::string(utf8::left(trimmed(text) + "  " + std::string(30, '.'), width));
-}
+std::string dotted(const std::string& text) { return trimmed(text) + "  " + std::string(30, '.'); }
 
 // A description line of expcodes.dat: in double quotes when it holds a comma or a quote, so that
 // it is read back whole.
@@ -72,13 +61,17 @@ bool ExpenseFilter::lists(const ExpenseRecord& e, const ShortDateForm& form) con
 }
 
 std::string expenseListLine(const ExpenseRecord& e) {
-    return rightIn(trimmed(e.PropertyId) + " ", 9) + "   " + rightIn(trimmed(e.ExpenseDate), 10) + "   " +
-           dotted(e.PayTo, 18) + "   " + dotted(e.ExpenseText, 27) + "   " + cost(e);
+    ColumnLine line;
+    line.right(trimmed(e.PropertyId) + " ", 9).then("   ").right(trimmed(e.ExpenseDate), 10).then("   ");
+    line.cut(dotted(e.PayTo), 18).then("   ").cut(dotted(e.ExpenseText), 27).then("   ").right(cost(e), 8);
+    return line.text();
 }
 
 std::string expenseReportLine(const ExpenseRecord& e) {
-    return rightIn(trimmed(e.PropertyId) + " ", 9) + "  " + rightIn(trimmed(e.ExpenseDate), 10) + "  " +
-           dotted(e.PayTo, 20) + "  " + dotted(e.ExpenseText, 27) + "  " + cost(e);
+    ColumnLine line;
+    line.right(trimmed(e.PropertyId) + " ", 9).then("  ").right(trimmed(e.ExpenseDate), 10).then("  ");
+    line.cut(dotted(e.PayTo), 20).then("  ").cut(dotted(e.ExpenseText), 27).then("  ").right(cost(e), 8);
+    return line.text();
 }
 
 std::vector<ExpenseRecord> ExpenseService::all() {

@@ -204,6 +204,12 @@ void ExpensesFrm::refresh() {
     }
     filling_ = true;
     list.setItems(lines, records);
+    // The expense chosen stays chosen while it is listed; one no longer listed is no choice.
+    const auto chosen = std::find(records.begin(), records.end(), current_);
+    if (chosen == records.end())
+        current_ = 0;
+    else
+        list.setListIndex(static_cast<int>(chosen - records.begin()));
     filling_ = false;
     setEditing(f.full());
 }
@@ -246,10 +252,7 @@ void ExpensesFrm::save() {
     // The edit area belongs to the list as last shown: dates typed into the period but not yet
     // applied with "&Ok" do not stop a save.
     if (!shown_.full()) return;
-    if (current_ == 0) {
-        tell("Choose an expense in the list, or press Add, first.");
-        return;
-    }
+    if (current_ == 0) return tellNothingChosen("save");
     if (const auto problem = bindings_.refusal()) {
         tell(*problem, forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
         return;
@@ -296,7 +299,8 @@ void ExpensesFrm::remove() {
         refresh();
         return;
     }
-    if (current_ < 1 || !shown_.full()) return;
+    if (!shown_.full()) return;
+    if (current_ < 1) return tellNothingChosen("delete");
     if (!step("cmdDelete_Click", [&] { expenses_.remove(current_); }))
         tell("The expense was not deleted: expenses.dat could not be written. It is as it was.", forms::MsgButtons::OK,
              forms::MsgIcon::Exclamation);

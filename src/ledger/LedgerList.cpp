@@ -2,6 +2,7 @@
 
 #include "core/files/LedgerFile.h"
 #include "core/records/Fields.h"
+#include "core/text/Columns.h"
 #include "core/text/DateText.h"
 #include "core/text/Numbers.h"
 #include "core/text/Utf8.h"
@@ -12,29 +13,29 @@ namespace {
 
 constexpr const char* kMask = "#######.00";
 
-// Right-aligned in `width`: blanks in front, or the rightmost characters of a longer text.
-std::string rightCut(const std::string& text, std::size_t width) {
-    const std::size_t length = utf8::length(text);
-    if (length >= width) return std::string(utf8::right(text, width));
-    return std::string(width - length, ' ') + text;
-}
-
-std::string descriptionColumn(const HistoryRecord& line) {
+std::string descriptionText(const HistoryRecord& line) {
     const std::string dots(30, '.');
     const std::string description = trimmed(line.Description);
     if (description == ledger::Receipt)
         return "Receipt  .." + std::string(utf8::left(shownRef(line) + "  " + dots, 16));
-    return std::string(utf8::left(description + "  " + dots, 27));
+    return description + "  " + dots;
+}
+
+void money(ColumnLine& line, double amount, int width) {
+    line.right(formatNumber(amount, kMask), static_cast<std::size_t>(width));
+}
+
+void total(ColumnLine& line, double amount, int width) {
+    line.under(formatNumber(amount, kMask), static_cast<std::size_t>(width));
 }
 
 }  // namespace
 
-std::string moneyColumn(double amount, int width) {
-    const std::string text = formatNumber(amount, kMask);
-    const int length = static_cast<int>(text.size());
-    // A wider amount keeps a blank before it, so that it never runs into the column before.
-    if (length > width) return " " + text;
-    return std::string(static_cast<std::size_t>(width - length), ' ') + text;
+std::string ledgerHeading(const std::string& taxName) {
+    ColumnLine text;
+    text.right("Property ", 9).right("Tenant  ", 10).right("Date", 10).then(" ").left("Description", 27);
+    text.right("Charges", 10).right(taxName, 10).right("Receipts", 10).right("Balance", 10);
+    return text.text();
 }
 
 bool LedgerFilter::lists(const HistoryRecord& line, const ShortDateForm& form) const {
@@ -55,16 +56,26 @@ std::string LedgerLister::add(const HistoryRecord& line) {
     tax_ += viaMask(tax, kMask);
     receipts_ += viaMask(receipts, kMask);
     const int taxWidth = columns_ == LedgerColumns::Archive ? 9 : 10;
-    return rightCut(trimmed(line.PropId) + " ", 9) + rightCut(trimmed(line.TenantId) + "  ", 10) +
-           rightCut(trimmed(line.EntryDate), 10) + " " + descriptionColumn(line) + moneyColumn(charges, 10) +
-           moneyColumn(tax, taxWidth) + moneyColumn(receipts, 10) + moneyColumn(balance_, 10);
+    ColumnLine text;
+    text.right(trimmed(line.PropId) + " ", 9).right(trimmed(line.TenantId) + "  ", 10).right(trimmed(line.EntryDate), 10);
+    text.then(" ").cut(descriptionText(line), 27);
+    money(text, charges, 10);
+    money(text, tax, taxWidth);
+    money(text, receipts, 10);
+    money(text, balance_, 10);
+    return text.text();
 }
 
 double LedgerLister::balance() const { return roundCents(balance_); }
 
 std::string LedgerLister::totalsLine() const {
     const int taxWidth = columns_ == LedgerColumns::Archive ? 9 : 10;
-    return std::string(57, ' ') + moneyColumn(charges_, 10) + moneyColumn(tax_, taxWidth) + moneyColumn(receipts_, 10);
+    ColumnLine text;
+    text.then(std::string(57, ' '));
+    total(text, charges_, 10);
+    total(text, tax_, taxWidth);
+    total(text, receipts_, 10);
+    return text.text();
 }
 
 LedgerListing listLedger(const std::vector<HistoryRecord>& lines, const LedgerFilter& filter, const ShortDateForm& form,

@@ -65,12 +65,11 @@ struct LedgerListing {
     double balance = 0;  // the running balance after the last listed line
 };
 
+// The heading over the ledger list's columns, each word over its own column.
+std::string ledgerHeading(const std::string& taxName);
+
 // The listing of `lines` (record 1 first) through `filter`.
 LedgerListing listLedger(const std::vector<HistoryRecord>& lines, const LedgerFilter& filter, const ShortDateForm& form,
                          LedgerColumns columns = LedgerColumns::Ledger);
-
-// An amount formatted "#######.00" and right-aligned in `width`; an amount wider than its
-// column is shown whole, after one blank.
-std::string moneyColumn(double amount, int width);
 
 }  // namespace kestrane

@@ -93,16 +93,17 @@ void LedgerService::remove(int n) {
     file.remove(n);
 }
 
-void LedgerService::sortLines(std::vector<HistoryRecord>& lines, LedgerSortKey key, const ShortDateForm& form) {
+std::vector<int> LedgerService::sortLines(std::vector<HistoryRecord>& lines, LedgerSortKey key, const ShortDateForm& form) {
     struct Row {
         std::optional<Date> date;
         std::string key;
         HistoryRecord line;
+        int number = 0;
     };
     std::vector<Row> rows;
     rows.reserve(lines.size());
     for (auto& line : lines) {
-        Row row{lineDate(line, form), {}, std::move(line)};
+        Row row{lineDate(line, form), {}, std::move(line), static_cast<int>(rows.size()) + 1};
         if (key == LedgerSortKey::Property) row.key = trimmed(row.line.PropId);
         if (key == LedgerSortKey::Tenant) row.key = trimmed(row.line.TenantId);
         rows.push_back(std::move(row));
@@ -112,7 +113,9 @@ void LedgerService::sortLines(std::vector<HistoryRecord>& lines, LedgerSortKey k
     else
         std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.key < b.key; });
     lines.clear();
+    std::vector<int> order;
     for (auto& row : rows) {
+        order.push_back(row.number);
         HistoryRecord line = std::move(row.line);
         line.PropId = trimmed(line.PropId);
         line.TenantId = trimmed(line.TenantId);
@@ -123,14 +126,16 @@ void LedgerService::sortLines(std::vector<HistoryRecord>& lines, LedgerSortKey k
         line.Ref = shownRef(line);
         lines.push_back(std::move(line));
     }
+    return order;
 }
 
-void LedgerService::sort(LedgerSortKey key) {
+std::vector<int> LedgerService::sort(LedgerSortKey key) {
     LedgerFile file(store_);
     file.open();
     auto all = file.readAll();
-    sortLines(all, key, form_);
+    std::vector<int> order = sortLines(all, key, form_);
     file.rewrite(all);
+    return order;
 }
 
 namespace {

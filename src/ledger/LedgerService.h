@@ -68,8 +68,9 @@ public:
 
     // Sorts the whole ledger, stably, by `key` and writes it back: every date in the short date
     // form, tax and receipts in whole cents, a reference "0" blank. A line whose date cannot be
-    // read keeps its date text and sorts before the dated lines.
-    void sort(LedgerSortKey key);
+    // read keeps its date text and sorts before the dated lines. Returns the old line number of
+    // each line in its new order.
+    std::vector<int> sort(LedgerSortKey key);
 
     // Moves lines 1 to `last` to history.old (all but balance-brought-forward lines) and puts
     // balance-brought-forward lines at the top of the ledger for each property of `propertyIds`
@@ -89,7 +90,7 @@ public:
     // them; a line whose date cannot be read is left out, and nothing is given when none can be.
     static std::optional<std::pair<std::string, std::string>> datesOf(const std::vector<HistoryRecord>& lines, int last,
                                                                       const ShortDateForm& form);
-    static void sortLines(std::vector<HistoryRecord>& lines, LedgerSortKey key, const ShortDateForm& form);
+    static std::vector<int> sortLines(std::vector<HistoryRecord>& lines, LedgerSortKey key, const ShortDateForm& form);
 
 private:
     DataStore& store_;

@@ -88,7 +88,10 @@ PropertyHistoryFrm::PropertyHistoryFrm(App& a) : Window(a, "PropertyHistoryFrm")
     cancelButton.onClick = [this] { cancelEdit(); };
     deleteButton.onClick = [this] { remove(); };
     deleteItem.onClick = [this] { remove(); };
-    editItem.onClick = [this] { edit(); };
+    editItem.onClick = [this] {
+        if (current_ == 0 && !archiveView_ && !archiveSelection_) return tellNothingChosen("edit");
+        edit();
+    };
     addItem.onClick = [this] { add(); };
     okButton.onClick = [this] { refresh(); };
     cancelArchiveButton.onClick = [this] { leaveArchiveSelection(); };
@@ -127,10 +130,7 @@ void PropertyHistoryFrm::Form_Load() {
     tenantIdLabel.setCaption(trimmed(landlord.TenantTerm) + " ID");
     const std::string taxName = trimmed(landlord.TaxDescription);
     taxLabel.setCaption(taxName);
-    heading.setCaption(
-        "   Property             Tenant             Date                       Description                                        "
-        "Charges                " +
-        taxName + "            Receipts          Balance");
+    heading.setCaption(ledgerHeading(taxName));
     open();
 }
 
@@ -224,6 +224,8 @@ void PropertyHistoryFrm::refresh() {
     list.setItems(texts, records);
     filling_ = false;
     recordNumber.setText(std::to_string(lines.size()));
+    // The line chosen before may no longer be listed: only the line selected now is chosen.
+    current_ = 0;
     if (!listing.lines.empty()) list.setListIndex(list.listCount() - 2);
 }
 
@@ -239,7 +241,8 @@ void PropertyHistoryFrm::selectLine() {
         current_ = record;
         return;
     }
-    if (record == 0) {
+    if (record == 0) {  // the totals line, or none: nothing is chosen
+        current_ = 0;
         setCovered(true);
         return;
     }
@@ -371,7 +374,8 @@ void PropertyHistoryFrm::add() {
 
 void PropertyHistoryFrm::remove() {
     logEntry("Delete");
-    if (current_ == 0 || archiveView_ || archiveSelection_) return;
+    if (archiveView_ || archiveSelection_) return;
+    if (current_ == 0) return tellNothingChosen("delete");
     showLine();
     if (tell("Delete the Highlighted line ?.", forms::MsgButtons::YesNo) != forms::MsgAnswer::Yes) return;
     int lines = 0;

@@ -113,7 +113,9 @@ private:
     void startCopyReceipt();
     void startAnyCopy();
     void printCopy();
-    void sortByDate(std::string_view routine);
+    std::vector<int> sortByDate(std::string_view routine);
+    // After a sort: the line chosen before it, record `chosen` then, is chosen where it went.
+    void followChoice(const std::vector<int>& order, int chosen);
     // PropertyHistoryFrmArchive.cpp: the archive and its view.
     void startArchiveSelection();
     bool archiveConfirmed(int last);

@@ -147,11 +147,15 @@ void PropertyHistoryFrm::leaveArchiveView() {
 void PropertyHistoryFrm::openSort() {
     logEntry("mnuSort_Click");
     if (archiveView_ || archiveSelection_ || copying_) return;
+    const int chosen = current_;
     auto& sorter = app.window<SortLedgerFrm>();
     sorter.show(forms::ShowMode::Modal);
     const bool done = sorter.confirmed();
+    const std::vector<int> order = sorter.order();
     sorter.unload();
-    if (done) open();
+    if (!done) return;
+    open();
+    followChoice(order, chosen);
 }
 
 }  // namespace kestrane

@@ -1,4 +1,6 @@
 // The ledger screen's printing: the ledger report and copy receipts.
+#include <algorithm>
+
 #include "core/files/LedgerFile.h"
 #include "core/records/Fields.h"
 #include "core/text/Numbers.h"
@@ -29,20 +31,32 @@ void PropertyHistoryFrm::printReport() {
     refresh();
 }
 
-void PropertyHistoryFrm::sortByDate(std::string_view routine) {
+std::vector<int> PropertyHistoryFrm::sortByDate(std::string_view routine) {
     int lines = 0;
     step(routine, [&] { lines = ledger_.count(); });
     if (lines > ledger::WarningLines) tell(ledger::SizeWarning, forms::MsgButtons::OKCancel, forms::MsgIcon::Critical, 2);
-    if (!step(routine, [&] { ledger_.sort(LedgerSortKey::Date); }))
+    std::vector<int> order;
+    if (!step(routine, [&] { order = ledger_.sort(LedgerSortKey::Date); }))
         tell("The ledger could not be sorted by date; it is as it was.", forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
+    return order;
+}
+
+void PropertyHistoryFrm::followChoice(const std::vector<int>& order, int chosen) {
+    const auto moved = std::find(order.begin(), order.end(), chosen);
+    if (chosen == 0 || moved == order.end()) return;
+    const int record = static_cast<int>(moved - order.begin()) + 1;
+    for (int i = 0; i < list.listCount(); ++i)
+        if (list.itemData(i) == record) list.setListIndex(i);
 }
 
 void PropertyHistoryFrm::startCopyReceipt() {
     logEntry("CopyReceiptCmd_Click");
     if (!allShown() || archiveView_ || archiveSelection_) return;
-    sortByDate("CopyReceiptCmd_Click");
+    const int chosen = current_;
+    const std::vector<int> order = sortByDate("CopyReceiptCmd_Click");
     copying_ = true;
     switchPeriod();
+    followChoice(order, chosen);
     reprintNote.setText("Select Receipt to re-Print then click Print.");
     reprintNote.setVisible(true);
     printButton.setVisible(true);
@@ -60,10 +74,7 @@ void PropertyHistoryFrm::startAnyCopy() {
 
 void PropertyHistoryFrm::printCopy() {
     logEntry("PrintCmd_Click");
-    if (current_ == 0) {
-        tell("Select the line to print first.");
-        return;
-    }
+    if (current_ == 0) return tellNothingChosen("print");
     showLine();
     std::vector<HistoryRecord> lines;
     LandlordRecord landlord;
@@ -78,8 +89,10 @@ void PropertyHistoryFrm::printCopy() {
     printButton.setVisible(false);
     const bool sorted = copying_;
     copying_ = false;
-    if (sorted) sortByDate("PrintCmd_Click");
+    const int printed = current_;
+    const std::vector<int> order = sorted ? sortByDate("PrintCmd_Click") : std::vector<int>{};
     refresh();
+    followChoice(order, printed);
 }
 
 }  // namespace kestrane

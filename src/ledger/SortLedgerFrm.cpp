@@ -19,6 +19,7 @@ SortLedgerFrm::SortLedgerFrm(App& a) : Window(a, "SortLedgerFrm") {
 void SortLedgerFrm::Form_Load() {
     logEntry("Form_Load");
     confirmed_ = false;
+    order_.clear();
     for (forms::OptionButton* o : {&byDate, &byProperty, &byTenant}) o->setValue(false);
     progress.setValue(0);
 }
@@ -36,7 +37,7 @@ void SortLedgerFrm::sort() {
         step("ReadInfo", [&] { lines = ledger.count(); });
         if (lines > ledger::WarningLines) tell(ledger::SizeWarning, forms::MsgButtons::OKCancel, forms::MsgIcon::Critical, 2);
         progress.setRange(0, std::max(lines, 1));
-        if (step("SaveData", [&] { ledger.sort(*key); }))
+        if (step("SaveData", [&] { order_ = ledger.sort(*key); }))
             progress.setValue(std::max(lines, 1));
         else
             tell("The ledger could not be sorted; it is as it was.", forms::MsgButtons::OK, forms::MsgIcon::Exclamation);

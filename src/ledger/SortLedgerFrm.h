@@ -18,6 +18,8 @@ public:
 
     // Whether the window was left by "Ok" (the ledger screen then shows the ledger afresh).
     bool confirmed() const { return confirmed_; }
+    // The old line number of each ledger line in its new order; empty when nothing was sorted.
+    const std::vector<int>& order() const { return order_; }
 
 protected:
     void Form_Load() override;
@@ -26,6 +28,7 @@ private:
     void sort();
 
     bool confirmed_ = false;
+    std::vector<int> order_;
 };
 
 }  // namespace kestrane

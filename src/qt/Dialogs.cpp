@@ -30,11 +30,18 @@ std::optional<std::string> chosen(const QString& path) {
     return fromQt(path);
 }
 
+// The window a dialog stands over: the active one, unless it is already hidden (a modal window
+// that has just closed may still be the active one, and be deleted while the dialog is up).
+QWidget* dialogParent() {
+    QWidget* active = QApplication::activeWindow();
+    return active != nullptr && active->isVisible() ? active : nullptr;
+}
+
 }  // namespace
 
 forms::MsgAnswer runMessageBox(const forms::Message& message) {
     const MessageBoxLayout layout = messageBoxLayout(message);
-    QMessageBox box(layout.icon, layout.title, layout.text, QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(layout.icon, layout.title, layout.text, QMessageBox::NoButton, dialogParent());
     box.setTextFormat(Qt::PlainText);
     for (QMessageBox::StandardButton b : layout.buttons) box.addButton(b);
     box.setDefaultButton(layout.defaultButton);
@@ -46,7 +53,7 @@ forms::MsgAnswer runMessageBox(const forms::Message& message) {
 }
 
 std::optional<std::string> runInputBox(const forms::InputRequest& request) {
-    QInputDialog dialog(QApplication::activeWindow());
+    QInputDialog dialog(dialogParent());
     dialog.setWindowTitle(titleOr(request.title));
     dialog.setLabelText(toQt(request.prompt));
     dialog.setTextValue(toQt(request.defaultText));
@@ -62,7 +69,7 @@ std::optional<forms::PrinterChoice> runPrinterDialog(const forms::PrinterRequest
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QDir::home().filePath(programTitle + QStringLiteral(".pdf")));
     }
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    QPrintDialog dialog(&printer, dialogParent());
     dialog.setWindowTitle(titleOr(request.title));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     forms::PrinterChoice choice;
@@ -80,23 +87,23 @@ std::optional<forms::FontChoice> runFontDialog(const forms::FontChoice& initial)
     font.setBold(initial.bold);
     font.setItalic(initial.italic);
     bool ok = false;
-    const QFont picked = QFontDialog::getFont(&ok, font, QApplication::activeWindow());
+    const QFont picked = QFontDialog::getFont(&ok, font, dialogParent());
     if (!ok) return std::nullopt;
     return forms::FontChoice{fromQt(picked.family()), picked.pointSizeF(), picked.bold(), picked.italic()};
 }
 
 std::optional<std::string> runOpenFileDialog(const forms::FileRequest& request) {
-    return chosen(QFileDialog::getOpenFileName(QApplication::activeWindow(), titleOr(request.title),
+    return chosen(QFileDialog::getOpenFileName(dialogParent(), titleOr(request.title),
                                                startPath(request), qtFileFilter(request.filter)));
 }
 
 std::optional<std::string> runSaveFileDialog(const forms::FileRequest& request) {
-    return chosen(QFileDialog::getSaveFileName(QApplication::activeWindow(), titleOr(request.title),
+    return chosen(QFileDialog::getSaveFileName(dialogParent(), titleOr(request.title),
                                                startPath(request), qtFileFilter(request.filter)));
 }
 
 std::optional<std::string> runFolderDialog(const forms::FolderRequest& request) {
-    return chosen(QFileDialog::getExistingDirectory(QApplication::activeWindow(), titleOr(request.title),
+    return chosen(QFileDialog::getExistingDirectory(dialogParent(), titleOr(request.title),
                                                     toQt(request.folder)));
 }
 

@@ -98,8 +98,13 @@ void showListBox(Binding&, forms::ListBox& list, QListWidget& widget, Property p
 
 void listenListBox(Binding& b, forms::ListBox& list, QListWidget& widget) {
     const auto single = [&list] { return list.multiSelect() == forms::MultiSelect::None; };
-    QObject::connect(&widget, &QListWidget::currentRowChanged, &b, [&b, &list, single](int row) {
-        if (row >= 0 && single()) b.person([&] { list.userSelect(row); }, Property::ListIndex);
+    // The person's choice is the line selected by a click or a key, never the current row alone:
+    // Qt makes the first row current, unselected, when a list without one takes the focus.
+    QObject::connect(&widget, &QListWidget::itemSelectionChanged, &b, [&b, &list, &widget, single] {
+        if (!single()) return;
+        const QList<QListWidgetItem*> chosen = widget.selectedItems();
+        const int row = chosen.isEmpty() ? -1 : widget.row(chosen.front());
+        if (row != list.listIndex()) b.person([&] { list.userSelect(row); }, Property::ListIndex);
     });
     QObject::connect(&widget, &QListWidget::itemClicked, &b, [&b, &list, &widget, single](QListWidgetItem* item) {
         if (!single()) b.person([&] { list.userSelect(widget.row(item)); }, Property::Selected);

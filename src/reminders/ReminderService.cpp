@@ -1,21 +1,23 @@
 #include "reminders/ReminderService.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "core/files/PropertyFile.h"
 #include "core/files/ReminderFile.h"
+#include "core/text/Columns.h"
 #include "core/text/DateText.h"
 #include "core/text/Utf8.h"
 
 namespace kestrane {
 
 std::string reminderListLine(const ReminderRecord& r, const ShortDateForm& form) {
-    std::string days = std::to_string(r.DaysAhead);
-    if (days.size() < 3) days.insert(0, 3 - days.size(), ' ');
     const int kind = std::clamp<int>(r.RepeatKind, 0, 2);
-    return " " + utf8::fit(form.format(fromOleDate(r.ReminderDate)), 14) + utf8::fit(r.ReminderProperty, 10) +
-           utf8::fit(r.ReminderText, 30) + days + "    " + reminderList::RepeatTexts[kind] + " " +
-           (r.Suppressed == -1 ? "-s" : "  ");
+    ColumnLine line;
+    line.then(" ").cut(form.format(fromOleDate(r.ReminderDate)), 14).left(trimmed(r.ReminderProperty), 10);
+    line.cut(r.ReminderText, 30).right(std::to_string(r.DaysAhead), 3);
+    line.then("    " + reminderList::RepeatTexts[kind] + " " + (r.Suppressed == -1 ? "-s" : "  "));
+    return line.text();
 }
 
 std::vector<ReminderRecord> ReminderService::all() {
@@ -41,21 +43,29 @@ void ReminderService::remove(int n) {
     file.remove(n);
 }
 
-void ReminderService::sortReminders(std::vector<ReminderRecord>& reminders, ReminderSortKey key) {
+std::vector<int> ReminderService::sortReminders(std::vector<ReminderRecord>& reminders, ReminderSortKey key) {
     const auto keyOf = [key](const ReminderRecord& r) {
         const Date d = fromOleDate(r.ReminderDate);
         return key == ReminderSortKey::YearMonth ? d.serial() : d.month * 100 + d.day;
     };
-    std::stable_sort(reminders.begin(), reminders.end(),
-                     [&](const ReminderRecord& a, const ReminderRecord& b) { return keyOf(a) < keyOf(b); });
+    std::vector<int> order(reminders.size());
+    std::iota(order.begin(), order.end(), 1);
+    const auto at = [&](int n) -> const ReminderRecord& { return reminders[static_cast<std::size_t>(n - 1)]; };
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keyOf(at(a)) < keyOf(at(b)); });
+    std::vector<ReminderRecord> sorted;
+    sorted.reserve(reminders.size());
+    for (const int n : order) sorted.push_back(at(n));
+    reminders = std::move(sorted);
+    return order;
 }
 
-void ReminderService::sort(ReminderSortKey key) {
+std::vector<int> ReminderService::sort(ReminderSortKey key) {
     ReminderFile file(store_);
     file.open();
     auto reminders = file.readAll();
-    sortReminders(reminders, key);
+    std::vector<int> order = sortReminders(reminders, key);
     file.rewriteKeepingCopy(reminders);
+    return order;
 }
 
 std::vector<std::string> ReminderService::propertyCodes() {

@@ -29,12 +29,14 @@ public:
     // Writes record n (1 .. count) or, for n = count + 1, appends; returns the record number.
     int save(int n, const ReminderRecord& reminder);
     void remove(int n);
-    void sort(ReminderSortKey key);
+    // Sorts reminder.dat; returns the old record number of each reminder in its new order.
+    std::vector<int> sort(ReminderSortKey key);
     // The trimmed codes of Property.dat, in file order, and the code of record n (or "").
     std::vector<std::string> propertyCodes();
     std::string propertyCode(int n);
 
-    static void sortReminders(std::vector<ReminderRecord>& reminders, ReminderSortKey key);
+    // A stable sort; returns the old position (from 1) of each reminder in its new order.
+    static std::vector<int> sortReminders(std::vector<ReminderRecord>& reminders, ReminderSortKey key);
 
 private:
     DataStore& store_;

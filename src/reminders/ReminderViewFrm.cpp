@@ -1,5 +1,7 @@
 #include "reminders/ReminderViewFrm.h"
 
+#include <algorithm>
+
 #include "reminders/ReminderEditFrmNew.h"
 
 namespace kestrane {
@@ -59,8 +61,8 @@ void ReminderViewFrm::fill() {
 
 void ReminderViewFrm::openEditor(bool adding) {
     if (!adding) {
-        if (list.listCount() == 0) return;
-        session.reminders.selected = list.listIndex() >= 0 ? list.listIndex() + 1 : 1;
+        if (list.listIndex() < 0) return tellNothingChosen("edit");
+        session.reminders.selected = list.listIndex() + 1;
     }
     session.reminders.adding = adding;
     auto& editor = app.window<ReminderEditFrmNew>();
@@ -72,7 +74,7 @@ void ReminderViewFrm::openEditor(bool adding) {
 
 void ReminderViewFrm::remove() {
     const int at = list.listIndex();
-    if (at < 0) return;
+    if (at < 0) return tellNothingChosen("delete");
     if (!step("cmdDelete_Click", [&] { reminders_.remove(at + 1); })) {
         tell("The reminder was not deleted: reminder.dat could not be written. It is as it was.", forms::MsgButtons::OK,
              forms::MsgIcon::Exclamation);
@@ -88,11 +90,15 @@ ReminderSortKey ReminderViewFrm::chosenKey() const {
 }
 
 void ReminderViewFrm::sort() {
-    if (!step("cmdSort_Click", [&] { reminders_.sort(chosenKey()); })) {
+    std::vector<int> order;
+    if (!step("cmdSort_Click", [&] { order = reminders_.sort(chosenKey()); })) {
         tell("The reminders could not be sorted; reminder.dat is as it was.", forms::MsgButtons::OK,
              forms::MsgIcon::Exclamation);
         return;
     }
+    // The reminder chosen stays chosen where the sort put it; with none chosen, none is.
+    const auto moved = std::find(order.begin(), order.end(), list.listIndex() + 1);
+    session.reminders.selected = moved == order.end() ? 0 : static_cast<int>(moved - order.begin()) + 1;
     fill();
 }
 

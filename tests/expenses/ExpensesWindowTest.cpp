@@ -54,6 +54,14 @@ protected:
     test::RecordingPrinters printers;
 };
 
+// An id or a cost that fills its column, or is wider, is shown whole and parted from its
+// neighbours: the rest of the line moves right.
+TEST(ExpenseListLine, ShowsIdsAndCostsWhole) {
+    const auto e = test::expense("FLAT-0012A", "05/01/2010", "Plumbing", 1000000, "Joe Pipes");
+    EXPECT_EQ(expenseListLine(e), "FLAT-0012A    05/01/2010   Joe Pipes  .......   Plumbing  .................   1000000.00");
+    EXPECT_EQ(expenseReportLine(e), "FLAT-0012A   05/01/2010  Joe Pipes  .........  Plumbing  .................  1000000.00");
+}
+
 TEST_F(ExpensesWindow, OpensOnEveryExpenseByProperty) {
     auto& w = window();
     ASSERT_EQ(w.list.listCount(), 3);
@@ -145,6 +153,30 @@ TEST_F(ExpensesWindow, DeleteRemovesTheChosenExpense) {
     w.deleteButton.click();
     EXPECT_EQ(test::readBytes(myBus("expenses.dat")), "");
     EXPECT_EQ(w.list.listCount(), 0);
+}
+
+// An expense is chosen by selecting its line; one a filter hid is no longer chosen when the
+// whole list shows again, and Delete and Save then say so and change nothing.
+TEST_F(ExpensesWindow, DeleteAndSaveActOnlyOnAnExpenseChosenAndListed) {
+    auto& w = window();
+    const std::string before = test::readBytes(myBus("expenses.dat"));
+    w.deleteButton.click();
+    EXPECT_EQ(ui.messageTexts().back(), "Select the line to delete first.");
+    w.saveButton.click();
+    EXPECT_EQ(ui.messageTexts().back(), "Select the line to save first.");
+    w.list.userSelect(0);  // A1's plumbing
+    w.property.userSelect(w.property.findItem("B2"));
+    w.property.userSelect(w.property.findItem("All"));
+    EXPECT_EQ(w.currentExpense(), 0);
+    EXPECT_EQ(w.list.listIndex(), -1);
+    w.deleteButton.click();
+    EXPECT_EQ(test::readBytes(myBus("expenses.dat")), before);
+    w.list.userSelect(1);
+    w.okButton.click();  // listed again: still chosen
+    EXPECT_EQ(w.list.listIndex(), 1);
+    w.deleteButton.click();
+    ASSERT_EQ(expenses().size(), 2u);
+    EXPECT_EQ(trimmed(expenses()[1].ExpenseText), "Rates");
 }
 
 TEST_F(ExpensesWindow, AnAddInProgressIsEndedByDeleteAViewOrALine) {

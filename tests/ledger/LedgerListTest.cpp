@@ -29,9 +29,12 @@ TEST(LedgerListLine, ComposesEachColumn) {
         {"a 30-character description is cut to 27",
          ledgerLine("A", "T", "05/03/2010", "Repairs to the back fence 2010", 1),
          "       A        T  05/03/2010 Repairs to the back fence 2      1.00       .00       .00      1.00"},
-        {"a property id longer than its column loses its left",
-         ledgerLine("LONGPROP10", "T", "05/03/2010", "Rent", 1),
-         "NGPROP10        T  05/03/2010 Rent  .....................      1.00       .00       .00      1.00"},
+        {"a property id longer than its column is shown whole and the line grows",
+         ledgerLine("FLAT-0012A", "T", "05/03/2010", "Rent", 1),
+         "FLAT-0012A        T  05/03/2010 Rent  .....................      1.00       .00       .00      1.00"},
+        {"amounts that fill their columns are parted from their neighbours",
+         ledgerLine("A", "T", "05/03/2010", "Sale", 1000000, 0, 0),
+         "       A        T  05/03/2010 Sale  ..................... 1000000.00       .00       .00 1000000.00"},
         {"ten million is shown whole and the line grows", ledgerLine("A", "T", "05/03/2010", "Sale", 12345678),
          "       A        T  05/03/2010 Sale  ..................... 12345680.00       .00       .00 12345680.00"},
     };
@@ -39,6 +42,31 @@ TEST(LedgerListLine, ComposesEachColumn) {
         LedgerLister lister;
         EXPECT_EQ(lister.add(c.line), c.expected) << c.what;
     }
+}
+
+// Each word of the heading ends where its column's values end.
+TEST(LedgerListLine, TheHeadingStandsOverItsColumns) {
+    const std::string heading = ledgerHeading("GST");
+    const std::string line = LedgerLister().add(ledgerLine("FLAT2", "T1", "01/03/2010", "Rent", 400, 40));
+    const std::pair<const char*, std::size_t> ends[] = {{"Property", 8},  {"Tenant", 17},  {"Date", 29},    {"Charges", 67},
+                                                        {"GST", 77},      {"Receipts", 87}, {"Balance", 97}};
+    for (const auto& [word, end] : ends) {
+        const std::size_t at = heading.find(word);
+        ASSERT_NE(at, std::string::npos) << word;
+        EXPECT_EQ(at + std::string(word).size(), end) << word;
+    }
+    EXPECT_EQ(heading.find("Description"), 30u);
+    EXPECT_EQ(heading.size(), line.size());
+}
+
+// A total that fills its column stands under the amounts of its column, which a blank parts
+// from the description.
+TEST(LedgerListing, ATotalThatFillsItsColumnStandsUnderItsColumn) {
+    const LedgerListing listing = listLedger({ledgerLine("A", "T", "05/03/2010", "Sale", 1000000)}, LedgerFilter{}, dayFirst);
+    ASSERT_EQ(listing.lines.size(), 1u);
+    const std::string& line = listing.lines[0].text;
+    EXPECT_EQ(listing.totals.find("1000000.00"), line.find("1000000.00"));
+    EXPECT_EQ(listing.totals, std::string(58, ' ') + "1000000.00       .00       .00");
 }
 
 TEST(LedgerListLine, NonAsciiCountsAsOneCharacter) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
 #include "app/WindowTypes.h"
@@ -217,6 +218,45 @@ TEST_F(LedgerScreen, DeleteRemovesTheChosenLineAfterAsking) {
     EXPECT_EQ(items(w.list).size(), 4u);
 }
 
+// A line chosen and then left for the totals line, or hidden by a period, is no longer the
+// person's choice: Delete, Edit and a copy print act on nothing and say so.
+TEST_F(LedgerScreen, NothingActsOnALineNoLongerChosen) {
+    const std::vector<std::pair<std::string, std::function<void(PropertyHistoryFrm&)>>> cases = {
+        {"the totals line clicked after line 2",
+         [](PropertyHistoryFrm& w) {
+             choose(w.list, 1);
+             choose(w.list, w.list.listCount() - 1);
+         }},
+        {"a period with no lines",
+         [](PropertyHistoryFrm& w) {
+             choose(w.list, 1);
+             w.periodButton.click();
+             w.from.setValue(Date{2009, 1, 1});
+             w.to.setValue(Date{2009, 1, 31});
+         }},
+    };
+    for (const auto& [name, leave] : cases) {
+        SCOPED_TRACE(name);
+        const std::string before = historyBytes();
+        auto& w = screen();
+        leave(w);
+        EXPECT_EQ(w.currentLine(), 0);
+        ui.answer({MsgAnswer::Yes});
+        w.deleteButton.click();
+        w.deleteItem.click();
+        EXPECT_EQ(ui.messageTexts().back(), "Select the line to delete first.");
+        w.editItem.click();
+        EXPECT_EQ(ui.messageTexts().back(), "Select the line to edit first.");
+        w.printButton.setVisible(true);
+        w.printButton.click();
+        EXPECT_EQ(ui.messageTexts().back(), "Select the line to print first.");
+        EXPECT_TRUE(printers.targets.empty());
+        EXPECT_EQ(historyBytes(), before);
+        w.unload();
+        ui.messages.answers.clear();
+    }
+}
+
 TEST_F(LedgerScreen, DeletingTheOnlyLineEmptiesTheLedgerAndClosesTheScreen) {
     writeRecords<HistoryRecord>("History.dat", {ledgerLine("A", "T1", "01/02/2010", "Rent", 400)});
     auto& w = screen();
@@ -352,6 +392,25 @@ TEST_F(LedgerScreen, TheSortWindowReordersAndTheScreenShowsTheLedgerAfresh) {
     EXPECT_EQ(w.property.text(), "All");
     EXPECT_EQ(w.list.listCount(), 5);
     EXPECT_TRUE(w.list.item(1).find("Receipt") != std::string::npos);
+}
+
+// The line chosen before a sort is chosen after it where the sort put it, and Delete removes it.
+TEST_F(LedgerScreen, ASortKeepsTheChosenLineChosen) {
+    auto& w = screen();
+    choose(w.list, 1);  // B's February rent
+    ui.onModal<SortLedgerFrm>("SortLedgerFrm", [](SortLedgerFrm& s) {
+        s.byProperty.setValue(true);
+        s.okButton.click();
+    });
+    w.sortItem.click();
+    EXPECT_EQ(w.currentLine(), 3);
+    EXPECT_EQ(w.list.listIndex(), 2);
+    EXPECT_EQ(w.propId.text(), "B");
+    ui.answer({MsgAnswer::Yes});
+    w.deleteButton.click();
+    const auto lines = ledger();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2].EntryDate, "01/03/2010");
 }
 
 TEST_F(LedgerScreen, SortWithoutAChoiceWritesNothing) {

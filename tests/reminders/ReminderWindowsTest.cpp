@@ -41,11 +41,15 @@ protected:
 TEST_F(ReminderWindows, ListsEachReminderInColumns) {
     auto r = reminder(Date{2010, 3, 3}, ReminderRecord::EveryMonth, 5, "Inspect the smoke alarms", "A1");
     r.Suppressed = -1;  // within its days ahead: it stays suppressed
-    writeRecords<ReminderRecord>("reminder.dat", {r, reminder(Date{2010, 12, 25}, ReminderRecord::RemoveWhenPast, 120, "x", "")});
+    writeRecords<ReminderRecord>("reminder.dat", {r, reminder(Date{2010, 12, 25}, ReminderRecord::RemoveWhenPast, 120, "x", ""),
+                                                  reminder(Date{2010, 4, 1}, ReminderRecord::EveryYear, 120,
+                                                           "Renew the insurance of the flat", "FLAT-0012A")});
     inList([&](ReminderViewFrm& w) {
+        // A code or a number that fills its column is parted from its neighbours by a blank.
         EXPECT_EQ(items(w.list), (std::vector<std::string>{
                                      " 03/03/2010    A1        Inspect the smoke alarms        5    Repeat Monthly  -s",
-                                     " 25/12/2010              x                             120    Delete if Past    "}));
+                                     " 25/12/2010              x                             120    Delete if Past    ",
+                                     " 01/04/2010    FLAT-0012A Renew the insurance of the fla 120    Repeat Annually   "}));
         EXPECT_FALSE(w.sortFrame.visible());
         EXPECT_TRUE(w.sortKeys[1].value());
     });
@@ -114,6 +118,7 @@ TEST_F(ReminderWindows, CancelWritesNothing) {
     writeRecords<ReminderRecord>("reminder.dat", {reminder(Date{2010, 4, 1}, ReminderRecord::EveryYear, 3, "First")});
     const std::string before = test::readBytes(myBus("reminder.dat"));
     inList([&](ReminderViewFrm& w) {
+        w.list.userSelect(0);
         ui.onModal<ReminderEditFrmNew>("ReminderEditFrmNew", [](ReminderEditFrmNew& e) {
             e.message.setText("Changed");
             e.cancelButton.click();
@@ -128,6 +133,7 @@ TEST_F(ReminderWindows, DeleteRemovesTheChosenLineAndSelectsTheOneBefore) {
                                                   reminder(Date{2010, 4, 3}, 0, 3, "Three")});
     inList([&](ReminderViewFrm& w) {
         w.deleteButton.click();  // no line chosen: nothing goes
+        EXPECT_EQ(ui.messageTexts().back(), "Select the line to delete first.");
         EXPECT_EQ(w.list.listCount(), 3);
         w.list.userSelect(2);
         w.deleteButton.click();
@@ -170,6 +176,34 @@ TEST_F(ReminderWindows, SortByMonthAndDayIgnoresTheYear) {
     EXPECT_EQ(trimmed(byDay[0].ReminderText), "Also January");  // equal keys keep their order
     EXPECT_EQ(trimmed(byDay[1].ReminderText), "January");
     EXPECT_EQ(trimmed(byDay[2].ReminderText), "March");
+}
+
+// The reminder chosen before a sort is the one chosen after it, wherever it went; with none
+// chosen, none is, and Edit and Delete say so.
+TEST_F(ReminderWindows, TheChoiceFollowsTheReminderThroughASort) {
+    writeRecords<ReminderRecord>("reminder.dat", {reminder(Date{2001, 3, 5}, 0, 3, "March"), reminder(Date{2010, 1, 2}, 0, 3, "January"),
+                                                  reminder(Date{2005, 1, 2}, 0, 3, "Also January")});
+    inList([&](ReminderViewFrm& w) {
+        w.sortButton.click();
+        w.sortOkButton.click();
+        EXPECT_EQ(w.list.listIndex(), -1);
+        w.editButton.click();
+        EXPECT_EQ(ui.messageTexts().back(), "Select the line to edit first.");
+        w.list.userSelect(0);  // "January" (2010), first by month and day
+        w.sortKeys[0].click();
+        w.sortButton.click();  // by the whole date it comes last
+        w.sortOkButton.click();
+        EXPECT_EQ(w.list.listIndex(), 2);
+        w.sortKeys[1].click();
+        w.sortButton.click();  // by month and day again, now after "Also January"
+        w.sortOkButton.click();
+        EXPECT_EQ(w.list.listIndex(), 1);
+        w.deleteButton.click();
+    });
+    const auto all = stored();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(trimmed(all[0].ReminderText), "Also January");
+    EXPECT_EQ(trimmed(all[1].ReminderText), "March");
 }
 
 TEST_F(ReminderWindows, TheDueListFollowsWhatTheListChanged) {
