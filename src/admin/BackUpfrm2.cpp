@@ -85,6 +85,8 @@ bool BackUpfrm2::backUp() {
     tell(" Backup from   " + session.store.dataFolder() + "  Completed..");
     Text1.setText(" Backup Completed..");
     session.store.closeAll();
+    // The main window is loaded anew once this window has closed.
+    session.reloadWindows = true;
     return true;
 }
 

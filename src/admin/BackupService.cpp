@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "admin/CompanyRestore.h"
 #include "core/platform/FileSystem.h"
 #include "core/settings/SettingsFile.h"
 #include "core/text/LetterCase.h"
@@ -12,15 +13,6 @@ namespace kestrane {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Writes `from` over `to` through a temporary file beside it, then reads the copy back:
-// FileError when it cannot be written or differs from its source.
-void copyChecked(const fs::path& from, const fs::path& to) {
-    const std::string bytes = fsys::readFile(from);
-    fsys::replaceFile(to, bytes);
-    if (fsys::readFile(to) != bytes)
-        throw FileError(err::DeviceIoError, "the copy differs from the original", to);
-}
 
 std::string describe(const std::exception& e) {
     if (const auto* f = dynamic_cast<const FileError*>(&e)) return f->description();
@@ -167,7 +159,25 @@ std::vector<std::string> BackupService::filesToRestore(const fs::path& from) con
     return names;
 }
 
-bool BackupService::restore(const fs::path& backupFolder, const Progress& progress, std::string_view routine) {
+std::optional<DateTime> BackupService::backupTime(const fs::path& backupFolder) const {
+    const fs::path from = companyFolder(backupFolder);
+    std::vector<fs::path> files;
+    for (const std::string& name : filesToRestore(from)) files.push_back(from / name);
+    if (files.empty()) return std::nullopt;
+    return lastWritten(files);
+}
+
+void BackupService::undoCutShortRestore(std::string_view routine) {
+    bool undone = false;
+    window_.step(routine, [&] { undone = CompanyRestore(window_.session.store).undoCutShort(); });
+    if (undone)
+        window_.tell("A restore of " + window_.session.store.dataFolder() +
+                         " was cut short; the company's files have been put back as they were before it.",
+                     forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
+}
+
+std::optional<fs::path> BackupService::restore(const fs::path& backupFolder, const Progress& progress,
+                                               std::string_view routine) {
     DataStore& store = window_.session.store;
     const std::string company = store.dataFolder();
     const fs::path from = companyFolder(backupFolder);
@@ -175,28 +185,46 @@ bool BackupService::restore(const fs::path& backupFolder, const Progress& progre
     if (names.empty()) {
         window_.tell("There is no backup of " + company + " in " + folderText(backupFolder) + ": nothing was restored.",
                      forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
-        return false;
+        return std::nullopt;
+    }
+    // The data folder becomes what the backup holds; one without the configuration is no
+    // company's backup.
+    if (std::none_of(names.begin(), names.end(), [](const std::string& n) { return sameIgnoringCase(n, "landlord.dat"); })) {
+        window_.tell("The backup of " + company + " in " + folderText(backupFolder) +
+                         " holds no landlord.dat: it is not a whole backup, and nothing was restored.",
+                     forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
+        return std::nullopt;
     }
     if (insideDataFolder(backupFolder)) {
         window_.tell(backup::SameFolder);
-        return false;
+        return std::nullopt;
+    }
+    undoCutShortRestore(routine);
+    CompanyRestore restoring(store);
+    const fs::path kept = restoring.keptFolder(window_.session.clock.now());
+    try {
+        restoring.keepFilesInUse(kept, progress);
+    } catch (const std::exception& e) {
+        failed(routine,
+               "The restore of " + company + " was not started, and nothing was changed: the files in use could not be "
+               "copied to " + folderText(kept),
+               restoring.fileAtFault(), e);
+        return std::nullopt;
+    }
+    try {
+        restoring.replaceFiles(from, names, kept, progress);
+    } catch (const std::exception& e) {
+        failed(routine,
+               "The restore of " + company + " stopped, and " +
+                   (restoring.restoreWasUndone()
+                        ? std::string("the company's files are as they were")
+                        : "the company's files are put back as they were when Kestrane next opens it"),
+               restoring.fileAtFault(), e);
+        store.closeAll();
+        return std::nullopt;
     }
     store.closeAll();
-    for (const std::string& name : names) {
-        progress("  Restoring  " + name);
-        try {
-            copyChecked(from / name, store.dataFile(name));
-        } catch (const std::exception& e) {
-            failed(routine,
-                   "The restore of " + company + " stopped; the files before it were restored, it and the files "
-                   "after it are as they were",
-                   name, e);
-            store.closeAll();
-            return false;
-        }
-    }
-    store.closeAll();
-    return true;
+    return kept;
 }
 
 }  // namespace kestrane

@@ -5,10 +5,12 @@
 // every file whole; one that cannot finish stops at the file that failed and says which.
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Window.h"
+#include "core/platform/Clock.h"
 #include "core/records/LandlordRecord.h"
 
 namespace kestrane {
@@ -55,9 +57,17 @@ public:
     // in `backupFolder` itself. False when it could not be completed: the person has been told
     // why, and which file failed.
     bool backUp(const std::filesystem::path& backupFolder, const Progress& progress, std::string_view routine);
-    // Copies every restored file of the company's sub-folder of `backupFolder` over the data
-    // folder's. False, the person told, when there is nothing to restore or a file failed.
-    bool restore(const std::filesystem::path& backupFolder, const Progress& progress, std::string_view routine);
+    // When the backup in `backupFolder` was made: the time its newest file was written; none
+    // when it holds nothing to restore.
+    std::optional<DateTime> backupTime(const std::filesystem::path& backupFolder) const;
+    // Makes the data folder hold exactly the restored files of the company's sub-folder of
+    // `backupFolder` (see CompanyRestore). Returns the folder that keeps the files that were in
+    // use; none, the person told, when there is nothing to restore or a file failed, and the
+    // files are then as they were.
+    std::optional<std::filesystem::path> restore(const std::filesystem::path& backupFolder, const Progress& progress,
+                                                 std::string_view routine);
+    // Puts the files back as they were when a restore was cut short, and says so.
+    void undoCutShortRestore(std::string_view routine);
 
 private:
     // The files of the company backup folder a restore copies, by name.

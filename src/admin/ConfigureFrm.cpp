@@ -433,6 +433,15 @@ void ConfigureFrm::CmdApply_Click() {
 }
 
 void ConfigureFrm::cmdExit_Click() {
+    leaving();
+    if (!app.ended()) unload();
+}
+
+void ConfigureFrm::Form_QueryUnload(bool& /*cancel*/, forms::UnloadMode mode) {
+    if (mode == forms::UnloadMode::ControlMenu && !app.ended()) leaving();
+}
+
+void ConfigureFrm::leaving() {
     if (passwordApplied_) {
         tell(PasswordExit, forms::MsgButtons::OK, forms::MsgIcon::Critical, 1, "Password Message");
         writeRecord("cmdExit_Click");
@@ -440,7 +449,6 @@ void ConfigureFrm::cmdExit_Click() {
         return;
     }
     writeRecord("cmdExit_Click");
-    unload();
     app.window<ConfigMessagefrm>().unload();
 }
 

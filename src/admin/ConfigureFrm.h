@@ -99,6 +99,8 @@ public:
 
 protected:
     void Form_Load() override;
+    // The close box is "Exit".
+    void Form_QueryUnload(bool& cancel, forms::UnloadMode mode) override;
 
 private:
     // A box shown in a font of its own, and the fields that keep that font.
@@ -131,6 +133,9 @@ private:
     // A folder or file name that does not fit its field is refused with a message.
     bool fits(const std::string& stored, std::string LandlordRecord::*field, const std::string& what);
     bool writeRecord(std::string_view routine);
+    // What "Exit" does before the screen closes: the write, and the end of the program after
+    // a password change.
+    void leaving();
 
     LandlordRecord record_;
     FieldBindings<LandlordRecord> bindings_;

@@ -51,15 +51,17 @@ void PassWordEnterFrm::applyTyped(LandlordRecord& record) const {
 void PassWordEnterFrm::Command1_Click() {
     const std::string level1 = trimmed(TextLevel1.text());
     const std::string level2 = trimmed(TextLevel2.text());
-    if (level1.empty() && !level2.empty()) {
-        tell(BothBoxes, forms::MsgButtons::OKCancel, forms::MsgIcon::Critical, 2);
-        return;
-    }
     // Only the switch and the passwords change: every other field as it is stored now.
     LandlordRecord landlord;
     if (!step("Command1_Click", [&] { landlord = readLandlord(); })) {
         tell("The passwords were not saved: the configuration could not be read from its file.",
              forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
+        return;
+    }
+    // An empty level-1 box keeps the stored password; a level-2 password alone is refused
+    // only when there is no level-1 password to keep.
+    if (level1.empty() && !level2.empty() && passwords::isLevel1(landlord, "")) {
+        tell(BothBoxes, forms::MsgButtons::OKCancel, forms::MsgIcon::Critical, 2);
         return;
     }
     if (!level1.empty() || !level2.empty()) {

@@ -22,13 +22,19 @@ public:
     forms::CommandButton cmdRestoreUp{*this, "cmdRestoreUp"};
     forms::CommandButton cmdExit{*this, "cmdExit"};
 
-    // Copies, checks and tells; true when every file was restored.
+    // Copies, checks and tells; true when every file was restored. "&Restore" first checks
+    // the password protection and asks.
     bool restore();
 
 protected:
     void Form_Load() override;
 
 private:
+    // Guard test A with the company-details switch, the configuration read afresh.
+    bool allowed();
+    // "Restore the backup of ... made on ...?", default No.
+    bool confirmed();
+
     std::filesystem::path from_;
 };
 

@@ -49,6 +49,10 @@ public:
     void start() {
         window<MainWindow>().show();
     }
+    // Loads every window anew from the files: each loaded window but `main` and `keep` is
+    // unloaded, `main` is unloaded and shown again (its load runs anew), and the windows that
+    // were on view are shown again.
+    void loadAfresh(forms::Form& main, const forms::Form& keep);
     // Ends the run: every file is closed and the Ui is told to stop.
     void end();
     bool ended() const { return session.endRequested; }

@@ -76,6 +76,10 @@ public:
     // Which window opened the reports window.
     int reportCaller = 0;
 
+    // Set when a window replaced the files the open windows were read from (a restore, a
+    // backup): once it has closed, the main window loads every window afresh.
+    bool reloadWindows = false;
+
     // Set when something ends the run (a wrong password, data too old, the closing window).
     bool endRequested = false;
 };

@@ -1,5 +1,7 @@
 #include "property/MainMenus.h"
 
+#include <utility>
+
 #include "admin/BackUpfrm2.h"
 #include "admin/ConfigureFrm.h"
 #include "admin/Guard.h"
@@ -88,8 +90,8 @@ MainMenus::MainMenus(PropertyEditFrm& w) : form(w), w_(w) {
         w_.reminders.openList();
     };
 
-    backupItem.onClick = [this] { w_.app.window<BackUpfrm2>().show(forms::ShowMode::Modal); };
-    restoreItem.onClick = [this] { w_.app.window<Restorefrm>().show(forms::ShowMode::Modal); };
+    backupItem.onClick = [this] { openThenLoadAfresh(w_.app.window<BackUpfrm2>()); };
+    restoreItem.onClick = [this] { openThenLoadAfresh(w_.app.window<Restorefrm>()); };
     exportItem.onClick = [this] { w_.notAvailableYet("Export"); };
     // "&Exit" ends the run in one step, through the closing window's question about a backup;
     // the close box only closes the main window.
@@ -120,6 +122,14 @@ bool MainMenus::toolbarRefused(std::int16_t LandlordRecord::*item, bool testA) {
     const std::int16_t itemSwitch = landlord.*item;
     return w_.refused(testA ? guard::refusedWithoutFullAccess(w_.session.password, itemSwitch)
                             : guard::refusedWhenProtected(w_.session.password, itemSwitch));
+}
+
+void MainMenus::openThenLoadAfresh(forms::Form& window) {
+    window.show(forms::ShowMode::Modal);
+    // A window that replaced the files asks for this once it has closed, so that nothing read
+    // before can be written back over them.
+    if (std::exchange(w_.session.reloadWindows, false))
+        w_.app.loadAfresh(w_, w_.app.window<ClosingMessagefrm>());
 }
 
 void MainMenus::openFromToolbar(const std::string& what) {

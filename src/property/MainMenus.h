@@ -54,6 +54,9 @@ private:
     // The same for a window of a subsystem above this one, opened modally by its name; one the
     // program does not have yet is said to be unavailable.
     void openFromToolbar(std::string_view window, const std::string& what);
+    // Opens a window that may replace the files (backup, restore); the windows are then loaded
+    // afresh.
+    void openThenLoadAfresh(forms::Form& window);
     // The guard of a toolbar button, against the configuration read afresh: test A or B.
     bool toolbarRefused(std::int16_t LandlordRecord::*item, bool testA);
 

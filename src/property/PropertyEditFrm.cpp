@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "admin/BackupService.h"
 #include "admin/Guard.h"
 #include "admin/PassWordFrm.h"
 #include "app/StartupWindows.h"
@@ -81,7 +82,9 @@ void PropertyEditFrm::Form_Load() {
              forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
     }
     companyName.setText(session.store.companyName());
-    // A bill whose posting was cut short is finished before anything is read.
+    // A restore cut short is undone, and a bill whose posting was cut short finished, before
+    // anything is read.
+    BackupService(*this).undoCutShortRestore("Form_Load");
     step("Form_Load", [&] { PostingJournal(session.store).finish(); });
 
     // 4.
@@ -115,6 +118,8 @@ void PropertyEditFrm::Form_Load() {
         if (app.ended()) return;
         if (!session.password.fullAccess && session.password.levelTwo) menus.editMenu.setVisible(false);
     }
+    // A restore can bring back a configuration without the passwords: it needs full access.
+    menus.restoreItem.setEnabled(!guard::refusedWithoutFullAccess(session.password, landlord.ProtectManager));
     // 12.
     useTerms(landlord);
     // 13.

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "admin/BackUpfrm2.h"
+#include "admin/CompanyRestore.h"
 #include "admin/Restorefrm.h"
 #include "support/FailurePoints.h"
 #include "support/MainWindowFixture.h"
@@ -27,7 +28,9 @@ protected:
     }
     // Runs `press` on the window of type W opened on a fresh run, at each failure point.
     template <class W>
-    void tryEachPoint(const std::string& name, const std::filesystem::path& copies, void (*press)(W&)) {
+    void tryEachPoint(const std::string& name, const std::filesystem::path& copies, void (*press)(W&),
+                      const std::vector<std::string>& files = kCopied, bool apart = true,
+                      std::function<void()> reopen = {}) {
         test::FolderOperation op{
             name,
             [&] {
@@ -39,9 +42,10 @@ protected:
                     return run->ui.messageTexts();
                 });
             },
-            [&] { return test::fileState(copies, kCopied); },
-            true,
-            true,
+            [&] { return test::fileState(copies, files); },
+            apart,
+            apart,
+            reopen,
         };
         const auto tally = test::tryEveryFailurePoint(dir.path(), op);
         std::cout << "[ failure points ] " << name << ": " << tally.steps << " steps, " << tally.tried << " runs with a fault\n";
@@ -61,7 +65,17 @@ TEST_F(BackupFailurePoints, ARestoreLeavesEveryDataFileWholeAndSaysWhichFailed) 
     }
     writeRecords<PropertyRecord>("Property.dat", {property("C3", "Changed since")});
     writeRecords<TenantRecord>("Tenant.dat", {});
-    tryEachPoint<Restorefrm>("restore", dir / "MyBus", [](Restorefrm& r) { r.cmdRestoreUp.click(); });
+    test::writeBytes(dir / "MyBus" / "history.old", "archived since");  // not in the backup: moved aside
+    // The company's files are all as before or all as the backup holds; a restore cut short is
+    // undone when the company is next opened.
+    std::vector<std::string> files = kCopied;
+    files.push_back("history.old");
+    files.push_back(CompanyRestore::Journal);
+    tryEachPoint<Restorefrm>(
+        "restore", dir / "MyBus", [](Restorefrm& r) { r.restore(); }, files, false, [this] {
+            ProgramRun run(dir.path());
+            CompanyRestore(run.session.store).undoCutShort();
+        });
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 // Backup and restore of the current company, driven through their windows.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
+#include <map>
+
 #include "admin/BackUpfrm2.h"
 #include "admin/BackupService.h"
+#include "admin/CompanyRestore.h"
 #include "admin/Restorefrm.h"
 #include "app/StartupWindows.h"
 #include "app/WindowTypes.h"
@@ -39,12 +44,22 @@ protected:
         b.cmdBackup2.click();
         return ui.messageTexts();
     }
+    // Opens the restore window, presses "&Restore" and answers Yes to its question; the
+    // messages after the question.
     std::vector<std::string> restore() {
         ui.messages.asked.clear();
         auto& r = app.window<Restorefrm>();
         r.show();
+        ui.answer({MsgAnswer::Yes});
         r.cmdRestoreUp.click();
-        return ui.messageTexts();
+        auto said = ui.messageTexts();
+        EXPECT_FALSE(said.empty());
+        if (!said.empty() && said.front().starts_with("Restore the backup of")) said.erase(said.begin());
+        return said;
+    }
+    fs::path kept() const { return dir / "MyBus before restore 2010-03-01 09.00"; }
+    std::string restored() const {
+        return " Restore to   MyBus\\   Completed..\n\nThe files that were in use before are kept in " + kept().string() + ".";
     }
 };
 
@@ -150,16 +165,67 @@ TEST_F(Backup, BackUpAndExitEndsTheProgram) {
     EXPECT_TRUE(fs::exists(backupOf("Property.dat")));
 }
 
-TEST_F(Backup, ARestoreOfAFolderHoldingOnlyThePropertiesReplacesOnlyThem) {
+TEST_F(Backup, ARestoreFromAFolderWithoutTheConfigurationIsRefused) {
     fs::create_directories(dir / "Backup" / "MyBus");
     writeBytes(backupOf("Property.dat"), encodeRecord(property("OLD", "From the backup")));
-    const auto tenants = readBytes(myBus("Tenant.dat"));
-    const auto landlord = readBytes(myBus("landlord.dat"));
-    EXPECT_EQ(restore(), std::vector<std::string>{" Restore to   MyBus\\   Completed.."});
-    EXPECT_EQ(readBytes(myBus("Property.dat")), readBytes(backupOf("Property.dat")));
-    EXPECT_EQ(readBytes(myBus("Tenant.dat")), tenants);
-    EXPECT_EQ(readBytes(myBus("landlord.dat")), landlord);
-    EXPECT_EQ(readBytes(myBus("history.old")), "archived lines");
+    const auto properties = readBytes(myBus("Property.dat"));
+    const auto said = restore();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find("holds no landlord.dat"), std::string::npos) << said[0];
+    EXPECT_EQ(readBytes(myBus("Property.dat")), properties);
+    EXPECT_FALSE(fs::exists(kept()));
+}
+
+TEST_F(Backup, ARestoreMakesTheDataFilesWhatTheBackupHoldsAndKeepsTheFilesInUseBeside) {
+    // Backed up before the suppliers, the archive and the reminders existed.
+    fs::remove(myBus("history.old"));
+    fs::remove(myBus("Supplier.dat"));
+    fs::remove(myBus("reminder.dat"));
+    backUp();
+    const auto properties = readBytes(myBus("Property.dat"));
+    writeRecords<PropertyRecord>("Property.dat", {property("B2", "Since the backup")});
+    writeBytes(myBus("history.old"), "archived lines");
+    writeBytes(myBus("Supplier.dat"), std::string(10, 's'));
+    writeBytes(myBus("reminder.dat"), std::string(110, 'r'));
+    std::map<std::string, std::string> inUse;
+    for (const auto& e : fs::directory_iterator(dir / "MyBus")) inUse[e.path().filename().string()] = readBytes(e.path());
+
+    EXPECT_EQ(restore(), std::vector<std::string>{restored()});
+    EXPECT_EQ(readBytes(myBus("Property.dat")), properties);
+    for (const char* aside : {"history.old", "Supplier.dat", "reminder.dat"}) EXPECT_FALSE(fs::exists(myBus(aside))) << aside;
+    // The folder beside the company holds every file as it was, and nothing else.
+    std::map<std::string, std::string> keptFiles;
+    for (const auto& e : fs::directory_iterator(kept())) keptFiles[e.path().filename().string()] = readBytes(e.path());
+    EXPECT_EQ(keptFiles, inUse);
+    EXPECT_FALSE(fs::exists(myBus(CompanyRestore::Journal)));
+}
+
+TEST_F(Backup, ARestoreAsksFirstNamingWhenTheBackupWasMade) {
+    backUp();
+    // The backup's files as written at 14:02 on 5 March 2010, local time.
+    std::tm made{};
+    made.tm_year = 110;
+    made.tm_mon = 2;
+    made.tm_mday = 5;
+    made.tm_hour = 14;
+    made.tm_min = 2;
+    made.tm_isdst = -1;
+    const auto at = std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(std::mktime(&made)));
+    for (const auto& e : fs::directory_iterator(dir / "Backup" / "MyBus")) fs::last_write_time(e.path(), at);
+    writeRecords<PropertyRecord>("Property.dat", {property("B2", "Since the backup")});
+    const auto properties = readBytes(myBus("Property.dat"));
+    ui.messages.asked.clear();
+    auto& r = app.window<Restorefrm>();
+    r.show();
+    ui.answer({MsgAnswer::No});
+    r.cmdRestoreUp.click();
+    ASSERT_EQ(ui.messages.asked.size(), 1u);
+    EXPECT_EQ(ui.messages.asked[0],
+              (forms::Message{"Restore the backup of MyBus\\ made on 05/03/2010 at 14:02? Every data file of MyBus\\ becomes "
+                              "the one of the backup; the files in use now are first copied to a folder beside it.",
+                              forms::MsgButtons::YesNo, forms::MsgIcon::Question, 2, "Restore Data"}));
+    EXPECT_EQ(readBytes(myBus("Property.dat")), properties);
+    EXPECT_FALSE(fs::exists(kept()));
 }
 
 TEST_F(Backup, ARestoreBringsBackEveryDataFileAndTheArchive) {
@@ -168,7 +234,7 @@ TEST_F(Backup, ARestoreBringsBackEveryDataFileAndTheArchive) {
     writeRecords<PropertyRecord>("Property.dat", {});
     fs::remove(myBus("history.old"));
     fs::remove(myBus("Supplier.dat"));
-    EXPECT_EQ(restore(), std::vector<std::string>{" Restore to   MyBus\\   Completed.."});
+    EXPECT_EQ(restore(), std::vector<std::string>{restored()});
     EXPECT_EQ(readBytes(myBus("Property.dat")), properties);
     EXPECT_EQ(readBytes(myBus("history.old")), "archived lines");
     EXPECT_EQ(readBytes(myBus("Supplier.dat")), std::string(10, 's'));
@@ -181,14 +247,19 @@ TEST_F(Backup, ARestoreThatCannotCopyAFileStopsThereAndNamesIt) {
     backUp();
     writeRecords<PropertyRecord>("Property.dat", {});
     const auto emptied = readBytes(myBus("Property.dat"));
+    writeBytes(myBus("Global.dat"), "changed since");  // restored before History.dat
     fs::remove(myBus("History.dat"));
     fs::create_directories(myBus("History.dat"));  // cannot be replaced by a file
     const auto said = restore();
     ASSERT_EQ(said.size(), 1u);
-    EXPECT_NE(said[0].find("The restore of MyBus\\ stopped"), std::string::npos) << said[0];
-    EXPECT_NE(said[0].find("History.dat could not be copied"), std::string::npos) << said[0];
-    // Files after it in the listing are as they were; no temporary file (".new") is left.
+    EXPECT_NE(said[0].find("The restore of MyBus\\ stopped, and the company's files are as they were: History.dat could "
+                           "not be copied"),
+              std::string::npos)
+        << said[0];
+    // The files restored before it are put back; no temporary file (".new") is left.
+    EXPECT_EQ(readBytes(myBus("Global.dat")), "changed since");
     EXPECT_EQ(readBytes(myBus("Property.dat")), emptied);
+    EXPECT_FALSE(fs::exists(myBus(CompanyRestore::Journal)));
     for (const auto& entry : fs::directory_iterator(dir / "MyBus"))
         EXPECT_EQ(entry.path().filename().string().find(".new"), std::string::npos) << entry.path();
 }
@@ -217,6 +288,42 @@ TEST_F(Backup, TheClosingWindowOpensTheBackupWindow) {
 namespace {
 
 class MainWindowMenus : public test::MainWindowFixture {};
+
+TEST_F(MainWindowMenus, ASaveAfterARestoreKeepsTheRestoredRecord) {
+    writeRecords<PropertyRecord>("Property.dat", {property("A1", "Unit 1")});
+    auto& w = open();
+    ui.onModal<BackUpfrm2>("BackUpfrm2", [](BackUpfrm2& b) { b.cmdBackup2.click(); });
+    w.menus.backupItem.click();
+    w.details.propertyName.setTextFromUser("Renamed");
+    w.details.saveButton.click();
+    ASSERT_EQ(trimmed(storedProperty(1).PropertyName), "Renamed");
+    ui.onModal<Restorefrm>("Restorefrm", [this](Restorefrm& r) {
+        ui.answer({MsgAnswer::Yes});
+        r.cmdRestoreUp.click();
+        r.cmdExit.click();
+    });
+    w.menus.restoreItem.click();
+    EXPECT_EQ(trimmed(storedProperty(1).PropertyName), "Unit 1");
+    // The main window was loaded afresh from the restored files: its save writes them back as they are.
+    EXPECT_EQ(w.details.propertyName.text(), "Unit 1");
+    w.details.saveButton.click();
+    EXPECT_EQ(trimmed(storedProperty(1).PropertyName), "Unit 1");
+}
+
+TEST_F(MainWindowMenus, ABackupFromTheMenuLoadsTheMainWindowAfresh) {
+    writeRecords<PropertyRecord>("Property.dat", {property("A1", "Unit 1")});
+    auto& w = open();
+    writeRecords<PropertyRecord>("Property.dat", {property("A1", "Changed on disk")});
+    ui.onModal<BackUpfrm2>("BackUpfrm2", [](BackUpfrm2& b) { b.cmdBackup2.click(); });
+    w.menus.backupItem.click();
+    EXPECT_TRUE(w.visible());
+    EXPECT_EQ(w.details.propertyName.text(), "Changed on disk");
+    // A backup window closed without a backup changes nothing.
+    writeRecords<PropertyRecord>("Property.dat", {property("A1", "Changed again")});
+    ui.onModal<BackUpfrm2>("BackUpfrm2", [](BackUpfrm2& b) { b.cmdCancel.click(); });
+    w.menus.backupItem.click();
+    EXPECT_EQ(w.details.propertyName.text(), "Changed on disk");
+}
 
 TEST_F(MainWindowMenus, OpenTheConfigurationBackupAndRestoreWindows) {
     auto& w = open();

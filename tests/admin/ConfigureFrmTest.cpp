@@ -128,12 +128,21 @@ TEST_F(Configuration, ALogoFileIsPickedFromTheGraphicFilesOfItsFolder) {
     EXPECT_EQ(std::vector<int>({r.LogoLeft, r.LogoCentre, r.LogoRight}), std::vector<int>({0, -1, 0}));
 }
 
-TEST_F(Configuration, ApplyWithPasswordProtectionThenExitEndsTheProgram) {
+// The screen is left with "Exit" or with the window's close box, which does the same.
+class ConfigurationLeft : public Configuration, public ::testing::WithParamInterface<bool> {
+protected:
+    void leave(ConfigureFrm& c) {
+        if (GetParam()) c.unload(forms::UnloadMode::ControlMenu);
+        else c.cmdExit.click();
+    }
+};
+
+TEST_P(ConfigurationLeft, AfterApplyWithPasswordProtectionTheProgramEnds) {
     auto& c = open();
     c.cbPWord.click();
     EXPECT_TRUE(session.password.inForce);
     c.CmdApply.click();
-    c.cmdExit.click();
+    leave(c);
     ASSERT_EQ(ui.messages.asked.size(), 1u);
     EXPECT_EQ(ui.messages.asked[0], (Message{"Kestrane will Exit for Password to take effect.", MsgButtons::OK,
                                              MsgIcon::Critical, 1, "Password Message"}));
@@ -141,13 +150,19 @@ TEST_F(Configuration, ApplyWithPasswordProtectionThenExitEndsTheProgram) {
     EXPECT_EQ(storedLandlord().PasswordOn, -1);
 }
 
-TEST_F(Configuration, ExitWithoutPasswordsClosesTheScreen) {
+TEST_P(ConfigurationLeft, WithoutPasswordsAppliedTheScreenIsWrittenAndCloses) {
     auto& c = open();
-    c.cmdExit.click();
+    // The protection box changes the screen's copy at once; leaving writes it.
+    c.cbPWord.click();
+    leave(c);
     EXPECT_TRUE(ui.messages.asked.empty());
     EXPECT_FALSE(c.loaded());
     EXPECT_FALSE(app.ended());
+    EXPECT_EQ(storedLandlord().PasswordOn, -1);
 }
+
+INSTANTIATE_TEST_SUITE_P(ExitOrCloseBox, ConfigurationLeft, ::testing::Bool(),
+                         [](const auto& c) { return std::string(c.param ? "CloseBox" : "Exit"); });
 
 TEST_F(Configuration, TheEditingFunctionsBoxSetsAllThreeSwitches) {
     changeLandlord([](LandlordRecord& r) { r.ProtectEditing = {0, -1, 0}; });

@@ -80,6 +80,18 @@ TEST_F(Passwords, AnEmptyBoxKeepsItsStoredPassword) {
     EXPECT_TRUE(passwords::isLevel2(r, "clerk"));
 }
 
+TEST_F(Passwords, TheLevelTwoPasswordChangesAloneWhenALevelOnePasswordIsStored) {
+    save("Boss1", "clerk");
+    app.window<PassWordEnterFrm>().unload();
+    EXPECT_TRUE(save("", "temp2"));
+    EXPECT_EQ(ui.messages.asked, std::vector<Message>{});
+    const LandlordRecord r = storedLandlord();
+    EXPECT_EQ(r.PasswordOn, -1);
+    EXPECT_TRUE(passwords::isLevel1(r, "Boss1"));
+    EXPECT_TRUE(passwords::isLevel2(r, "temp2"));
+    EXPECT_FALSE(passwords::isLevel2(r, "clerk"));
+}
+
 TEST_F(Passwords, CancelWritesNothing) {
     const auto before = test::readBytes(myBus("landlord.dat"));
     ui.onModal<PassWordEnterFrm>("PassWordEnterFrm", [](PassWordEnterFrm& p) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "admin/BackUpfrm2.h"
 #include "admin/PassWordFrm.h"
+#include "admin/Restorefrm.h"
 #include "core/files/SimpleFiles.h"
 #include "core/security/Passwords.h"
 #include "property/PropertyEditFrm.h"
@@ -86,4 +88,38 @@ TEST_F(Login, AWrongPasswordEndsTheProgramAtOnce) {
     ASSERT_EQ(ui.messages.asked.size(), 1u);
     EXPECT_EQ(ui.messages.asked[0], (forms::Message{"Illegal Password", forms::MsgButtons::OKCancel, forms::MsgIcon::Critical, 2,
                                                     "Password Message"}));
+}
+
+TEST_F(Login, RestoreNeedsFullAccessWhenTheCompanyDetailsAreProtected) {
+    struct Case {
+        const char* password;
+        bool managerProtected;
+        bool restoreOpen;
+    } cases[] = {{"clerk", true, false}, {"Boss1", true, true}, {"clerk", false, true}};
+    auto& b = app.window<BackUpfrm2>();
+    b.show();
+    b.cmdBackup2.click();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.password) + (c.managerProtected ? ", manager protected" : ""));
+        changeLandlord([&](LandlordRecord& r) {
+            r.PasswordOn = -1;
+            passwords::set(r, "Boss1", "clerk");
+            r.ProtectManager = c.managerProtected ? std::int16_t{-1} : std::int16_t{0};
+        });
+        auto& w = start(c.password);
+        EXPECT_EQ(w.menus.restoreItem.enabled(), c.restoreOpen);
+        EXPECT_TRUE(w.menus.backupItem.enabled());
+        // The restore window refuses as well, whoever opens it.
+        const auto landlord = test::readBytes(myBus("landlord.dat"));
+        ui.messages.asked.clear();
+        auto& r = app.window<Restorefrm>();
+        r.show();
+        ui.answer({MsgAnswer::No});
+        r.cmdRestoreUp.click();
+        if (!c.restoreOpen) EXPECT_EQ(ui.messageTexts(), (std::vector<std::string>{"Access Denied - PassWord Protected"}));
+        else EXPECT_NE(ui.messageTexts().at(0).find("Restore the backup of"), std::string::npos);
+        EXPECT_EQ(test::readBytes(myBus("landlord.dat")), landlord);
+        r.unload();
+        w.unload();
+    }
 }

@@ -9,9 +9,16 @@
 namespace kestrane::passwords {
 
 namespace {
-// Where each hash stands in the reserved bytes: two slots of crypto_pwhash_STRBYTES.
-constexpr std::size_t kSlot = crypto_pwhash_STRBYTES;
+// Each password has a slot of the reserved bytes: a marker, the length of the hash, the hash
+// text and NULs to the end of the slot. Only a slot of exactly that form holds a password; the
+// reserved bytes of a record from the earlier program (NULs, or the blanks of its unused
+// texts) hold none, and its passwords are read from their fields in the clear.
+constexpr char kMarker[] = "KPW1";
+constexpr std::size_t kMarkerSize = sizeof kMarker - 1;
+constexpr std::size_t kLongest = crypto_pwhash_STRBYTES - 1;
+constexpr std::size_t kSlot = kMarkerSize + 1 + kLongest;
 static_assert(2 * kSlot <= 552, "two password hashes fit the reserved bytes");
+static_assert(kLongest <= 255, "the length of a hash fits its byte");
 
 void ready() {
     if (sodium_init() < 0) throw std::runtime_error("the password library could not start");
@@ -22,10 +29,18 @@ std::string& reserved(LandlordRecord& r) {
     return r.SpareTable.bytes;
 }
 
+// The hash in a password's slot; empty when the slot holds none.
 std::string hashIn(const LandlordRecord& r, int level) {
-    if (r.SpareTable.bytes.size() < 2 * kSlot) return {};
-    const std::string slot = r.SpareTable.bytes.substr(static_cast<std::size_t>(level - 1) * kSlot, kSlot);
-    return slot.substr(0, slot.find('\0'));
+    const std::string& bytes = r.SpareTable.bytes;
+    const std::size_t at = static_cast<std::size_t>(level - 1) * kSlot;
+    if (bytes.size() < at + kSlot || bytes.compare(at, kMarkerSize, kMarker) != 0) return {};
+    const std::size_t length = static_cast<unsigned char>(bytes[at + kMarkerSize]);
+    const std::size_t text = at + kMarkerSize + 1;
+    if (length == 0 || length > kLongest) return {};
+    const std::string h = bytes.substr(text, length);
+    if (h.find('\0') != std::string::npos || h.rfind(crypto_pwhash_STRPREFIX, 0) != 0) return {};
+    if (bytes.find_first_not_of('\0', text + length) < at + kSlot) return {};
+    return h;
 }
 
 std::string hash(const std::string& password) {
@@ -38,9 +53,12 @@ std::string hash(const std::string& password) {
 }
 
 void store(LandlordRecord& r, int level, const std::string& password) {
-    std::string h = hash(password);
-    h.resize(kSlot, '\0');
-    reserved(r).replace(static_cast<std::size_t>(level - 1) * kSlot, kSlot, h);
+    const std::string h = hash(password);
+    std::string slot = kMarker;
+    slot += static_cast<char>(h.size());
+    slot += h;
+    slot.resize(kSlot, '\0');
+    reserved(r).replace(static_cast<std::size_t>(level - 1) * kSlot, kSlot, slot);
 }
 
 bool matches(const LandlordRecord& r, int level, const std::string& typed) {

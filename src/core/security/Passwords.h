@@ -1,8 +1,10 @@
 #pragma once
 // The two passwords of a company. They are never kept in the clear: each is stored as a salted
-// password hash in the reserved bytes of the configuration record, and the record's two
-// password fields stay blank. A record that still holds passwords in the clear (from another
-// installation) is accepted, and its passwords move to hashes the next time it is written.
+// password hash in the reserved bytes of the configuration record, marked and with its length,
+// and the record's two password fields stay blank. Reserved bytes without such a hash (the
+// blanks or NULs of the earlier program) hold no password: the record's passwords are then the
+// fields in the clear, as the earlier program stored them, and they move to hashes the next
+// time the record is written.
 #include <string>
 
 #include "core/records/LandlordRecord.h"

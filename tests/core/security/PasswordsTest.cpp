@@ -59,3 +59,36 @@ TEST(Passwords, ClearPasswordsFromAnotherInstallationMoveToHashesWhenWritten) {
     EXPECT_TRUE(passwords::isLevel2(back, "xyz"));
     EXPECT_FALSE(passwords::isLevel1(back, "xyz"));
 }
+
+TEST(Passwords, ReservedBytesWithoutAWellFormedHashLeaveTheClearPasswordsOfTheEarlierProgram) {
+    // The earlier program left its reserved bytes blank, or NUL, and kept its passwords in the
+    // clear; only a slot of this program's own form holds a hash.
+    const std::string blanks(552, ' ');
+    const std::string markerThenBlanks = "KPW1" + std::string(548, ' ');
+    const std::string markerWithALengthTooLong = std::string("KPW1") + char(97) + "$argon2id$" + std::string(537, ' ');
+    for (const std::string& spare : {blanks, std::string(552, '\0'), markerThenBlanks, markerWithALengthTooLong}) {
+        SCOPED_TRACE(spare.substr(0, 12));
+        LandlordRecord r = defaultLandlordRecord("\\x");
+        r.SpareTable.bytes = spare;
+        r.PasswordOn = -1;
+        r.PasswordLevel1 = "abc";
+        r.PasswordLevel2 = "xyz";
+        const LandlordRecord back = decodeRecord<LandlordRecord>(encodeRecord(r));
+        EXPECT_TRUE(passwords::isLevel1(back, "abc"));
+        EXPECT_TRUE(passwords::isLevel2(back, "xyz"));
+        EXPECT_FALSE(passwords::isLevel1(back, ""));
+
+        // Written again, the passwords are hashes and the clear fields blank.
+        TempFolder dir;
+        DataStore store(dir.path());
+        LandlordFile file(store);
+        file.write(back);
+        const std::string bytes = readBytes(dir / "landlord.dat");
+        EXPECT_EQ(bytes.substr(1558, 12), std::string(12, ' '));
+        EXPECT_EQ(bytes.find("abc"), std::string::npos);
+        const LandlordRecord hashed = file.read();
+        EXPECT_TRUE(passwords::isLevel1(hashed, "abc"));
+        EXPECT_TRUE(passwords::isLevel2(hashed, "xyz"));
+        EXPECT_FALSE(passwords::isLevel1(hashed, "xyz"));
+    }
+}
