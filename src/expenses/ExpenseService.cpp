@@ -9,6 +9,7 @@
 #include "core/records/RecordCodec.h"
 #include "core/text/DateText.h"
 #include "core/text/Numbers.h"
+#include "core/text/TextCheck.h"
 #include "core/text/Utf8.h"
 
 namespace kestrane {
@@ -241,6 +242,10 @@ std::vector<std::string> ExpenseService::propertyIds() {
     PropertyFile file(store_);
     file.open();
     return file.trimmedColumn(&PropertyRecord::PropertyId);
+}
+
+std::optional<std::string> expenseTextProblem(const ExpenseEntry& entry) {
+    return firstTextProblem({{"Property ID", entry.propertyId}, {"Description", entry.description}, {"Supplier", entry.supplier}});
 }
 
 }  // namespace kestrane

@@ -4,6 +4,7 @@
 #include "core/files/LedgerFile.h"
 #include "core/records/Fields.h"
 #include "core/text/Numbers.h"
+#include "core/text/TextCheck.h"
 #include "property/PropertyService.h"
 
 namespace kestrane {
@@ -300,6 +301,12 @@ void PropertyHistoryFrm::switchPeriod() {
 void PropertyHistoryFrm::save() {
     logEntry("SaveInfo");
     const bool editing = !cover.visible() && current_ > 0;
+    // Refused, the line stays open with what was typed.
+    if (editing && boxRefused(firstTextProblem({{propIdLabel.boxName(), propId.text()},
+                                                {tenantIdLabel.boxName(), tenantId.text()},
+                                                {descriptionLabel.boxName(), description.text()},
+                                                {refLabel.boxName(), ref.text()}})))
+        return;
     setCovered(true);
     editor.setCaption(instruction());
     description.setLocked(false);

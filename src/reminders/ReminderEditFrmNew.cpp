@@ -88,6 +88,7 @@ void ReminderEditFrmNew::save() {
         tell("Illegal or No Date entered");
         return;
     }
+    if (boxRefused(reminderTextProblem(message.text(), property.text()))) return;
     ReminderRecord r = editing_;
     r.ReminderDate = oleDate(date.value());
     r.ReminderText = trimmed(message.text());
