@@ -174,8 +174,8 @@ ConfigureFrm::ConfigureFrm(App& a)
 }
 
 void ConfigureFrm::bindFields() {
-    bindings_.text(txtBillDesc, &R::BillTitle)
-        .text(TxtBillingPeriod, &R::BillPeriodHeading)
+    bindings_.text(txtBillDesc, &R::BillTitle).named(lblBillDesc)
+        .text(TxtBillingPeriod, &R::BillPeriodHeading).named(lblBillingPeriod)
         .row([this] { return cboPeriods.text(); },
              [this](const std::string& t) { cboPeriods.setListIndex(cboPeriods.findItem(t)); },
              [](const R& r) {
@@ -190,14 +190,15 @@ void ConfigureFrm::bindFields() {
                  return std::string(session.dateForm.order() == DateOrder::MonthDayYear ? "mm/dd/yy" : "dd/mm/yy");
              },
              [](R& r, const std::string& t) { r.DateFormat = t == "dd/mm/yy" ? "aus" : "usa"; }, nullptr)
-        .text(TxtMoneySymbol, &R::MoneySymbol)
-        .text(TaxDescTxt, &R::TaxDescription, 5)
+        .text(TxtMoneySymbol, &R::MoneySymbol).named(lblMoneySymbol)
+        .text(TaxDescTxt, &R::TaxDescription, 5).named(lblTaxDesc)
         .check(cbPWord, &R::PasswordOn)
         .check(PostImmediateChk, &R::PostReceiptsNow, "yes", "no")
         .check(PrintReceiptChk, &R::AlwaysPrintReceipts, "yes", "no")
         .box(DirListBox1, [](const R& r) { return shownFolder(r.DestinationBackupFolder); },
              [](R& r, const std::string& t) { r.DestinationBackupFolder = storedFolder(t); },
              [](const R& r, const std::string& t) { return trimmed(r.DestinationBackupFolder) != storedFolder(t); })
+        .named("backup folder")
         .check(DontBackupChk, &R::NoBackupOnExit)
         .row([this] { return std::string(AutoBackupOpt[0].value() ? "1" : "0"); },
              [this](const std::string& t) { AutoBackupOpt[t == "1" ? 0 : 1].setValue(true); },
@@ -211,9 +212,11 @@ void ConfigureFrm::bindFields() {
         .box(DirDirectory, [](const R& r) { return shownFolder(r.LogoFolder); },
              [](R& r, const std::string& t) { r.LogoFolder = storedFolder(t); },
              [](const R& r, const std::string& t) { return trimmed(r.LogoFolder) != storedFolder(t); })
+        .named("logo folder")
         .row([this] { return LogoNameLbl.caption(); }, [this](const std::string& t) { LogoNameLbl.setCaption(t); },
              [](const R& r) { return trimmed(r.LogoFile); }, [](R& r, const std::string& t) { r.LogoFile = trimmed(t); },
              [](const R& r, const std::string& t) { return trimmed(r.LogoFile) != trimmed(t); })
+        .named("logo file")
         .check(BillingCb, &R::ProtectBilling)
         .check(ReceiptsCb, &R::ProtectReceipts)
         .check(LedgerCb, &R::ProtectLedger)
@@ -223,11 +226,11 @@ void ConfigureFrm::bindFields() {
         .check(PropertiesCb, [](const R& r) { return r.editingProtected(); },
                [](R& r, bool on) { r.ProtectEditing.fill(on ? std::int16_t{-1} : std::int16_t{0}); });
 
-    headings_.text(LandlordName, &R::HeadingName)
-        .text(LandlordAddr, &R::HeadingAddress)
-        .text(LandlordOther1, &R::HeadingOther1)
-        .text(LandlordOther2, &R::HeadingOther2)
-        .text(LandlordOther3, &R::HeadingOther3);
+    headings_.text(LandlordName, &R::HeadingName).named(lblName)
+        .text(LandlordAddr, &R::HeadingAddress).named(lblAddress)
+        .text(LandlordOther1, &R::HeadingOther1).named("Other 1")
+        .text(LandlordOther2, &R::HeadingOther2).named("Other 2")
+        .text(LandlordOther3, &R::HeadingOther3).named("Other 3");
 }
 
 void ConfigureFrm::Form_Load() {
@@ -307,6 +310,7 @@ bool ConfigureFrm::writeRecord(std::string_view routine) {
 }
 
 void ConfigureFrm::saveHeadings() {
+    if (boxRefused(headings_.textProblem())) return;
     headings_.save(record_);
     storeFonts(0, kBillTitle - 1);
     writeRecord("SaveCmd2_Click");
@@ -396,6 +400,8 @@ bool ConfigureFrm::fits(const std::string& stored, std::string R::*field, const 
 }
 
 void ConfigureFrm::CmdApply_Click() {
+    // Text the record cannot hold stops Apply before anything is written.
+    if (boxRefused(headings_.textProblem()) || boxRefused(bindings_.textProblem())) return;
     // 1. The heading lines are written whatever the checks below say.
     saveHeadings();
     // The checks stop Apply before anything else changes.

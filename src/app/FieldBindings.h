@@ -2,7 +2,8 @@
 // The boxes of a window or tab that edits a record, in one table: each row names a box, how
 // the record's field is shown in it, how the box's text goes back into the record, and how a
 // change is recognised. Filling the boxes, saving them and the change check ("Save Changes ?")
-// all come from the one table; rows without a box take part in the change check only.
+// all come from the one table; rows without a box take part in the change check only. Before
+// a save, `textProblem` checks every box's text against what the record's file can hold.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -14,9 +15,11 @@
 #include "core/text/NumberCheck.h"
 #include "core/text/NumberEntry.h"
 #include "core/text/Numbers.h"
+#include "core/text/TextCheck.h"
 #include "forms/CheckBox.h"
 #include "forms/ComboBox.h"
 #include "forms/ControlArray.h"
+#include "forms/Label.h"
 #include "forms/OptionButton.h"
 #include "forms/TextBox.h"
 
@@ -51,8 +54,24 @@ public:
     // keeps the box out of the change check.
     template <class Box>
     FieldBindings& box(Box& b, Shown shown, Store store, Differs differs) {
-        return row([&b] { return b.text(); }, [&b](const std::string& t) { b.setText(t); }, std::move(shown),
-                   std::move(store), std::move(differs));
+        row([&b] { return b.text(); }, [&b](const std::string& t) { b.setText(t); }, std::move(shown), std::move(store),
+            std::move(differs));
+        return named(b.name());
+    }
+    // Names the box of the last row in the message that refuses its text: by the label the
+    // person reads beside it, or by a name when it has none. A box not named is named by its key.
+    FieldBindings& named(const forms::Label& label) {
+        rows_.back().name = [&label] { return label.boxName(); };
+        return *this;
+    }
+    FieldBindings& named(std::string name) {
+        rows_.back().name = [name] { return name; };
+        return *this;
+    }
+    // The field of the last row takes line breaks; every other field is one line.
+    FieldBindings& severalLines() {
+        rows_.back().lines = TextLines::Several;
+        return *this;
     }
     // A box that takes an amount, a percentage or a count: filled and saved by `shown` and
     // `store`, and refused before a save (refusal()) when its text breaks `rule`; `name` names
@@ -82,7 +101,13 @@ public:
     // A control whose state is read and set as a text by `get` and `set`.
     FieldBindings& row(std::function<std::string()> get, std::function<void(const std::string&)> set, Shown shown,
                        Store store, Differs differs) {
-        rows_.push_back(Row{std::move(get), std::move(set), std::move(shown), std::move(store), std::move(differs)});
+        Row r;
+        r.boxText = std::move(get);
+        r.setBoxText = std::move(set);
+        r.shown = std::move(shown);
+        r.store = std::move(store);
+        r.differs = std::move(differs);
+        rows_.push_back(std::move(r));
         return *this;
     }
     // A check box of a switch: ticked exactly when the switch is set; saved as -1 or 0.
@@ -139,7 +164,9 @@ public:
     }
     // A change-check row without a box (a rule that spans several controls).
     FieldBindings& compare(std::function<bool(const Record&)> differs) {
-        rows_.push_back(Row{{}, {}, {}, {}, [d = std::move(differs)](const Record& r, const std::string&) { return d(r); }});
+        Row r;
+        r.differs = [d = std::move(differs)](const Record& record, const std::string&) { return d(record); };
+        rows_.push_back(std::move(r));
         return *this;
     }
 
@@ -158,6 +185,14 @@ public:
             if (row.differs) out.push_back(row.differs(r, row.boxText ? row.boxText() : std::string()));
         return out;
     }
+    // The message for the first named box whose text the record's file cannot hold (a
+    // character outside Windows-1252, a line break in a one-line field), or nothing.
+    std::optional<std::string> textProblem() const {
+        for (const auto& row : rows_)
+            if (row.boxText && row.name)
+                if (auto problem = kestrane::textProblem(row.name(), row.boxText(), row.lines)) return problem;
+        return std::nullopt;
+    }
     int differences(const Record& r) const {
         int n = 0;
         for (bool d : differing(r)) n += d ? 1 : 0;
@@ -171,6 +206,8 @@ private:
         Shown shown;
         Store store;
         Differs differs;
+        std::function<std::string()> name;  // none: a row whose text is no record text
+        TextLines lines = TextLines::One;
     };
     struct Check {
         std::string name;

@@ -24,6 +24,11 @@ void Window::tellNotDone(const std::string& notDone, const std::string& why) {
     tell(notDone + "\n" + why, forms::MsgButtons::OK, forms::MsgIcon::Critical);
 }
 
+bool Window::boxRefused(const std::optional<std::string>& problem) {
+    if (problem) tell(*problem, forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
+    return problem.has_value();
+}
+
 bool Window::refused(bool denied) {
     if (denied) tell(AccessDenied);
     return denied;

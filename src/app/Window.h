@@ -2,6 +2,7 @@
 // The base of this program's window models: a form with the run it belongs to, and the few
 // things every window does (its entries in the event log, the error convention, a copy of the
 // configuration record).
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,9 @@ public:
     forms::MsgAnswer tell(const std::string& text, forms::MsgButtons buttons = forms::MsgButtons::OK,
                           forms::MsgIcon icon = forms::MsgIcon::None, int defaultButton = 1, const std::string& title = {});
     void tellNotDone(const std::string& notDone, const std::string& why);
+    // Shows the message that refuses a box before a save, when there is one; returns whether
+    // there was.
+    bool boxRefused(const std::optional<std::string>& problem);
     // Shows "Access Denied - PassWord Protected" when `denied`; returns `denied`.
     bool refused(bool denied);
     // A button that acts on the chosen line of a list, pressed while none is chosen: says what

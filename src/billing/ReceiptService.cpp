@@ -8,6 +8,7 @@
 #include "core/files/LedgerFile.h"
 #include "core/files/PropertyFile.h"
 #include "core/text/NumberEntry.h"
+#include "core/text/TextCheck.h"
 #include "core/text/Utf8.h"
 #include "core/text/NumberCheck.h"
 #include "core/files/TenantFile.h"
@@ -171,6 +172,7 @@ ReceiptResult ReceiptService::post(const ReceiptEntry& entry, std::string_view r
         window_.tell(*problem, forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
         return {ReceiptOutcome::Refused, {}};
     }
+    if (window_.boxRefused(textProblem("Reference", entry.reference))) return {ReceiptOutcome::Refused, {}};
     const Found found = findProperty(entry.propertyId, routine);
     const PropertyRecord* p = found.number ? &found.record : nullptr;
     if (!p || !showsAnything(BillingService(window_).tenants(routine), routine)) {

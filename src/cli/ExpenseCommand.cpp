@@ -73,10 +73,14 @@ int addExpense(const std::vector<std::string>& args, const Clock& clock, std::os
     CliBilling run(clock, err);
     if (!run.ready) return 1;
     try {
+        const ExpenseEntry entry{options->at("--property"), date, options->at("--description"), options->at("--supplier"),
+                                 options->at("--cost")};
+        if (const auto problem = expenseTextProblem(entry)) {
+            err << *problem << "\n";
+            return 1;
+        }
         ExpenseService expenses(run.session.store, run.session.dateForm);
-        const int n = expenses.save(static_cast<int>(expenses.all().size()) + 1,
-                                    {options->at("--property"), date, options->at("--description"),
-                                     options->at("--supplier"), options->at("--cost")});
+        const int n = expenses.save(static_cast<int>(expenses.all().size()) + 1, entry);
         out << "Expense " << n << " saved\n";
     } catch (const FileError& e) {
         err << "The expense was not saved: " << e.what() << "\n";

@@ -52,6 +52,11 @@ int addReminder(const std::vector<std::string>& args, const Clock& clock, std::o
         err << "--text holds at most 80 characters\n";
         return 2;
     }
+    const std::string property = options->contains("--property") ? trimmed(options->at("--property")) : "";
+    if (const auto problem = reminderTextProblem(text, property)) {
+        err << *problem << "\n";
+        return 1;
+    }
     CliBilling run(clock, err);
     if (!run.ready) return 1;
     ReminderRecord r;
@@ -59,7 +64,7 @@ int addReminder(const std::vector<std::string>& args, const Clock& clock, std::o
     r.ReminderText = text;
     r.DaysAhead = static_cast<std::int16_t>(*ahead);
     r.RepeatKind = repeats.at(options->at("--repeat"));
-    r.ReminderProperty = options->contains("--property") ? trimmed(options->at("--property")) : "";
+    r.ReminderProperty = property;
     try {
         ReminderService reminders(run.session.store);
         const int n = reminders.save(static_cast<int>(reminders.all().size()) + 1, r);

@@ -11,6 +11,7 @@
 #include "core/text/DateText.h"
 #include "core/text/NumberEntry.h"
 #include "core/text/Numbers.h"
+#include "core/text/TextCheck.h"
 #include "core/text/Utf8.h"
 
 namespace kestrane {
@@ -264,6 +265,10 @@ std::vector<std::string> ExpenseService::propertyIds() {
     PropertyFile file(store_);
     file.open();
     return file.trimmedColumn(&PropertyRecord::PropertyId);
+}
+
+std::optional<std::string> expenseTextProblem(const ExpenseEntry& entry) {
+    return firstTextProblem({{"Property ID", entry.propertyId}, {"Description", entry.description}, {"Supplier", entry.supplier}});
 }
 
 }  // namespace kestrane

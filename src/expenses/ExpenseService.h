@@ -53,6 +53,10 @@ struct ExpenseEntry {
     std::string cost;  // as typed and checked ("1,200.50"), rounded to cents
 };
 
+// The message that refuses an expense whose texts its files cannot hold (the boxes named as
+// the expenses window names them), or nothing.
+std::optional<std::string> expenseTextProblem(const ExpenseEntry& entry);
+
 class ExpenseService {
 public:
     ExpenseService(DataStore& store, const ShortDateForm& form) : store_(store), form_(form) {}

@@ -259,6 +259,7 @@ void ExpensesFrm::save() {
     }
     if (!propertyConfirmed()) return;
     ExpenseEntry entry{propertyId.text(), date.value(), expense.text(), payTo.text(), cost.text()};
+    if (boxRefused(expenseTextProblem(entry))) return;
     int placed = 0;
     // Each step of the save is tried once more by the service before it gives up.
     if (!step("cmdSave_Click", [&] { placed = expenses_.save(current_, entry); })) {

@@ -1,6 +1,7 @@
 #include "expenses/VendorList.h"
 
 #include "core/records/Fields.h"
+#include "core/text/TextCheck.h"
 
 namespace kestrane {
 
@@ -80,6 +81,12 @@ void VendorList::save() {
         tell("Type the supplier's name first.");
         return;
     }
+    if (boxRefused(firstTextProblem({{vendorLabel.boxName(), vendor.text()},
+                                     {contactLabel.boxName(), contact.text()},
+                                     {phoneLabel.boxName(), phone.text()},
+                                     {faxLabel.boxName(), fax.text()},
+                                     {descLabel.boxName(), desc.text()}})))
+        return;
     SupplierRecord s;
     s.SupplierName = vendor.text();
     s.Contact = contact.text();

@@ -1,5 +1,7 @@
 #pragma once
 // A label. Change is raised when its caption changes.
+#include <string>
+
 #include "forms/Control.h"
 
 namespace kestrane::forms {
@@ -7,6 +9,10 @@ namespace kestrane::forms {
 class Label : public Control {
 public:
     using Control::Control;
+
+    // The caption as the name of the box it labels in a message: without its access-key
+    // marks and a closing ".", ":" or blanks ("Lease &Start Date" gives "Lease Start Date").
+    std::string boxName() const;
 
 private:
     void captionChanged() override { raise(onChange); }

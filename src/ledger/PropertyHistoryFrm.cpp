@@ -5,6 +5,7 @@
 #include "core/records/Fields.h"
 #include "core/text/NumberCheck.h"
 #include "core/text/Numbers.h"
+#include "core/text/TextCheck.h"
 #include "property/PropertyService.h"
 
 namespace kestrane {
@@ -304,6 +305,12 @@ void PropertyHistoryFrm::switchPeriod() {
 void PropertyHistoryFrm::save() {
     logEntry("SaveInfo");
     const bool editing = !cover.visible() && current_ > 0;
+    // Refused, the line stays open with what was typed.
+    if (editing && boxRefused(firstTextProblem({{propIdLabel.boxName(), propId.text()},
+                                                {tenantIdLabel.boxName(), tenantId.text()},
+                                                {descriptionLabel.boxName(), description.text()},
+                                                {refLabel.boxName(), ref.text()}})))
+        return;
     // Amounts that are not plain numbers are refused, never read as their leading digits; the
     // editor stays open with the text as typed.
     if (editing) {

@@ -26,6 +26,7 @@ ChargesTab::ChargesTab(Window& window, PropertyTabHost& host) : form(window), w_
         auto differs = [slot](const PropertyRecord& r, const std::string& t) { return t != trimmed(r.ChargeDesc[slot]); };
         if (slot <= 3) bindings_.box(*permanent_[slot - 1], shown, store, differs);
         else bindings_.box(*oneTime_[slot - 4], shown, store, differs);
+        bindings_.named("Description of charge " + std::to_string(slot));
     }
     for (auto PropertyRecord::*column : {&PropertyRecord::ChargeAmount, &PropertyRecord::ChargeTaxPct}) {
         const auto& boxes = column == &PropertyRecord::ChargeAmount ? amounts_ : percents_;
@@ -137,7 +138,7 @@ bool ChargesTab::save() {
     }
     const int n = host_.shownProperty(PropertyTabHost::TabCharges);
     if (n <= 0) return false;
-    if (boxesRefused()) return false;
+    if (boxesRefused() || w_.boxRefused(bindings_.textProblem())) return false;
     auto fresh = host_.properties().readToChange(n, kSave);
     if (!fresh) return false;
     PropertyRecord r = *fresh;

@@ -12,13 +12,13 @@ using Tab = PropertyTabHost::Tab;
 
 DetailsTab::DetailsTab(Window& window, PropertyTabHost& host)
     : form(window), picture(window, host, *this), w_(window), host_(host) {
-    bindings_.text(code, &PropertyRecord::PropertyId)
-        .text(tenantCode, &PropertyRecord::TenantCode, CodeLength)
-        .text(propertyName, &PropertyRecord::PropertyName)
-        .text(address1, &PropertyRecord::Address1)
-        .text(address2, &PropertyRecord::Address2)
-        .text(address3, &PropertyRecord::Address3)
-        .uncompared(description, &PropertyRecord::PropertyDescription);
+    bindings_.text(code, &PropertyRecord::PropertyId).named(codeLabel)
+        .text(tenantCode, &PropertyRecord::TenantCode, CodeLength).named(fieldLabels[6])
+        .text(propertyName, &PropertyRecord::PropertyName).named(fieldLabels[2])
+        .text(address1, &PropertyRecord::Address1).named(fieldLabels[3])
+        .text(address2, &PropertyRecord::Address2).named(fieldLabels[4])
+        .text(address3, &PropertyRecord::Address3).named(fieldLabels[5])
+        .uncompared(description, &PropertyRecord::PropertyDescription).named(fieldLabels[7]).severalLines();
     code.setToolTip(
         "The Property ID can be any code as long as it commences with a letter. It is used only for internal sorting.");
     propertyName.setToolTip("Property Description (eg:Unit 1)");
@@ -81,8 +81,14 @@ void DetailsTab::fill() {
 
 void DetailsTab::showTenantName(const std::string& tenant) { tenantName.setCaption(host_.properties().tenantName(tenant)); }
 
+bool DetailsTab::textRefused() {
+    // Codes are compared as they will be stored, so text the file cannot hold goes first.
+    return w_.boxRefused(bindings_.textProblem()) || w_.boxRefused(textProblem("Picture", picturePath));
+}
+
 bool DetailsTab::save() {
     auto& current = w_.session.properties;
+    if (textRefused()) return false;
     if (trimmed(tenantCode.text()).empty()) {
         w_.tell("No Tenant Code Entered. This can be done later, after Tenant info is entered....", MsgButtons::OK,
                 MsgIcon::Question);
@@ -158,6 +164,7 @@ void DetailsTab::moveRentalComments(int property, const std::string& oldName, co
 }
 
 bool DetailsTab::saveThroughPicture() {
+    if (textRefused()) return false;
     const int target = savedInto();
     const std::string typedCode = trimmed(code.text());
     const std::string typedTenant = trimmed(tenantCode.text());

@@ -67,6 +67,8 @@ public:
     std::string picturePath;
 
 private:
+    // Tells the person and returns true when a box holds text the record cannot.
+    bool textRefused();
     void showTenantName(const std::string& tenant);
     void codeChosen();
     void codeChanged();

@@ -1,5 +1,6 @@
 #include "property/GlobalEditFrm.h"
 
+#include "core/text/TextCheck.h"
 #include "property/GlobalMessage.h"
 #include "property/GlobalMessageAwareFrm.h"
 
@@ -24,6 +25,7 @@ void GlobalEditFrm::Form_Load() {
 }
 
 void GlobalEditFrm::saveMessage() {
+    if (boxRefused(textProblem(messageLabel.boxName(), message.text()))) return;
     if (changeStep("cmdSave_Click", "The message was not saved; Global.dat is as it was.",
                    [&] { writeGlobalMessage(session.store, message.text()); }))
         showInAnnouncement(message.text());

@@ -1,5 +1,7 @@
 #include "property/InfoPairsWindow.h"
 
+#include "core/text/TextCheck.h"
+
 namespace kestrane {
 
 InfoPairsWindow::InfoPairsWindow(App& a, std::string name, const char* ownerKey, const std::string& caption,
@@ -15,7 +17,14 @@ InfoPairsWindow::InfoPairsWindow(App& a, std::string name, const char* ownerKey,
     saveButton.setCaption("Save");
     exitButton.setCaption("Exit");
     exitButton.setCancel(true);
-    saveButton.onClick = [this] { saveInfo(); };
+    saveButton.onClick = [this] {
+        std::vector<TextCheck> checks;
+        for (int i = 0; i < Rows; ++i) {
+            checks.push_back({"Description " + std::to_string(i + 1), labels[i].text()});
+            checks.push_back({"Data " + std::to_string(i + 1), data[i].text()});
+        }
+        if (!boxRefused(firstTextProblem(checks))) saveInfo();
+    };
     exitButton.onClick = [this] { unload(); };
 }
 

@@ -23,14 +23,15 @@ bool textDiffers(const std::string& field, const std::string& box) { return trim
 RentalTab::RentalTab(Window& window, PropertyTabHost& host) : form(window), w_(window), host_(host) {
     // The change check asks in this order; the late fee's boxes one question each: the tick,
     // the amount (or the switch when no rule is chosen), then the period or the day.
-    bindings_.text(leaseStart, &PropertyRecord::LeaseStart)
-        .text(leaseEnd, &PropertyRecord::LeaseEnd)
-        .text(reviewDate, &PropertyRecord::ReviewDate)
-        .text(paymentDue, &PropertyRecord::PaymentDue, 17)
+    bindings_.text(leaseStart, &PropertyRecord::LeaseStart).named(leaseStartLabel)
+        .text(leaseEnd, &PropertyRecord::LeaseEnd).named(leaseEndLabel)
+        .text(reviewDate, &PropertyRecord::ReviewDate).named(reviewLabel)
+        .text(paymentDue, &PropertyRecord::PaymentDue, 17).named(paymentDueLabel)
         .box(
             commencingRent, [](const PropertyRecord& r) { return formatted(r.CommencingRent, "#####.00"); },
             [](PropertyRecord& r, const std::string& t) { r.CommencingRent = storedNumberText(t); },
             [](const PropertyRecord& r, const std::string& t) { return amountDiffers(r.CommencingRent, t); })
+        .named(rentLabel)
         .compare([this](const PropertyRecord& r) { return (lateFeeWanted.value() == 1) != (r.LateFeeEnabled != 0); })
         .compare([this](const PropertyRecord& r) {
             if (lateFeeWanted.value() != 1) return r.LateFeeEnabled == -1;
@@ -46,7 +47,8 @@ RentalTab::RentalTab(Window& window, PropertyTabHost& host) : form(window), w_(w
         })
         .box(
             propertyMessage, [](const PropertyRecord& r) { return trimmed(r.PropertyMessage); },
-            [](PropertyRecord& r, const std::string& t) { r.PropertyMessage = t; }, nullptr);
+            [](PropertyRecord& r, const std::string& t) { r.PropertyMessage = t; }, nullptr)
+        .named(propertyMessageLabel);
     commencingRent.setMaxLength(static_cast<int>(fieldWidth(&PropertyRecord::CommencingRent)));
     for (forms::TextBox* box : {&periodicAmount, &dueDayAmount})
         box->setMaxLength(static_cast<int>(fieldWidth(&PropertyRecord::LateFeeAmount)));
@@ -276,6 +278,9 @@ void RentalTab::saveLateFee(PropertyRecord& r) {
 bool RentalTab::save() {
     const int n = host_.shownProperty(PropertyTabHost::TabRental);
     if (n <= 0) return false;
+    if (w_.boxRefused(bindings_.textProblem()) ||
+        w_.boxRefused(textProblem(commentsLabel.boxName(), comments.text(), TextLines::Several)))
+        return false;
     if (boxesRefused()) return false;
     auto fresh = host_.properties().readToChange(n, saveButton.routine("Click"));
     if (!fresh) return false;

@@ -18,18 +18,18 @@ using forms::MsgIcon;
 TenantFrm::TenantFrm(App& a) : Window(a, "TenantFrm") {
     setCaption("Tenants");
     setSize(760, 560);
-    bindings_.text(code, &TenantRecord::TenantCode)
-        .text(name, &TenantRecord::TenantName)
-        .text(address1, &TenantRecord::Address1)
-        .text(address2, &TenantRecord::Address2)
-        .text(address3, &TenantRecord::Address3)
-        .text(postcode, &TenantRecord::Postcode)
-        .text(phone, &TenantRecord::Phone)
-        .text(mobile, &TenantRecord::Mobile)
-        .text(contact, &TenantRecord::Contact)
-        .text(contactPhone, &TenantRecord::ContactPhone)
-        .text(fax, &TenantRecord::Fax)
-        .text(bond, &TenantRecord::Bond);
+    bindings_.text(code, &TenantRecord::TenantCode).named(codeLabel)
+        .text(name, &TenantRecord::TenantName).named(nameLabel)
+        .text(address1, &TenantRecord::Address1).named(address1Label)
+        .text(address2, &TenantRecord::Address2).named(address2Label)
+        .text(address3, &TenantRecord::Address3).named(address3Label)
+        .text(postcode, &TenantRecord::Postcode).named(postcodeLabel)
+        .text(phone, &TenantRecord::Phone).named(phoneLabel)
+        .text(mobile, &TenantRecord::Mobile).named(mobileLabel)
+        .text(contact, &TenantRecord::Contact).named(contactLabel)
+        .text(contactPhone, &TenantRecord::ContactPhone).named(contactPhoneLabel)
+        .text(fax, &TenantRecord::Fax).named(faxLabel)
+        .text(bond, &TenantRecord::Bond).named(bondLabel);
 
     codeLabel.setCaption("Tenant Code");
     code.setToolTip("Tenant Code cannot be changed. Delete this Tenant or Add a new Tenant.");
@@ -285,6 +285,10 @@ bool TenantFrm::save() {
     showing_ = true;
     code.setText(std::string(utf8::left(code.text(), CodeLength)));
     showing_ = false;
+    // Codes are compared as they will be stored, so text the file cannot hold goes first.
+    if (boxRefused(bindings_.textProblem()) ||
+        boxRefused(textProblem(commentsLabel.boxName(), comments.text(), TextLines::Several)))
+        return false;
     if (boxesRefused()) return false;
     if (current.count == 0) setAdding(true);
     // A refused save leaves the boxes as typed (and an add going on).

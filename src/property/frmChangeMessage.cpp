@@ -1,5 +1,6 @@
 #include "property/frmChangeMessage.h"
 
+#include "core/text/TextCheck.h"
 #include "property/PropertyEditFrm.h"
 
 namespace kestrane {
@@ -51,6 +52,7 @@ void frmChangeMessage::propertyChosen() {
 }
 
 void frmChangeMessage::saveMessage() {
+    if (boxRefused(textProblem(messageLabel.boxName(), message.text()))) return;
     const int n = properties_.findByCode(propertyCode.text(), "cmdSave_Click");
     if (n == 0) return;
     auto r = properties_.readToChange(n, "cmdSave_Click");

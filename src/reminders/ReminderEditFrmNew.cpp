@@ -84,6 +84,7 @@ void ReminderEditFrmNew::save() {
         tell("Illegal or No Date entered");
         return;
     }
+    if (boxRefused(reminderTextProblem(message.text(), property.text()))) return;
     // Days that are not a whole number the record holds are refused; the window stays open.
     if (const auto problem = numberProblem(daysLabel.caption(), daysAhead.text(), kDaysAhead)) {
         tell(*problem, forms::MsgButtons::OK, forms::MsgIcon::Exclamation);

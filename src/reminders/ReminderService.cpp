@@ -7,6 +7,7 @@
 #include "core/files/ReminderFile.h"
 #include "core/text/Columns.h"
 #include "core/text/DateText.h"
+#include "core/text/TextCheck.h"
 #include "core/text/Utf8.h"
 
 namespace kestrane {
@@ -79,6 +80,10 @@ std::string ReminderService::propertyCode(int n) {
     file.open();
     if (n < 1 || n > file.count()) return "";
     return trimmed(file.read(n).PropertyId);
+}
+
+std::optional<std::string> reminderTextProblem(const std::string& message, const std::string& property) {
+    return firstTextProblem({{"Reminder Message", message}, {"Property", property}});
 }
 
 }  // namespace kestrane

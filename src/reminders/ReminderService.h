@@ -2,6 +2,7 @@
 // The reminders as their windows keep them: the list lines, a reminder saved or deleted, the
 // sort, and the property codes a reminder may name. Errors are thrown as FileError; a rewrite
 // of reminder.dat leaves the old file whole when it fails.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ enum class ReminderSortKey { YearMonth, MonthDay };
 
 // The line of the reminder list for one reminder.
 std::string reminderListLine(const ReminderRecord& reminder, const ShortDateForm& form);
+
+// The message that refuses a reminder whose message or property reminder.dat cannot hold (the
+// boxes named as the edit window names them), or nothing. The message is one line: the list
+// lines hold it in a column.
+std::optional<std::string> reminderTextProblem(const std::string& message, const std::string& property);
 
 class ReminderService {
 public:

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "admin/ConfigMessagefrm.h"
 #include "admin/ConfigureFrm.h"
@@ -311,3 +312,41 @@ TEST_F(FirstRunScreen, TheFirstRunOpensTheConfigurationScreenWithItsMessage) {
 }
 
 }  // namespace
+
+TEST_F(Configuration, TextTheRecordCannotHoldIsRefusedNamingTheBoxAndNothingIsWritten) {
+    const std::string cannotStore =
+        "a character the data files cannot store. Type it another way or leave it out. Nothing was saved.";
+    struct Case {
+        std::function<void(ConfigureFrm&)> person;
+        std::string message;
+    } cases[] = {
+        {[](ConfigureFrm& c) { c.txtBillDesc.setTextFromUser("Rent \u0141"); },
+         "The box \"Bill Description\" holds \"\u0141\" (U+0141), " + cannotStore},
+        {[](ConfigureFrm& c) { c.TxtMoneySymbol.setTextFromUser("\u20BD"); },
+         "The box \"Money Symbol\" holds \"\u20BD\" (U+20BD), " + cannotStore},
+        {[](ConfigureFrm& c) { c.TaxDescTxt.setText("V\r\nAT"); },
+         "The box \"Tax Description\" holds a line break, but it takes one line only. Nothing was saved."},
+        {[this](ConfigureFrm& c) {
+             ui.folders.answers.push_back("/srv/Kopie \u017B");
+             c.cmdBackupFolder.click();
+         },
+         "The box \"backup folder\" holds \"\u017B\" (U+017B), " + cannotStore},
+        {[](ConfigureFrm& c) {
+             c.ManagerCmd.click();
+             c.LandlordOther1.setText("\u65E5\u672C");
+             c.ExitCmd.click();
+         },
+         "The box \"Other 1\" holds \"\u65E5\" (U+65E5), " + cannotStore},
+    };
+    const std::string before = test::readBytes(myBus("landlord.dat"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        auto& screen = open();
+        ui.messages.asked.clear();
+        c.person(screen);
+        screen.CmdApply.click();
+        EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(test::readBytes(myBus("landlord.dat")), before);
+        screen.unload();
+    }
+}

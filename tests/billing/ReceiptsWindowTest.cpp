@@ -298,3 +298,29 @@ TEST_F(ReceiptsWindow, ACancelledPrinterDialogIsLoggedAndPrintsNothing) {
     EXPECT_TRUE(logHas("The printer dialog was cancelled"));
     EXPECT_EQ(ledger().size(), 2u);  // the receipt is entered all the same
 }
+
+TEST_F(ReceiptsWindow, AReferenceTheLedgerCannotHoldIsRefusedAndNothingIsPosted) {
+    const std::string before = test::readBytes(myBus("History.dat"));
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Przelew \u0141", "The box \"Reference\" holds \"\u0141\" (U+0141), a character the data files cannot store. "
+                           "Type it another way or leave it out. Nothing was saved."},
+        {"Cheque\r\n12", "The box \"Reference\" holds a line break, but it takes one line only. Nothing was saved."},
+    };
+    receipts([&](ReceiptsFrm& r) {
+        r.property.userSelect(1);
+        for (const auto& [reference, message] : cases) {
+            ui.messages.asked.clear();
+            r.reference.setTextFromUser(reference);
+            r.enterButton.click();
+            EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{message});
+            EXPECT_EQ(test::readBytes(myBus("History.dat")), before);
+        }
+        r.reference.setTextFromUser("\u20AC caf\u00E9");
+        r.enterButton.click();
+        r.exitButton.click();
+    });
+    const auto lines = ledger();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].Ref, "\u20AC caf\u00E9");
+    EXPECT_EQ(test::readBytes(myBus("History.dat")).find("\x80 caf\xE9"), HistoryRecord::kSize + 80);
+}

@@ -2,6 +2,8 @@
 // operations meet.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "core/files/SimpleFiles.h"
 #include "core/files/TextFile.h"
 #include "core/text/TextItems.h"
@@ -395,3 +397,61 @@ TEST_F(SupplierList, AddThenExitWritesNothing) {
 }
 
 }  // namespace
+
+namespace {
+const std::string kCannotStore =
+    "a character the data files cannot store. Type it another way or leave it out. Nothing was saved.";
+std::string lineBreak(const std::string& box) {
+    return "The box \"" + box + "\" holds a line break, but it takes one line only. Nothing was saved.";
+}
+}  // namespace
+
+TEST_F(ExpensesWindow, TextTheFilesCannotHoldIsRefusedAndNothingIsWritten) {
+    struct Case {
+        std::string property, description, supplier, message;
+    } cases[] = {
+        {"A\u0141", "Plumbing", "Joe Pipes", "The box \"Property ID\" holds \"\u0141\" (U+0141), " + kCannotStore},
+        {"A1", "Kocio\u0142", "Joe Pipes", "The box \"Description\" holds \"\u0142\" (U+0142), " + kCannotStore},
+        {"A1", "Pipe 6\u2033", "Joe Pipes", "The box \"Description\" holds \"\u2033\" (U+2033), " + kCannotStore},
+        {"A1", "Pipe\r\nfitting", "Joe Pipes", lineBreak("Description")},
+        {"A1", "Plumbing", "\u65E5 Co", "The box \"Supplier\" holds \"\u65E5\" (U+65E5), " + kCannotStore},
+    };
+    const auto files = [&] {
+        return std::vector<std::string>{test::readBytes(myBus("expenses.dat")), test::readBytes(myBus("expcodes.dat")),
+                                        test::readBytes(myBus("Supplier.dat"))};
+    };
+    const auto before = files();
+    auto& w = window();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        w.addButton.click();
+        w.propertyId.setText(c.property);
+        w.expense.setText(c.description);
+        w.payTo.setText(c.supplier);
+        w.cost.setText("10");
+        ui.messages.asked.clear();
+        w.saveButton.click();
+        EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(files(), before);
+        EXPECT_TRUE(w.adding());
+        w.cancelButton.click();
+    }
+}
+
+TEST_F(SupplierList, TextTheFileCannotHoldIsRefusedAndNothingIsWritten) {
+    const std::string before = test::readBytes(myBus("Supplier.dat"));
+    auto& v = vendors();
+    v.vendor.userSelect(v.vendor.findItem("Council"));
+    v.editButton.click();
+    for (const auto& [box, text, message] :
+         std::vector<std::tuple<forms::TextBox*, std::string, std::string>>{
+             {&v.contact, "Ann\r\nBob", lineBreak("Contact")},
+             {&v.desc, "\u0141\u00F3d\u017A office", "The box \"Description\" holds \"\u0141\" (U+0141), " + kCannotStore}}) {
+        box->setTextFromUser(text);
+        ui.messages.asked.clear();
+        v.saveButton.click();
+        EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{message});
+        EXPECT_EQ(test::readBytes(myBus("Supplier.dat")), before);
+        box->setTextFromUser("");
+    }
+}

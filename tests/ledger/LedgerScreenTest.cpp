@@ -537,3 +537,32 @@ TEST_F(LedgerScreen, TheMainWindowsLedgerButtonOpensTheScreen) {
 }
 
 }  // namespace
+
+TEST_F(LedgerScreen, TextTheLedgerCannotHoldIsRefusedAndTheLineStaysOpen) {
+    const std::string cannotStore =
+        "a character the data files cannot store. Type it another way or leave it out. Nothing was saved.";
+    struct Case {
+        forms::TextBox PropertyHistoryFrm::*box;
+        std::string text, message;
+    } cases[] = {
+        {&PropertyHistoryFrm::propId, "\u65E5", "The box \"Property ID\" holds \"\u65E5\" (U+65E5), " + cannotStore},
+        {&PropertyHistoryFrm::tenantId, "T\u017B", "The box \"Tenant ID\" holds \"\u017B\" (U+017B), " + cannotStore},
+        {&PropertyHistoryFrm::description, "Rent \u0141", "The box \"Description\" holds \"\u0141\" (U+0141), " + cannotStore},
+        {&PropertyHistoryFrm::ref, "CHQ\r\n2",
+         "The box \"Reference\" holds a line break, but it takes one line only. Nothing was saved."},
+    };
+    const std::string before = historyBytes();
+    auto& w = screen();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        choose(w.list, 1);
+        (w.*c.box).setText(c.text);
+        ui.messages.asked.clear();
+        w.saveButton.click();
+        EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(historyBytes(), before);
+        EXPECT_FALSE(w.cover.visible());
+        EXPECT_EQ((w.*c.box).text(), c.text);
+        w.cancelButton.click();
+    }
+}

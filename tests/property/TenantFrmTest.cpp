@@ -321,3 +321,43 @@ TEST_F(TenantEditor, TheMainWindowOpensTheEditorAndAnUnknownTenantCodeStartsAnAd
     EXPECT_EQ(codesOnFile().back(), "Z9");
     EXPECT_EQ(w.details.tenantName.caption(), "Zoe");
 }
+
+TEST_F(TenantEditor, TextTheFileCannotHoldIsRefusedNamingTheBoxAndTheCharacter) {
+    const std::string cannotStore = "a character the data files cannot store. Type it another way or leave it out. Nothing was saved.";
+    struct Case {
+        std::string code, name, address1, comments, message;
+    } cases[] = {
+        {"A\u0141", "Ann", "1 A St", "", "The box \"Tenant Code\" holds \"\u0141\" (U+0141), " + cannotStore},
+        {"A\u017B", "Ann", "1 A St", "", "The box \"Tenant Code\" holds \"\u017B\" (U+017B), " + cannotStore},
+        {"N1", "\u65E5\u672C", "1 A St", "", "The box \"Tenant Name\" holds \"\u65E5\" (U+65E5), " + cannotStore},
+        {"N1", "New", "1 A St\r\nBack door", "",
+         "The box \"Mail Address 1\" holds a line break, but it takes one line only. Nothing was saved."},
+        {"N1", "New", "1 A St", "Pays\r\nin \u0141\u00F3d\u017A", "The box \"Comments\" holds \"\u0141\" (U+0141), " + cannotStore},
+    };
+    const std::string before = tenantFile();
+    auto& f = open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        f.addButton.click();
+        type(f, c.code, c.name, c.address1);
+        f.comments.setTextFromUser(c.comments);
+        ui.messages.asked.clear();
+        f.saveButton.click();
+        EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(tenantFile(), before);
+        EXPECT_EQ(f.code.text(), c.code);  // the boxes stay as typed
+        f.cancelButton.click();
+    }
+
+    // The euro sign and accented letters are Windows-1252 characters: stored as their bytes,
+    // and the comments keep their line breaks.
+    f.addButton.click();
+    type(f, "CAFE", "Caf\u00E9 \u20AC");
+    f.comments.setTextFromUser("Pays\r\nby card");
+    ui.messages.asked.clear();
+    f.saveButton.click();
+    EXPECT_TRUE(ui.messages.asked.empty());
+    const std::string bytes = tenantFile().substr(3 * TenantRecord::kSize);
+    EXPECT_NE(bytes.find("Caf\xE9 \x80 "), std::string::npos);
+    EXPECT_EQ(showComments(session.store, TenantCommentsFile, "CAFE"), "Pays\r\nby card\r\n");
+}

@@ -231,3 +231,46 @@ TEST_F(ReminderWindows, ASuppressedReminderShowsAgainInItsNextPeriod) {
 }
 
 }  // namespace
+
+TEST_F(ReminderWindows, AMessageTheFileCannotHoldOrOnSeveralLinesIsRefused) {
+    const std::string cannotStore =
+        "a character the data files cannot store. Type it another way or leave it out. Nothing was saved.";
+    struct Case {
+        std::string message, property, refusal;
+    } cases[] = {
+        {"Renew\rthe lease", "A1",  // Enter breaks the line in the box
+         "The box \"Reminder Message\" holds a line break, but it takes one line only. Nothing was saved."},
+        {"Pay \u0141ukasz", "A1", "The box \"Reminder Message\" holds \"\u0141\" (U+0141), " + cannotStore},
+        {"\u65E5", "A1", "The box \"Reminder Message\" holds \"\u65E5\" (U+65E5), " + cannotStore},
+        {"Gutters", "A\u017B", "The box \"Property\" holds \"\u017B\" (U+017B), " + cannotStore},
+    };
+    writeRecords<ReminderRecord>("reminder.dat", {reminder(Date{2010, 3, 3}, ReminderRecord::EveryYear, 5, "Smoke alarms", "A1")});
+    const std::string before = test::readBytes(myBus("reminder.dat"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        ui.messages.asked.clear();
+        inList([&](ReminderViewFrm& w) {
+            ui.onModal<ReminderEditFrmNew>("ReminderEditFrmNew", [&](ReminderEditFrmNew& e) {
+                e.message.userType(c.message);
+                e.property.setTextFromUser(c.property);
+                e.saveButton.click();
+                EXPECT_TRUE(e.visible());  // still open with what was typed
+                e.cancelButton.click();
+            });
+            w.addButton.click();
+            w.exitButton.click();
+        });
+        EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{c.refusal});
+        EXPECT_EQ(test::readBytes(myBus("reminder.dat")), before);
+    }
+
+    inList([&](ReminderViewFrm& w) {
+        ui.onModal<ReminderEditFrmNew>("ReminderEditFrmNew", [](ReminderEditFrmNew& e) {
+            e.message.userType("\u20AC 5 for the caf\u00E9");
+            e.saveButton.click();
+        });
+        w.addButton.click();
+        w.exitButton.click();
+    });
+    EXPECT_EQ(test::readBytes(myBus("reminder.dat")).substr(ReminderRecord::kSize + 8, 16), "\x80 5 for the caf\xE9");
+}

@@ -36,7 +36,7 @@ void EventLog::write(const std::vector<std::string>& items) {
     std::vector<std::string> all = {time, form_.format(now.date)};
     all.insert(all.end(), items.begin(), items.end());
     try {
-        fsys::appendToFile(file_, utf8ToCp1252(zoned(all)) + "\r\n");
+        fsys::appendToFile(file_, utf8ToCp1252Lossy(zoned(all)) + "\r\n");
     } catch (const FileError&) {
         // A log that cannot be written is no reason to stop the operation it records.
     }

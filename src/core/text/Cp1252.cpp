@@ -88,7 +88,15 @@ std::string cp1252ToUtf8(std::string_view bytes) {
     return out;
 }
 
-std::string utf8ToCp1252(std::string_view text) {
+UnstorableText::UnstorableText(std::string character)
+    : std::runtime_error("The character \"" + character + "\" cannot be stored in the data files."),
+      character_(std::move(character)) {}
+
+namespace {
+// Calls `unstorable` with the UTF-8 of each character Windows-1252 cannot hold; it returns
+// the byte to write instead, or nothing to stop.
+template <class Unstorable>
+std::optional<std::string> encode(std::string_view text, Unstorable unstorable) {
     std::string out;
     out.reserve(text.size());
     std::size_t pos = 0;
@@ -100,10 +108,34 @@ std::string utf8ToCp1252(std::string_view text) {
             continue;
         }
         const int byte = encodeChar(c);
-        out += byte < 0 ? '?' : static_cast<char>(byte);
+        if (byte >= 0) {
+            out += static_cast<char>(byte);
+        } else {
+            const std::optional<char> instead = unstorable(std::string(text.substr(pos, length)));
+            if (!instead) return std::nullopt;
+            out += *instead;
+        }
         pos += length;
     }
     return out;
+}
+}  // namespace
+
+std::optional<std::string> unstorableCharacter(std::string_view text) {
+    std::optional<std::string> found;
+    encode(text, [&found](std::string character) -> std::optional<char> {
+        found = std::move(character);
+        return std::nullopt;
+    });
+    return found;
+}
+
+std::string utf8ToCp1252(std::string_view text) {
+    return *encode(text, [](std::string character) -> std::optional<char> { throw UnstorableText(std::move(character)); });
+}
+
+std::string utf8ToCp1252Lossy(std::string_view text) {
+    return *encode(text, [](const std::string&) -> std::optional<char> { return '?'; });
 }
 
 }  // namespace kestrane

@@ -39,19 +39,34 @@ TEST(Cp1252Test, BytesAndCharacters) {
     EXPECT_EQ(cp1252ToUtf8(std::string(3, '\0')), std::string(3, '\0'));
 }
 
-TEST(Cp1252Test, CharactersOutsideBecomeQuestionMarks) {
+TEST(Cp1252Test, CharactersOutsideAreRefusedAndNamed) {
     struct Case {
         const char* utf8;
-        const char* bytes;
+        const char* character;  // the first one Windows-1252 cannot hold
+        const char* logged;     // as the event log writes it
     };
     const Case cases[] = {
-        {"\u03A9", "?"},              // Greek capital omega
-        {"a\u20ACb\u4E2Dc", "a\x80" "b?c"},
-        {"\U0001F600", "?"},          // one character beyond the Basic Multilingual Plane
-        {"\u0080", "?"},              // a C1 control whose byte holds the euro sign
-        {"\u0100", "?"},
+        {"A\u0141", "\u0141", "A?"},                     // L with stroke
+        {"A\u017B", "\u017B", "A?"},                     // Z with dot above
+        {"\u65E5", "\u65E5", "?"},                       // CJK
+        {"\u03A9", "\u03A9", "?"},                       // Greek capital omega
+        {"a\u20ACb\u4E2Dc", "\u4E2D", "a\x80" "b?c"},
+        {"\U0001F600", "\U0001F600", "?"},               // beyond the Basic Multilingual Plane
+        {"\u0080", "\u0080", "?"},                       // a C1 control whose byte holds the euro sign
+        {"\u0100", "\u0100", "?"},
     };
-    for (const auto& c : cases) EXPECT_EQ(utf8ToCp1252(c.utf8), c.bytes) << c.utf8;
+    for (const auto& c : cases) {
+        EXPECT_EQ(unstorableCharacter(c.utf8), c.character) << c.utf8;
+        try {
+            utf8ToCp1252(c.utf8);
+            ADD_FAILURE() << c.utf8 << " was converted";
+        } catch (const UnstorableText& e) {
+            EXPECT_EQ(e.character(), c.character) << c.utf8;
+        }
+        EXPECT_EQ(utf8ToCp1252Lossy(c.utf8), c.logged) << c.utf8;
+    }
+    for (const char* held : {"caf\u00E9", "\u20AC 12", "\u0160\u017D\u0178", "caf\xE9", ""})
+        EXPECT_EQ(unstorableCharacter(held), std::nullopt) << held;
 }
 
 TEST(Cp1252Test, MalformedUtf8IsTakenAsBytes) {
