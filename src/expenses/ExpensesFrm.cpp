@@ -253,13 +253,9 @@ void ExpensesFrm::save() {
     // applied with "&Ok" do not stop a save.
     if (!shown_.full()) return;
     if (current_ == 0) return tellNothingChosen("save");
-    if (const auto problem = bindings_.refusal()) {
-        tell(*problem, forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
-        return;
-    }
-    if (!propertyConfirmed()) return;
     ExpenseEntry entry{propertyId.text(), date.value(), expense.text(), payTo.text(), cost.text()};
-    if (boxRefused(expenseTextProblem(entry))) return;
+    if (boxRefused(expenseTextProblem(entry)) || boxRefused(bindings_.refusal())) return;
+    if (!propertyConfirmed()) return;
     int placed = 0;
     // Each step of the save is tried once more by the service before it gives up.
     if (!step("cmdSave_Click", [&] { placed = expenses_.save(current_, entry); })) {
