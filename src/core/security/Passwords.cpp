@@ -43,6 +43,21 @@ std::string hashIn(const LandlordRecord& r, int level) {
     return h;
 }
 
+// The hash as the first builds of this program stored it, without marker or length: a whole
+// argon2 text at the start of a slot of crypto_pwhash_STRBYTES, NULs to its end. Kept readable
+// so that a company protected then stays protected.
+std::string unmarkedHashIn(const LandlordRecord& r, int level) {
+    constexpr std::size_t slot = crypto_pwhash_STRBYTES;
+    const std::string& bytes = r.SpareTable.bytes;
+    const std::size_t at = static_cast<std::size_t>(level - 1) * slot;
+    if (bytes.size() < at + slot || bytes.compare(at, sizeof crypto_pwhash_STRPREFIX - 1, crypto_pwhash_STRPREFIX) != 0)
+        return {};
+    const std::size_t end = bytes.find('\0', at);
+    if (end >= at + slot || bytes.find_first_not_of('\0', end) < at + slot) return {};
+    const std::string h = bytes.substr(at, end - at);
+    return h.find_first_of(" \t") == std::string::npos ? h : std::string();
+}
+
 std::string hash(const std::string& password) {
     ready();
     char out[crypto_pwhash_STRBYTES];
@@ -63,7 +78,8 @@ void store(LandlordRecord& r, int level, const std::string& password) {
 
 bool matches(const LandlordRecord& r, int level, const std::string& typed) {
     const std::string wanted = trimmed(typed);
-    const std::string h = hashIn(r, level);
+    std::string h = hashIn(r, level);
+    if (h.empty()) h = unmarkedHashIn(r, level);
     if (h.empty()) {
         // Not protected yet: the field in the clear, as another installation wrote it.
         return wanted == trimmed(level == 1 ? r.PasswordLevel1 : r.PasswordLevel2);

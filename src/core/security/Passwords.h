@@ -4,7 +4,8 @@
 // and the record's two password fields stay blank. Reserved bytes without such a hash (the
 // blanks or NULs of the earlier program) hold no password: the record's passwords are then the
 // fields in the clear, as the earlier program stored them, and they move to hashes the next
-// time the record is written.
+// time the record is written. Hashes stored by the first builds of this program, without the
+// marker, are still read.
 #include <string>
 
 #include "core/records/LandlordRecord.h"

@@ -92,3 +92,27 @@ TEST(Passwords, ReservedBytesWithoutAWellFormedHashLeaveTheClearPasswordsOfTheEa
         EXPECT_FALSE(passwords::isLevel1(hashed, "xyz"));
     }
 }
+
+TEST(Passwords, HashesStoredWithoutMarkerByTheFirstBuildsStillGuardTheCompany) {
+    // The first builds stored each argon2 text at the start of a slot of its own size, NULs to
+    // its end, and blanked the clear fields: such a company keeps its passwords.
+    LandlordRecord marked = defaultLandlordRecord("\\x");
+    passwords::set(marked, "abc", "xyz");
+    const std::string& bytes = marked.SpareTable.bytes;
+    // Each marked slot: "KPW1", the length byte, the hash text.
+    const auto markedHash = [&](std::size_t at) { return bytes.substr(at + 5, static_cast<unsigned char>(bytes[at + 4])); };
+    const std::string level1 = markedHash(0);
+    const std::string level2 = markedHash(bytes.find("KPW1", 1));
+    std::string unmarked(552, '\0');
+    unmarked.replace(0, level1.size(), level1);
+    unmarked.replace(128, level2.size(), level2);  // the old slots were 128 bytes each
+
+    LandlordRecord r = defaultLandlordRecord("\\x");
+    r.SpareTable.bytes = unmarked;
+    r.PasswordOn = -1;
+    const LandlordRecord back = decodeRecord<LandlordRecord>(encodeRecord(r));
+    EXPECT_TRUE(passwords::isLevel1(back, "abc"));
+    EXPECT_TRUE(passwords::isLevel2(back, "xyz"));
+    EXPECT_FALSE(passwords::isLevel1(back, ""));
+    EXPECT_FALSE(passwords::isLevel2(back, ""));
+}
