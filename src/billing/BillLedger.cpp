@@ -23,9 +23,11 @@ void BillLedger::add(const HistoryRecord& line) {
     if (isBillMarker(line)) {
         a.atMarker = a.running;
         a.sinceMarker = 0;
+        a.chargedSinceMarker = 0;
         a.marked = true;
     } else {
         a.sinceMarker += cents(line.Receipts);
+        a.chargedSinceMarker = roundCents(a.chargedSinceMarker + cents(line.Charges) + cents(line.Tax));
     }
 }
 
@@ -34,7 +36,7 @@ PropertyBalance BillLedger::balance(const std::string& propertyId) const {
     if (it == accounts_.end()) return {};
     const Account& a = it->second;
     if (!a.marked) return {a.running, 0};
-    return {a.atMarker, a.sinceMarker};
+    return {roundCents(a.atMarker + a.chargedSinceMarker), a.sinceMarker};
 }
 
 }  // namespace kestrane

@@ -13,7 +13,9 @@ namespace kestrane {
 
 struct PropertyBalance {
     // The running balance over the property's lines up to its last marker, each amount and the
-    // balance after each line in cents; over all its lines when it has no marker yet.
+    // balance after each line in cents; over all its lines when it has no marker yet. Charges
+    // posted after the marker (a late fee charged with a receipt, a line added in the ledger)
+    // are owed too and count here, so that the next bill's amount due is the ledger's balance.
     double previousBalance = 0;
     // The receipts, each in cents, of its lines after that marker; 0 without a marker.
     double sincePaid = 0;
@@ -40,6 +42,7 @@ private:
         double running = 0;
         double atMarker = 0;
         double sinceMarker = 0;
+        double chargedSinceMarker = 0;
         bool marked = false;
     };
     std::unordered_map<std::string, Account> accounts_;

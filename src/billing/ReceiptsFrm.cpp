@@ -31,6 +31,7 @@ ReceiptsFrm::ReceiptsFrm(App& a) : Window(a, "ReceiptsFrm") {
         // What was typed for the last tenant's receipt is not this one's.
         reference.setText("");
         paidTo.setText("");
+        feeSettled_ = false;
         showProperty(true);
     };
     amount.onChange = [this] {
@@ -117,6 +118,7 @@ void ReceiptsFrm::showProperty(bool proposeAmount) {
     taxLabel.setCaption(view.taxBox ? "Tax %" : "");
     fee.setCaption(view.feeShown);
     showing_ = false;
+    if (feeSettled_) clearLateFee();
 }
 
 void ReceiptsFrm::clearLateFee() {
@@ -150,9 +152,10 @@ void ReceiptsFrm::enterReceipt() {
         tell("The receipt was not printed, as it was not posted to the ledger.", forms::MsgButtons::OK,
              forms::MsgIcon::Exclamation);
     }
+    // The fee is charged once: the property's next receipts start without one, whatever is
+    // typed, until a property is chosen again.
+    feeSettled_ = true;
     showProperty(false);
-    // The fee is charged once: the next receipt starts without one.
-    clearLateFee();
 }
 
 void ReceiptsFrm::printReceipt(const ReceiptForm& form) {

@@ -67,6 +67,7 @@ private:
     ChosenPrinter printer_{*this, "Print Receipts", ChosenPrinter::OnCancel::AskAgain, ChosenPrinter::Output::Session};
     ReceiptQueue queue_{[this] { return printer_.open("PrintReceipt"); }};
     bool showing_ = false;
+    bool feeSettled_ = false;  // a receipt was entered since the property was chosen
 };
 
 }  // namespace kestrane

@@ -34,9 +34,13 @@ TEST(BillLedger, TheLastMarkerSplitsTheBalanceOwedFromTheReceiptsSince) {
     ledger.add({line("A1", "Rent", 100, 10), line("A1", kMarker, 0), line("A1", "Receipt", 0, 0, 60),
                 line("A1", "Rent", 100, 10), line("A1", kMarker, 0), line("A1", "Receipt", 0, 0, 150),
                 line("A1", "Receipt", 0, 0, 20.25f), line("A1", "Late Fee", 5)});
-    // 110 - 60 + 110 up to the second marker; the receipts after it, not the late fee.
-    EXPECT_DOUBLE_EQ(ledger.balance("A1").previousBalance, 160);
+    // 110 - 60 + 110 up to the second marker, and the late fee charged after it, which is owed
+    // as well; the receipts after it are paid since.
+    EXPECT_DOUBLE_EQ(ledger.balance("A1").previousBalance, 165);
     EXPECT_DOUBLE_EQ(ledger.balance("A1").sincePaid, 170.25);
+    // So the bill's outstanding amount is the ledger's balance.
+    ledger.add(line("A1", "Late Fee", 0, 0.5f));
+    EXPECT_DOUBLE_EQ(ledger.balance("A1").previousBalance - ledger.balance("A1").sincePaid, 165.5 - 170.25);
 }
 
 TEST(BillLedger, AMarkerIsKnownByTheStartOfItsDescriptionAndItsProperty) {

@@ -1,38 +1,18 @@
 // `archive` when history.old cannot take the lines: the refusal names the file and says why.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "cli/CliProcess.h"
 #include "support/TempFolder.h"
 
+using kestrane::test::CliRun;
+using kestrane::test::runCli;
 using kestrane::test::readBytes;
 using kestrane::test::TempFolder;
 using kestrane::test::writeBytes;
 
 namespace {
-
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-// Runs kestrane-cli in `folder`, its program folder, keeping what it writes to stderr apart.
-CliRun cli(const TempFolder& dir, const std::string& args) {
-    const char* exe = std::getenv("KESTRANE_CLI");
-    if (!exe) return {-1, "", "KESTRANE_CLI is not set"};
-    const std::string command = "cd '" + dir.path().string() + "' && '" + exe + "' " + args + " 2>stderr.txt";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    char buf[4096];
-    while (std::size_t n = fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
-    const int status = pclose(pipe);
-    return {WEXITSTATUS(status), out, readBytes(dir / "stderr.txt")};
-}
 
 // A ledger line of 170 bytes: property id, tenant, date, description and blank amounts.
 std::string line(const std::string& prop) {
@@ -47,10 +27,10 @@ std::string line(const std::string& prop) {
 
 TEST(ArchiveCommand, AFullArchiveIsRefusedWithItsFileAndWhy) {
     TempFolder dir;
-    ASSERT_EQ(cli(dir, "--today 2010-03-01 init").status, 0);
+    ASSERT_EQ(runCli(dir.path(), "--today 2010-03-01 init").status, 0);
     writeBytes(dir / "MyBus" / "History.dat", line("A1") + line("A1"));
     writeBytes(dir / "MyBus" / "history.old", std::string(32767 * 170, ' '));
-    const CliRun run = cli(dir, "--today 2010-03-01 archive --through 2");
+    const CliRun run = runCli(dir.path(), "--today 2010-03-01 archive --through 2");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err,

@@ -550,8 +550,6 @@ TEST_F(ScriptedMonth, AMonthOfWorkLeavesEveryFileAsThePersonExpects) {
 // A second receipt of the same visit, its amount typed while something is still owed: the
 // fee was charged with the first receipt and is not proposed or posted again.
 TEST_F(ScriptedMonth, ASecondReceiptTypedAfterTheLateFeeCarriesNone) {
-    GTEST_SKIP() << "Typing the amount shows the property again, and under the due-day rule that proposes the fee "
-                    "anew: the second receipt posts a second late fee.";
     auto properties = company();
     properties[0].TenantCode = "SMITH";
     writeRecords<PropertyRecord>("Property.dat", properties);
