@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/records/Fields.h"
+#include "core/text/Columns.h"
 #include "core/text/DateText.h"
 #include "core/text/Utf8.h"
 
@@ -43,8 +44,8 @@ std::optional<std::string> dueLineText(const ReminderRecord& reminder, const Dat
     if (reminder.Suppressed != 0) return std::nullopt;
     const Date d = dueDate(reminder, today);
     const auto days = d.serial() - today.serial();
-    const std::string head = trimmed(reminder.ReminderProperty) + "  -  ";
-    const std::string message = utf8::fit(reminder.ReminderText, 30);
+    const std::string head = oneLine(trimmed(reminder.ReminderProperty)) + "  -  ";
+    const std::string message = oneLine(utf8::fit(reminder.ReminderText, 30));
     if (days > 0 && days <= reminder.DaysAhead) {
         return head + std::to_string(days) + " " + (days == 1 ? "Day" : "Days") + " (" + kWeekdays[d.weekday()] + ")" +
                " to " + message;

@@ -89,3 +89,8 @@ TEST(DueList, ASuppressedReminderWaitsForItsNextPeriod) {
     once.Suppressed = -1;
     EXPECT_FALSE(suppressionEnded(once, Date{2010, 3, 1}));
 }
+
+TEST(DueList, AMessageStoredWithLineBreaksStaysOnItsLine) {
+    const auto r = reminder(Date{2010, 3, 10}, ReminderRecord::EveryYear, 5, "Gas check\r\nand smoke alarms", "A\n1");
+    EXPECT_EQ(dueLineText(r, Date{2010, 3, 10}), "A 1  -  Today is Gas check  and smoke alarms   ");
+}

@@ -55,6 +55,15 @@ TEST_F(ReminderWindows, ListsEachReminderInColumns) {
     });
 }
 
+TEST_F(ReminderWindows, AMessageStoredWithALineBreakKeepsTheColumns) {
+    writeRecords<ReminderRecord>("reminder.dat",
+                                 {reminder(Date{2010, 3, 3}, ReminderRecord::EveryMonth, 5, "Inspect the\r\nsmoke alarms", "A1")});
+    inList([&](ReminderViewFrm& w) {
+        EXPECT_EQ(items(w.list), (std::vector<std::string>{
+                                     " 03/03/2010    A1        Inspect the  smoke alarms       5    Repeat Monthly    "}));
+    });
+}
+
 TEST_F(ReminderWindows, AddSavesANewReminderAndTheListShowsIt) {
     inList([&](ReminderViewFrm& w) {
         ui.onModal<ReminderEditFrmNew>("ReminderEditFrmNew", [](ReminderEditFrmNew& e) {

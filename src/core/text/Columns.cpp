@@ -4,6 +4,13 @@
 
 namespace kestrane {
 
+std::string oneLine(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c == '\r' || c == '\n' || c == '\t') c = ' ';
+    return out;
+}
+
 ColumnLine& ColumnLine::right(std::string_view text, std::size_t width) {
     const std::size_t length = utf8::length(text);
     add(std::string(length < width ? width - length : 0, ' ') + std::string(text));
@@ -31,7 +38,7 @@ ColumnLine& ColumnLine::then(std::string_view text) {
 void ColumnLine::add(std::string_view value) {
     // Two values never touch: the one before may have filled its column.
     if (!line_.empty() && line_.back() != ' ' && !value.empty() && value.front() != ' ') line_ += ' ';
-    line_ += value;
+    line_ += oneLine(value);
 }
 
 }  // namespace kestrane

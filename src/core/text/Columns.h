@@ -2,12 +2,17 @@
 // Lines of fixed-width columns, as the lists and their printed reports compose them. A value
 // that fills its column, or is wider, is never cut on the left: it stays whole, is parted from
 // the value before it by at least one blank, and moves the rest of the line right. Only texts
-// that are cut on purpose (descriptions, messages) are cut, at their right end.
+// that are cut on purpose (descriptions, messages) are cut, at their right end. A value's line
+// breaks are shown as blanks.
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace kestrane {
+
+// The text with each line break (and tab) shown as a blank, for a list that shows one line a
+// record: text stored before one-line boxes refused line breaks may still hold them.
+std::string oneLine(std::string_view text);
 
 class ColumnLine {
 public:
