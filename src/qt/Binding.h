@@ -4,6 +4,7 @@
 // to the control's user methods, so the model's handlers run as they do in tests.
 #include <QObject>
 #include <QPalette>
+#include <QPointer>
 #include <optional>
 
 #include "forms/Control.h"
@@ -28,20 +29,24 @@ public:
     // A person's action on the object: runs it on the model unless the object is being
     // updated from the model, then shows `after` again, so that an action the model refused
     // does not stay on screen.
+    // An action may close the window, and a nested event loop (a message box) may then delete
+    // this binding before the action returns: nothing of it is touched after that.
     template <class Action>
     void person(Action&& action, std::optional<forms::Property> after = std::nullopt) {
         if (showing_ || !attached()) return;
+        const QPointer<Binding> self(this);
         action();
-        if (after && attached()) show(*after);
+        if (self && after && attached()) show(*after);
     }
     // The same, for an action that moves the object's own state (the caret and selection),
     // which the model's echo of it must not move back.
     template <class Action>
     void personQuietly(Action&& action, forms::Property quiet) {
         if (showing_ || !attached()) return;
+        const QPointer<Binding> self(this);
         quiet_ = quiet;
         action();
-        quiet_.reset();
+        if (self) quiet_.reset();
     }
     // The same for an action that changes several things of the model at once (an editable
     // combo's text and selection): the object shows only the end state, once, so that the
@@ -49,8 +54,10 @@ public:
     template <class Action>
     void personAtOnce(Action&& action, forms::Property after) {
         if (showing_ || !attached()) return;
+        const QPointer<Binding> self(this);
         holding_ = true;
         action();
+        if (!self) return;
         holding_ = false;
         if (attached()) show(after);
     }
