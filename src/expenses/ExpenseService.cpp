@@ -68,6 +68,14 @@ std::string expenseListLine(const ExpenseRecord& e) {
     return line.text();
 }
 
+std::string expenseListHeading(const std::string& term) {
+    const bool plain = term.empty() || term == "Property";
+    ColumnLine line;
+    line.left((plain ? "Property" : term) + " ID", 18).right("Date", 4).then("   ");
+    line.left(plain ? "Supplier" : "Pay to", 18).then("   ").left("Expense  Description", 27).then("   ").right("Cost", 8);
+    return line.text();
+}
+
 std::string expenseReportLine(const ExpenseRecord& e) {
     ColumnLine line;
     line.right(trimmed(e.PropertyId) + " ", 9).then("  ").right(trimmed(e.ExpenseDate), 10).then("  ");

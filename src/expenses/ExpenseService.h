@@ -39,6 +39,9 @@ double expenseDateKey(const std::string& text, const ShortDateForm& form);
 
 // The list line of an expense, and its line in the printed report.
 std::string expenseListLine(const ExpenseRecord& e);
+// The heading over the list's columns, in the list's font: `term` is the configured word for a
+// property, and the supplier column is "Pay to" where the term is not "Property".
+std::string expenseListHeading(const std::string& term);
 std::string expenseReportLine(const ExpenseRecord& e);
 
 // A supplier's name as Supplier.dat keeps it: trimmed, its first 20 characters.

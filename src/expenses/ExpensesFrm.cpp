@@ -110,11 +110,7 @@ void ExpensesFrm::Form_Load() {
     costLabel.setCaption("Cost " + trimmed(landlord.MoneySymbol));
     const bool plain = term == "Property" || term.empty();
     byPropertyItem.setCaption(plain ? "by &Property" : "by " + term);
-    heading.setCaption(plain ? "       Property ID                Date                            Supplier                      "
-                               "               Expense  Description                                         Cost"
-                             : "       " + term + " ID" +
-                                   "                Date                           Pay to                                     "
-                                   "Expense  Description                                Cost");
+    heading.setCaption(expenseListHeading(term));
     adding_ = false;
     current_ = 0;
     date.setValue(session.today());
