@@ -36,13 +36,7 @@ protected:
         w.show();
         return w;
     }
-    std::vector<ExpenseRecord> expenses() {
-        ExpenseFile file(session.store);
-        file.open();
-        auto all = file.readAll();
-        file.close();
-        return all;
-    }
+    std::vector<ExpenseRecord> expenses() { return stored<ExpenseFile>(); }
     std::vector<std::string> supplierNames() {
         SupplierFile file(session.store);
         file.open();

@@ -109,20 +109,8 @@ protected:
             out.push_back(decodeRecord<TenantRecord>(all.substr(at, TenantRecord::kSize)));
         return out;
     }
-    std::vector<ExpenseRecord> expenses() {
-        ExpenseFile file(session.store);
-        file.open();
-        auto all = file.readAll();
-        file.close();
-        return all;
-    }
-    std::vector<ReminderRecord> reminders() {
-        ReminderFile file(session.store);
-        file.open();
-        auto all = file.readAll();
-        file.close();
-        return all;
-    }
+    std::vector<ExpenseRecord> expenses() { return stored<ExpenseFile>(); }
+    std::vector<ReminderRecord> reminders() { return stored<ReminderFile>(); }
     std::vector<std::string> said() {
         auto texts = ui.messageTexts();
         ui.messages.asked.clear();

@@ -47,13 +47,16 @@ protected:
         file.close();
         return r;
     }
-    std::vector<PropertyRecord> storedProperties() {
-        PropertyFile file(session.store);
+    // Every record of a data file of the company, as it stands now.
+    template <class File>
+    auto stored() {
+        File file(session.store);
         file.open();
         auto all = file.readAll();
         file.close();
         return all;
     }
+    std::vector<PropertyRecord> storedProperties() { return stored<PropertyFile>(); }
     PropertyRecord storedProperty(int n) { return storedProperties().at(static_cast<std::size_t>(n - 1)); }
 
     TempFolder dir;
