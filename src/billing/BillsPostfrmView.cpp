@@ -119,11 +119,9 @@ void BillsPostfrm::tenantChosen() {
 
 void BillsPostfrm::recalculate() {
     // Days or a rate that are not numbers are refused rather than read as their leading digits.
-    if (const auto problem = firstNumberProblem({{"How Many Days Late ?", daysLate.text(), {NumberRule::Kind::Days}},
-                                                 {"Tax Rate on Late Fee ?", lateTax.text()}})) {
-        tell(*problem, MsgButtons::OK, MsgIcon::Exclamation);
+    if (boxRefused(firstNumberProblem({{"How Many Days Late ?", daysLate.text(), {NumberRule::Kind::Days}},
+                                       {"Tax Rate on Late Fee ?", lateTax.text()}})))
         return;
-    }
     lateFee_ = service_.recalculateLateFee(current_, daysLate.text(), lateTax.text(), recalculateButton.routine("Click"));
     showBill(current_);
 }

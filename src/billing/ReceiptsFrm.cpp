@@ -39,11 +39,8 @@ ReceiptsFrm::ReceiptsFrm(App& a) : Window(a, "ReceiptsFrm") {
     };
     daysLate.onChange = [this] { recalculateButton.setVisible(true); };
     recalculateButton.onClick = [this] {
-        if (const auto problem = firstNumberProblem({{"Days Late ?", daysLate.text(), {NumberRule::Kind::Days}},
-                                                     {"Tax %", tax.text()}})) {
-            tell(*problem, forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
+        if (boxRefused(firstNumberProblem({{"Days Late ?", daysLate.text(), {NumberRule::Kind::Days}}, {"Tax %", tax.text()}})))
             return;
-        }
         fee.setCaption(service_.recalculate(property.text(), daysLate.text(), tax.text(), recalculateButton.routine("Click")));
     };
     printReceipts.onClick = [this] {

@@ -305,21 +305,16 @@ void PropertyHistoryFrm::switchPeriod() {
 void PropertyHistoryFrm::save() {
     logEntry("SaveInfo");
     const bool editing = !cover.visible() && current_ > 0;
-    // Refused, the line stays open with what was typed.
-    if (editing && boxRefused(firstTextProblem({{propIdLabel.boxName(), propId.text()},
-                                                {tenantIdLabel.boxName(), tenantId.text()},
-                                                {descriptionLabel.boxName(), description.text()},
-                                                {refLabel.boxName(), ref.text()}})))
+    // Text the ledger cannot hold, and amounts that are not plain numbers (never read as their
+    // leading digits), are refused; the line stays open with what was typed.
+    if (editing && (boxRefused(firstTextProblem({{propIdLabel.boxName(), propId.text()},
+                                                 {tenantIdLabel.boxName(), tenantId.text()},
+                                                 {descriptionLabel.boxName(), description.text()},
+                                                 {refLabel.boxName(), ref.text()}})) ||
+                    boxRefused(firstNumberProblem({{chargesLabel.caption(), charges.text()},
+                                                   {taxLabel.caption(), tax.text()},
+                                                   {receiptsLabel.caption(), receipts.text()}}))))
         return;
-    // Amounts that are not plain numbers are refused, never read as their leading digits; the
-    // editor stays open with the text as typed.
-    if (editing) {
-        if (const auto problem = firstNumberProblem(
-                {{chargesLabel.caption(), charges.text()}, {taxLabel.caption(), tax.text()}, {receiptsLabel.caption(), receipts.text()}})) {
-            tell(*problem, forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
-            return;
-        }
-    }
     setCovered(true);
     editor.setCaption(instruction());
     description.setLocked(false);

@@ -156,9 +156,7 @@ bool ChargesTab::boxesRefused() {
         checks.push_back({"Amount of " + charge, amounts_[row]->text()});
         checks.push_back({"Tax % of " + charge, percents_[row]->text()});
     }
-    const auto problem = firstNumberProblem(checks);
-    if (problem) w_.tell(*problem, forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
-    return problem.has_value();
+    return w_.boxRefused(firstNumberProblem(checks));
 }
 
 void ChargesTab::addNewDescriptions(std::string_view routine) {

@@ -247,9 +247,7 @@ bool RentalTab::boxesRefused() {
     }
     if (dueDayFee)
         checks.push_back({"Late Fee amount", dueDayAmount.text(), {Kind::Amount, fieldWidth(&PropertyRecord::LateFeeAmount), true}});
-    const auto problem = firstNumberProblem(checks);
-    if (problem) w_.tell(*problem, forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
-    return problem.has_value();
+    return w_.boxRefused(firstNumberProblem(checks));
 }
 
 void RentalTab::saveLateFee(PropertyRecord& r) {

@@ -86,10 +86,7 @@ void ReminderEditFrmNew::save() {
     }
     if (boxRefused(reminderTextProblem(message.text(), property.text()))) return;
     // Days that are not a whole number the record holds are refused; the window stays open.
-    if (const auto problem = numberProblem(daysLabel.caption(), daysAhead.text(), kDaysAhead)) {
-        tell(*problem, forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
-        return;
-    }
+    if (boxRefused(numberProblem(daysLabel.caption(), daysAhead.text(), kDaysAhead))) return;
     ReminderRecord r = editing_;
     r.ReminderDate = oleDate(date.value());
     r.ReminderText = trimmed(message.text());
