@@ -8,10 +8,15 @@
 
 namespace kestrane::print {
 
+// The paper a document is laid out on; Local is the paper of the person's locale (Letter where
+// inches are used, A4 elsewhere).
+enum class Paper { Local, A4, Letter };
+
 struct PrintTarget {
     std::string printer;  // empty: the printer that is current
     int copies = 1;
     std::string pdfPath;  // not empty: a PDF file instead of a printer
+    Paper paper = Paper::Local;
 };
 
 class PrinterPort {
