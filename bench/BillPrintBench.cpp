@@ -35,7 +35,7 @@ void BM_HundredBillsToPdf(benchmark::State& state) {
     const BillSheet sheet = test::sampleBill(landlord);
     const BillPrinter printer(landlord, folder, log);
     for (auto _ : state) {
-        auto surface = qt::QtPrintSurface::pdfFile(folder / "bills.pdf", QPageSize(QPageSize::A4));
+        auto surface = qt::QtPrintSurface::pdfFile(folder / "bills.pdf", print::Paper::A4);
         for (int i = 0; i < 100; ++i) printer.print(*surface, sheet);
         surface->close();
     }

@@ -7,7 +7,8 @@ packages=(
   build-essential cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-tools-dev libqt6opengl6-dev
   xvfb xauth xdotool imagemagick poppler-utils
-  fonts-liberation2 fonts-liberation fonts-dejavu-core locales
+  fonts-liberation2 fonts-liberation fonts-dejavu-core fonts-comic-neue
+  fonts-crosextra-carlito fonts-crosextra-caladea locales
   libsodium-dev pkg-config nlohmann-json3-dev
   clang libclang-rt-14-dev
 )

@@ -46,9 +46,12 @@ struct Size {
     friend bool operator==(const Size&, const Size&) = default;
 };
 
-// Paper sizes, for devices printed without margins.
+// Paper sizes.
 inline constexpr Size A4Paper{11906, 16838};
 inline constexpr Size LetterPaper{12240, 15840};
+// The margin every printout keeps on each edge of the paper (0.2 inch, just over 0.5 cm), so that
+// no printer cuts a line: the printable area of a page lies this far inside the paper.
+inline constexpr double kPageMargin = 288;
 
 struct Rect {
     double left = 0;

@@ -2,9 +2,9 @@
 
 #include <QLocale>
 #include <QPdfWriter>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "print/FontFaces.h"
 #include "qt/QtText.h"
 
 namespace kestrane::qt {
@@ -57,18 +57,19 @@ QtPrintSurface::QtPrintSurface(std::unique_ptr<QPagedPaintDevice> owned, Documen
 
 QtPrintSurface::~QtPrintSurface() { close(); }
 
-std::unique_ptr<QtPrintSurface> QtPrintSurface::pdfFile(const std::filesystem::path& file, const QPageSize& paper) {
+std::unique_ptr<QtPrintSurface> QtPrintSurface::pdfFile(const std::filesystem::path& file, print::Paper paper) {
     auto writer = std::make_unique<QPdfWriter>(QString::fromStdString(file.string()));
     writer->setResolution(static_cast<int>(kTwipsPerInch));
-    writer->setPageSize(paper);
-    writer->setPageMargins(QMarginsF(0, 0, 0, 0));
+    layOutPage(*writer, paper);
     return std::unique_ptr<QtPrintSurface>(new QtPrintSurface(std::move(writer), Documents::PagesOfOneFile));
 }
 
-std::unique_ptr<QtPrintSurface> QtPrintSurface::printer(const std::string& printerName, int copies) {
+std::unique_ptr<QtPrintSurface> QtPrintSurface::printer(const std::string& printerName, int copies,
+                                                        print::Paper paper) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!printerName.empty()) printer->setPrinterName(toQt(printerName));
     printer->setCopyCount(copies);
+    layOutPage(*printer, paper);
     return std::unique_ptr<QtPrintSurface>(new QtPrintSurface(std::move(printer), Documents::SeparateJobs));
 }
 
@@ -81,7 +82,7 @@ print::Size QtPrintSurface::pageSize() const {
 }
 
 QFont QtPrintSurface::qtFont(const print::Font& font) const {
-    QFont f(toQt(font.name));
+    QFont f(toQt(print::printedFace(font.name)));
     f.setPointSizeF(font.size);
     f.setBold(font.bold);
     f.setItalic(font.italic);
@@ -167,20 +168,24 @@ void QtPrintSurface::finishDocument() {
     if (documents_ == Documents::SeparateJobs) painter_.end();
 }
 
-QPageSize localPaper() {
+QPageSize pageSizeOf(print::Paper paper) {
+    switch (paper) {
+        case print::Paper::A4: return QPageSize(QPageSize::A4);
+        case print::Paper::Letter: return QPageSize(QPageSize::Letter);
+        case print::Paper::Local: break;
+    }
     return QPageSize(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
                                                                                          : QPageSize::A4);
 }
 
-void showPrintPreview(QWidget* parent, const Drawing& draw) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(localPaper());
-    QPrintPreviewDialog dialog(&printer, parent);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&](QPrinter* target) {
-        QtPrintSurface surface(*target, QtPrintSurface::Documents::PagesOfOneFile);
-        draw(surface);
-    });
-    dialog.exec();
+void layOutPage(QPagedPaintDevice& device, print::Paper paper) {
+    device.setPageSize(pageSizeOf(paper));
+    keepMargins(device);
+}
+
+void keepMargins(QPagedPaintDevice& device) {
+    const double inches = print::kPageMargin / kTwipsPerInch;
+    device.setPageMargins(QMarginsF(inches, inches, inches, inches), QPageLayout::Inch);
 }
 
 }  // namespace kestrane::qt

@@ -1,8 +1,9 @@
 #pragma once
 // The printing surface on a Qt paged device: a system printer (QPrinter), the printer of a
 // print preview, or a PDF file (QPdfWriter at 1440 dots per inch, so that one device unit is
-// one twip, without margins). Texts are measured with the fonts as the device resolves them
-// (Courier New and Arial come out as their metric twins Liberation Mono and Liberation Sans).
+// one twip). Every device keeps the printout margins, and its paint area is the printable
+// area. Texts are measured with the fonts as the device resolves them
+// (the faces of print/FontFaces.h).
 // Positions in twips are turned into device units here; the painter is never scaled, so fonts
 // keep their point sizes.
 #include <QFont>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+#include "print/PrinterPort.h"
 #include "print/PrintSurface.h"
 
 class QPagedPaintDevice;
@@ -34,10 +36,10 @@ public:
     QtPrintSurface(const QtPrintSurface&) = delete;
     QtPrintSurface& operator=(const QtPrintSurface&) = delete;
 
-    // A surface that writes a PDF file on `paper`: 1440 dpi, no margins.
-    static std::unique_ptr<QtPrintSurface> pdfFile(const std::filesystem::path& file, const QPageSize& paper);
+    // A surface that writes a PDF file on `paper`: 1440 dpi, with the printout margins.
+    static std::unique_ptr<QtPrintSurface> pdfFile(const std::filesystem::path& file, print::Paper paper);
     // A surface on the system printer of that name (blank: the default printer).
-    static std::unique_ptr<QtPrintSurface> printer(const std::string& printerName, int copies);
+    static std::unique_ptr<QtPrintSurface> printer(const std::string& printerName, int copies, print::Paper paper);
 
     // Ends what is drawn so far: the last job is sent, the file is complete.
     void close();
@@ -82,13 +84,12 @@ private:
     std::map<std::filesystem::path, QImage> images_;
 };
 
-// What to print: draws one or more documents on the surface given.
-using Drawing = std::function<void(print::PrintSurface&)>;
-
-// The paper of the system's locale: Letter where inches are used, otherwise A4.
-QPageSize localPaper();
-
-// Shows the documents in a print preview; from there they are printed, or saved as PDF.
-void showPrintPreview(QWidget* parent, const Drawing& draw);
+// The page size of `paper`; the paper of the locale is Letter where inches are used, otherwise A4.
+QPageSize pageSizeOf(print::Paper paper);
+// Lays the device out on `paper` with the printout margins on every edge.
+void layOutPage(QPagedPaintDevice& device, print::Paper paper);
+// Gives the device (on the paper it has) the printout margins, or the printer's own where they
+// are wider.
+void keepMargins(QPagedPaintDevice& device);
 
 }  // namespace kestrane::qt

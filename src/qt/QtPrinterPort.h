@@ -6,8 +6,7 @@ namespace kestrane::qt {
 
 class QtPrinterPort final : public print::PrinterPort {
 public:
-    // PDF files are laid out on the paper of the person's locale: Letter where it is used, A4
-    // elsewhere.
+    // Documents are laid out on the target's paper, with the printout margins.
     std::unique_ptr<print::PrintSurface> open(const print::PrintTarget& target) override;
 };
 

@@ -27,7 +27,7 @@ using qt::test::spacesCollapsed;
 class BillPrint : public testing::Test {
 protected:
     // Prints `bills` copies of the bill into one PDF named `name`; returns its path.
-    std::filesystem::path printToPdf(const std::string& name, const QPageSize& paper, int bills = 1) {
+    std::filesystem::path printToPdf(const std::string& name, print::Paper paper, int bills = 1) {
         const auto file = qt::test::printedPdf(folder.path(), name);
         auto surface = qt::QtPrintSurface::pdfFile(file, paper);
         const BillPrinter printer(landlord, folder.path(), log);
@@ -67,8 +67,8 @@ protected:
 }  // namespace
 
 TEST_F(BillPrint, APdfOfTheBillHoldsEveryTextOnA4AndLetter) {
-    for (const auto& [name, paper] : {std::pair{"bill-a4", QPageSize(QPageSize::A4)},
-                                      std::pair{"bill-letter", QPageSize(QPageSize::Letter)}}) {
+    for (const auto& [name, paper] : {std::pair{"bill-a4", print::Paper::A4},
+                                      std::pair{"bill-letter", print::Paper::Letter}}) {
         SCOPED_TRACE(name);
         const auto pdf = printToPdf(name, paper);
         const QString info = run("pdfinfo", {QString::fromStdString(pdf.string())});
@@ -88,17 +88,17 @@ TEST_F(BillPrint, APdfOfTheBillHoldsEveryTextOnA4AndLetter) {
 }
 
 TEST_F(BillPrint, OneDeviceUnitIsOneTwipAndCourierColumnsAre120TwipsWide) {
-    const auto pdf = printToPdf("bill-columns", QPageSize(QPageSize::A4));
+    const auto pdf = printToPdf("bill-columns", print::Paper::A4);
     const QString boxes = run("pdftotext", {"-bbox", QString::fromStdString(pdf.string()), "-"});
-    // "Date" stands in column 65 of Courier New 10: 64 x 120 twips = 384 points from the left.
+    // "Date" stands in column 65 of Courier New 10: 64 x 120 twips inside the left margin.
     const QRegularExpression date(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>Date</word>)re");
     const auto match = date.match(boxes);
     ASSERT_TRUE(match.hasMatch()) << boxes.toStdString();
-    EXPECT_NEAR(match.captured(1).toDouble(), 64 * 120 / 20.0, 0.5);
+    EXPECT_NEAR(match.captured(1).toDouble(), (print::kPageMargin + 64 * 120) / 20.0, 0.5);
 }
 
 TEST_F(BillPrint, EachBillOfARunStartsOnAPageOfItsOwn) {
-    const auto pdf = printToPdf("bills-three", QPageSize(QPageSize::A4), 3);
+    const auto pdf = printToPdf("bills-three", print::Paper::A4, 3);
     const QString info = run("pdfinfo", {QString::fromStdString(pdf.string())});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+3\\n"))) << info.toStdString();
 }
@@ -117,7 +117,7 @@ TEST_P(BillLook, PrintsTheHeadingOrReturnAddressAndTheLogoThatAreAskedFor) {
     headingAt(c.left, c.middle, c.right);
     landlord.DoubleWindowEnvelopes = c.doubleWindow ? kSwitchOn : kSwitchOff;
     if (c.logo) useLogo(kSwitchOn, kSwitchOff, kSwitchOff);
-    const auto pdf = printToPdf(std::string("bill-") + c.name, QPageSize(QPageSize::A4));
+    const auto pdf = printToPdf(std::string("bill-") + c.name, print::Paper::A4);
     const QString images = run("pdfimages", {"-list", QString::fromStdString(pdf.string())});
     EXPECT_EQ(images.count(QRegularExpression("\\n\\s+1\\s+\\d+\\s+image")), c.logo ? 1 : 0) << images.toStdString();
     const QString text = spacesCollapsed(textOf(pdf));

@@ -45,7 +45,7 @@ protected:
 
 TEST_F(ReceiptPrint, OneReceiptAlonePrintsEveryTextOnOnePage) {
     const auto pdf = pdfPath("receipt-one");
-    auto surface = qt::QtPrintSurface::pdfFile(pdf, QPageSize(QPageSize::A4));
+    auto surface = qt::QtPrintSurface::pdfFile(pdf, print::Paper::A4);
     ReceiptPrinter::printAlone(*surface, test::sampleReceipt());
     surface->close();
     EXPECT_EQ(pages(pdf), 1);
@@ -54,15 +54,16 @@ TEST_F(ReceiptPrint, OneReceiptAlonePrintsEveryTextOnOnePage) {
                           "Received from", "Jo Tenant", "1320.5", "3 Elm Road", "Bayside 4001",
                           "Reference Cheque 004417 Westpac Bank", "Paid upto 31/03/2010", "Account Balance 12.50"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
-    // The title's box starts 1320 twips into the block, which stands 600 twips down the page.
+    // The title's box starts 1320 twips into the block, which stands 600 twips down the
+    // printable area.
     const auto titles = topsOf(pdf, "Receipt");
     ASSERT_EQ(titles.size(), 1u);
-    EXPECT_NEAR(titles[0], 600 + 1320, 120);
+    EXPECT_NEAR(titles[0], print::kPageMargin + 600 + 1320, 120);
 }
 
 TEST_F(ReceiptPrint, TwoToAPageStandInTheUpperAndLowerBlocksOfOnePage) {
     const auto pdf = pdfPath("receipt-two");
-    auto surface = qt::QtPrintSurface::pdfFile(pdf, QPageSize(QPageSize::A4));
+    auto surface = qt::QtPrintSurface::pdfFile(pdf, print::Paper::A4);
     const ReceiptForm lower = test::sampleReceipt("Sam Second");
     ReceiptPrinter::printTwo(*surface, test::sampleReceipt("Ann First"), &lower);
     surface->close();
@@ -74,6 +75,6 @@ TEST_F(ReceiptPrint, TwoToAPageStandInTheUpperAndLowerBlocksOfOnePage) {
     const auto seconds = topsOf(pdf, "Second");
     ASSERT_EQ(firsts.size(), 1u);
     ASSERT_EQ(seconds.size(), 1u);
-    EXPECT_NEAR(firsts[0], 600 + 2580, 120);
-    EXPECT_NEAR(seconds[0], 6360 + 2580, 120);
+    EXPECT_NEAR(firsts[0], print::kPageMargin + 600 + 2580, 120);
+    EXPECT_NEAR(seconds[0], print::kPageMargin + 6360 + 2580, 120);
 }
