@@ -2,10 +2,19 @@
 // Printing from the command line into a PDF file, through the same surface as the program's
 // printers.
 #include <functional>
+#include <string>
 
 #include "print/PrinterPort.h"
 
 namespace kestrane::cli {
+
+// What every printing command of one command line shares: the paper (Local: the locale's) and
+// a file that receives, as text, what was printed on each page (none: no such file).
+struct PrintOptions {
+    print::Paper paper = print::Paper::Local;
+    std::string recordFile;
+};
+void setPrintOptions(const PrintOptions& options);
 
 // Runs `print` with a port whose documents go to PDF files; text is measured and drawn with the
 // fonts of a Qt application that needs no screen.

@@ -11,6 +11,7 @@
 #include "cli/ExpenseCommand.h"
 #include "cli/InitCommand.h"
 #include "cli/LedgerCommand.h"
+#include "cli/PdfOutput.h"
 #include "cli/ReceiptCommand.h"
 #include "cli/RecordsCommand.h"
 #include "cli/ReminderCommand.h"
@@ -20,7 +21,9 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: kestrane-cli [--today YYYY-MM-DD] COMMAND [arguments]\n"
+    "usage: kestrane-cli [--today YYYY-MM-DD] [--paper a4|letter] [--record FILE] COMMAND [arguments]\n"
+    "  --paper        the paper printouts are laid out on (default: the locale's)\n"
+    "  --record FILE  also write what each printout put on each page, as text\n"
     "commands:\n"
     "  init           set up the current folder as a program folder (the first run, without windows)\n"
     "  records FILE   print every record of a record file as one JSON object per line\n"
@@ -46,7 +49,26 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::unique_ptr<kestrane::Clock> clock = std::make_unique<kestrane::SystemClock>();
     std::vector<std::string> rest;
+    kestrane::cli::PrintOptions printing;
     for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--paper" || args[i] == "--record") {
+            const bool paper = args[i] == "--paper";
+            const std::string value = i + 1 < args.size() ? args[i + 1] : "";
+            if (paper && value != "a4" && value != "letter") {
+                std::cerr << "--paper needs a4 or letter\n" << kUsage;
+                return 2;
+            }
+            if (value.empty()) {
+                std::cerr << "--record needs a file name\n" << kUsage;
+                return 2;
+            }
+            if (paper)
+                printing.paper = value == "a4" ? kestrane::print::Paper::A4 : kestrane::print::Paper::Letter;
+            else
+                printing.recordFile = value;
+            ++i;
+            continue;
+        }
         if (args[i] == "--today") {
             kestrane::Date today;
             if (i + 1 >= args.size() || !kestrane::Date::parseIso(args[i + 1], today)) {
@@ -66,6 +88,7 @@ int main(int argc, char** argv) {
         std::cerr << kUsage;
         return 2;
     }
+    kestrane::cli::setPrintOptions(printing);
     const std::string& command = rest[0];
     if (command == "records") {
         if (rest.size() != 2) {

@@ -17,6 +17,8 @@
 
 namespace kestrane::print {
 
+class PrintRecord;
+
 struct Font {
     std::string name = "Arial";
     double size = 10;  // points
@@ -49,9 +51,9 @@ struct Size {
 // Paper sizes.
 inline constexpr Size A4Paper{11906, 16838};
 inline constexpr Size LetterPaper{12240, 15840};
-// The margin every printout keeps on each edge of the paper (0.2 inch, just over 0.5 cm), so that
-// no printer cuts a line: the printable area of a page lies this far inside the paper.
-inline constexpr double kPageMargin = 288;
+// The margin every printout keeps on each edge of the paper (15 points, just over 0.5 cm), so
+// that no printer cuts a line: the printable area of a page lies this far inside the paper.
+inline constexpr double kPageMargin = 300;
 
 struct Rect {
     double left = 0;
@@ -106,6 +108,16 @@ public:
         print(std::vector<PrintItem>(items), end);
     }
 
+    // The font, smaller down to 7 points, in which `text` fits into `width` (and a line of it
+    // into `height`, when given), and the text cut at the width when even 7 points do not fit.
+    // Only an amount's whole text may not be cut: callers widen its room instead.
+    struct Fitted {
+        Font font;
+        std::string text;
+    };
+    Fitted fit(const Font& font, std::string_view text, double width, double height = 0) const;
+    static constexpr double kSmallestFontSize = 7;
+
     // Thin solid black lines; the second form starts where the last line drawn ended.
     void line(double x1, double y1, double x2, double y2);
     void lineTo(double x2, double y2);
@@ -113,6 +125,7 @@ public:
     void box(double x1, double y1, double x2, double y2);
     // A filled rectangle without an outline.
     void fill(const Rect& area, Fill fill);
+    // A text too long for its box is fitted into it (see fit()).
     void formText(const FormText& text);
 
     // A picture's natural size, or nothing when the file cannot be read as a picture.
@@ -126,9 +139,16 @@ public:
     // print position at (0, 0) and the default font.
     void endDocument();
 
+    // From now on, everything printed is also written into `record` (nothing: no longer), with
+    // the place each mark takes as this device measures it.
+    void recordInto(PrintRecord* record) { record_ = record; }
+
 protected:
     // What a device measures and draws. Texts are placed by the top of their line.
     virtual Size pageSize() const = 0;
+    // The paper, and where the printable area lies on it.
+    virtual Size paperSize() const { return pageSize(); }
+    virtual Rect printableArea() const { return Rect{0, 0, pageSize().width, pageSize().height}; }
     virtual double measure(const Font& font, std::string_view text) const = 0;
     virtual double averageCharWidth(const Font& font) const = 0;
     virtual double fontHeight(const Font& font) const = 0;
@@ -146,6 +166,9 @@ protected:
 
 private:
     void beforeOutput();
+    void startRecordedPage();
+    // The area the visible part of `text` takes when its line starts at (x, y).
+    Rect visibleArea(const Font& font, double x, double y, std::string_view text) const;
     void printText(std::string_view text);
     void moveToColumn(int column);
     void endLine();
@@ -157,6 +180,7 @@ private:
     double lastLineY_ = 0;
     bool documentOpen_ = false;   // the current document has been drawn on
     bool pageBreakPending_ = false;  // the next output starts a new page
+    PrintRecord* record_ = nullptr;
 };
 
 }  // namespace kestrane::print

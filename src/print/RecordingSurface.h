@@ -64,10 +64,12 @@ public:
     static constexpr double kCharWidthPerPoint = 12;
     static constexpr double kLineHeightPerPoint = 23;
 
-    explicit RecordingSurface(Size page = A4Paper) : page_(page) {}
+    // The printable area is the paper without `margin` on every edge.
+    explicit RecordingSurface(Size paper = A4Paper, double margin = 0) : paper_(paper), margin_(margin) {}
     // A copy keeps what was drawn but not where to leave it.
     RecordingSurface(const RecordingSurface& other)
-        : PrintSurface(other), page_(other.page_), pictures_(other.pictures_), ops_(other.ops_) {}
+        : PrintSurface(other), paper_(other.paper_), margin_(other.margin_), pictures_(other.pictures_),
+          ops_(other.ops_) {}
     RecordingSurface& operator=(const RecordingSurface&) = delete;
     ~RecordingSurface() override = default;
     // Every operation from now on is also recorded in `keep` as it is drawn, and stays there
@@ -91,7 +93,9 @@ public:
     void clear() { ops_.clear(); }
 
 protected:
-    Size pageSize() const override { return page_; }
+    Size pageSize() const override { return {paper_.width - 2 * margin_, paper_.height - 2 * margin_}; }
+    Size paperSize() const override { return paper_; }
+    Rect printableArea() const override { return {margin_, margin_, pageSize().width, pageSize().height}; }
     double measure(const Font& font, std::string_view text) const override;
     double averageCharWidth(const Font& font) const override;
     double fontHeight(const Font& font) const override;
@@ -107,7 +111,8 @@ protected:
 private:
     void record(PrintOp op);
 
-    Size page_;
+    Size paper_;
+    double margin_;
     std::map<std::filesystem::path, Size> pictures_;
     std::vector<PrintOp> ops_;
     std::vector<PrintOp>* keep_ = nullptr;

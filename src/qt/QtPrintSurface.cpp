@@ -12,6 +12,7 @@ namespace kestrane::qt {
 namespace {
 
 constexpr double kTwipsPerInch = 1440;
+constexpr double kTwipsPerPoint = 20;
 constexpr double kLineWidthTwips = 10;  // half a point: thin, and still seen on paper
 
 // The natural size of a picture: its pixels at the resolution it was saved with, or at
@@ -79,6 +80,17 @@ void QtPrintSurface::close() {
 
 print::Size QtPrintSurface::pageSize() const {
     return {toTwips(device_.width()), toTwips(device_.height())};
+}
+
+print::Size QtPrintSurface::paperSize() const {
+    const QRectF paper = device_.pageLayout().fullRect(QPageLayout::Point);
+    return {paper.width() * kTwipsPerPoint, paper.height() * kTwipsPerPoint};
+}
+
+print::Rect QtPrintSurface::printableArea() const {
+    const QRectF paint = device_.pageLayout().paintRect(QPageLayout::Point);
+    return {paint.left() * kTwipsPerPoint, paint.top() * kTwipsPerPoint, paint.width() * kTwipsPerPoint,
+            paint.height() * kTwipsPerPoint};
 }
 
 QFont QtPrintSurface::qtFont(const print::Font& font) const {
@@ -184,8 +196,8 @@ void layOutPage(QPagedPaintDevice& device, print::Paper paper) {
 }
 
 void keepMargins(QPagedPaintDevice& device) {
-    const double inches = print::kPageMargin / kTwipsPerInch;
-    device.setPageMargins(QMarginsF(inches, inches, inches, inches), QPageLayout::Inch);
+    const double points = print::kPageMargin / kTwipsPerPoint;
+    device.setPageMargins(QMarginsF(points, points, points, points), QPageLayout::Point);
 }
 
 }  // namespace kestrane::qt

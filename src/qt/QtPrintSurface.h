@@ -48,6 +48,8 @@ public:
 
 protected:
     print::Size pageSize() const override;
+    print::Size paperSize() const override;
+    print::Rect printableArea() const override;
     double measure(const print::Font& font, std::string_view text) const override;
     double averageCharWidth(const print::Font& font) const override;
     double fontHeight(const print::Font& font) const override;

@@ -46,14 +46,18 @@ std::vector<FormTextOp> sampleBlock(double nameTop) {
 }
 
 // The operations of a whole block at (left, top): the border, the texts down to the amount,
-// the rule, the rest.
+// the rule, the rest. Each text is fitted into its box as the surface fits it.
 std::vector<PrintOp> blockOps(const std::vector<FormTextOp>& texts, double left, double top) {
     const double right = left + 9435, bottom = top + 5115;
     std::vector<PrintOp> ops{LineOp{left, top, right, top}, LineOp{right, top, right, bottom},
                              LineOp{right, bottom, left, bottom}, LineOp{left, bottom, left, top}};
+    const RecordingSurface model;
     for (FormTextOp t : texts) {
         t.box.left += left;
         t.box.top += top;
+        auto fitted = model.fit(t.font, t.text, t.box.width, t.box.height);
+        t.font = fitted.font;
+        t.text = fitted.text;
         ops.emplace_back(t);
         if (t.text == "1320.5") ops.emplace_back(LineOp{left + 420, top + 3780, left + 9120, top + 3780});
     }

@@ -8,7 +8,7 @@ namespace kestrane::golden {
 
 namespace {
 constexpr std::string_view kHeader = "--- ";
-constexpr std::array<std::string_view, 7> kKinds = {"file", "run", "stdout", "stderr", "status", "files", "pdf"};
+constexpr std::array<std::string_view, 8> kKinds = {"file", "run", "stdout", "stderr", "status", "files", "pdf", "printed"};
 }  // namespace
 
 std::vector<std::string> toLines(const std::string& text) {

@@ -10,6 +10,8 @@
 //     --- files                         the program folder after the run (only when asked for)
 //     --- pdf bills.pdf                 the pages of a PDF file the run wrote ("pages 3"; one
 //                                       section for each file asked for)
+//     --- printed bills.txt             what a run with --record bills.txt printed on each page;
+//                                       every page must also pass the page check
 //
 // The file and run sections are the input; the sections after a run are what it must give,
 // with the program folder's path written {program}.

@@ -12,6 +12,7 @@
 #include "golden/DataFolder.h"
 #include "golden/GoldenCase.h"
 #include "golden/PdfPages.h"
+#include "print/PageCheck.h"
 #include "support/TempFolder.h"
 
 using namespace kestrane::golden;
@@ -27,6 +28,7 @@ struct Expected {
     std::optional<std::string> status;
     std::optional<std::vector<std::string>> files;
     std::vector<Section> pdfs;  // the PDF files to describe, each with what it must hold
+    std::vector<Section> printed;  // the print records (--record FILE) with what they must hold
 };
 
 Expected expectedAfter(const std::vector<Section>& sections, std::size_t& at) {
@@ -38,6 +40,7 @@ Expected expectedAfter(const std::vector<Section>& sections, std::size_t& at) {
         else if (s.kind == "status") e.status = s.argument;
         else if (s.kind == "files") e.files = s.lines;
         else if (s.kind == "pdf") e.pdfs.push_back(s);
+        else if (s.kind == "printed") e.printed.push_back(s);
         else break;
     }
     return e;
@@ -45,13 +48,14 @@ Expected expectedAfter(const std::vector<Section>& sections, std::size_t& at) {
 
 // The sections a run gave, as the case file holds them.
 std::vector<Section> sectionsOf(const CliResult& result, const std::optional<std::vector<std::string>>& files,
-                                const std::vector<Section>& pdfs) {
+                                const std::vector<Section>& pdfs, const std::vector<Section>& printed) {
     std::vector<Section> sections;
     if (!result.out.empty()) sections.push_back({"stdout", "", toLines(result.out)});
     if (!result.err.empty()) sections.push_back({"stderr", "", toLines(result.err)});
     sections.push_back({"status", std::to_string(result.status), {}});
     if (files) sections.push_back({"files", "", *files});
     for (const Section& pdf : pdfs) sections.push_back(pdf);
+    for (const Section& record : printed) sections.push_back(record);
     return sections;
 }
 
@@ -88,13 +92,41 @@ public:
                 pdfs.push_back({"pdf", pdf.argument, describePdf(program() / pdf.argument), pdf.line});
                 same &= check(s, "pdf " + pdf.argument, fromLines(pdf.lines), fromLines(pdfs.back().lines));
             }
-            for (auto& given : sectionsOf(result, files, pdfs)) updated.sections.push_back(std::move(given));
+            std::vector<Section> printed;
+            for (const Section& record : expected.printed) {
+                printed.push_back({"printed", record.argument, printRecord(s, record.argument), record.line});
+                same &= check(s, "printed " + record.argument, fromLines(record.lines), fromLines(printed.back().lines));
+            }
+            for (auto& given : sectionsOf(result, files, pdfs, printed)) updated.sections.push_back(std::move(given));
         }
         return same;
     }
 
+    // Every page checked by the page check passed it (a case that fails it fails also when it is
+    // rewritten).
+    bool pagesSound() const { return pagesSound_; }
+
 private:
     fs::path program() const { return scratch_ / "program"; }
+
+    // The lines of a print record the run wrote, after the page check has read its pages.
+    std::vector<std::string> printRecord(const Section& run, const std::string& file) {
+        const fs::path path = program() / file;
+        if (!fs::is_regular_file(path)) return {"missing"};
+        const std::string text = readBytes(path);
+        std::string unread;
+        const auto record = kestrane::print::PrintRecord::parse(text, &unread);
+        if (!record) {
+            std::cout << casePath_.string() << ":" << run.line << ": " << file << " cannot be read: " << unread << '\n';
+            pagesSound_ = false;
+        } else {
+            for (const std::string& problem : kestrane::print::pageProblems(*record)) {
+                std::cout << casePath_.string() << ":" << run.line << ": " << file << ": " << problem << '\n';
+                pagesSound_ = false;
+            }
+        }
+        return toLines(text);
+    }
 
     bool check(const Section& run, const std::string& what, const std::string& expected, const std::string& actual) {
         if (expected == actual) return true;
@@ -110,6 +142,7 @@ private:
     fs::path cli_;
     fs::path casePath_;
     kestrane::test::TempFolder scratch_;
+    bool pagesSound_ = true;
 };
 
 }  // namespace
@@ -127,15 +160,16 @@ int main(int argc, char** argv) {
     try {
         const GoldenCase golden = parseCase(readBytes(casePath));
         GoldenCase updated;
-        const bool same = Runner(fs::absolute(argv[1]), casePath).run(golden, updated);
+        Runner runner(fs::absolute(argv[1]), casePath);
+        const bool same = runner.run(golden, updated);
         if (update && std::string(update) == "1") {
             if (!same) {
                 writeBytes(casePath, formatCase(updated));
                 std::cout << "rewrote " << casePath.string() << '\n';
             }
-            return 0;
+            return runner.pagesSound() ? 0 : 1;
         }
-        return same ? 0 : 1;
+        return same && runner.pagesSound() ? 0 : 1;
     } catch (const std::exception& e) {
         std::cerr << casePath.string() << ": " << e.what() << '\n';
         return 2;
