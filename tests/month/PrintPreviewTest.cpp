@@ -147,9 +147,10 @@ TEST_F(PrintPreview, ACopyReceiptPreviewWithNoLineChosenSaysSoAndShowsNothing) {
     auto& w = app.window<PropertyHistoryFrm>();
     w.show();
     w.copyReceiptButton.click();
+    w.list.userSelect(w.list.listCount() - 1);  // the totals line is no choice
     EXPECT_TRUE(w.previewButton.visible());
     w.previewButton.click();
-    EXPECT_EQ(ui.messageTexts().back(), "Select the line to print first.");
+    EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"Select the line to print first."});
     EXPECT_TRUE(printers.previews.empty());
 }
 
