@@ -34,8 +34,17 @@ public:
     // Where the next document goes; nothing when the program has no printers, the output
     // cannot be opened (the person is told), or the dialog was cancelled and a cancel asks again.
     std::shared_ptr<print::PrintSurface> open(std::string_view routine);
+    // Shows what `draw` prints on the paper last chosen in the dialog (the locale's before one
+    // is chosen), each drawing a step of `routine`. Neither the printer nor the output of the
+    // session changes.
+    void preview(std::string_view routine, const print::Drawing& draw);
+    // Prints what `draw` draws as one document (open(), then the drawing as a step of `routine`).
+    void print(std::string_view routine, const print::Drawing& draw);
 
 private:
+    // The program's printers; nothing, with the person told, when it has none.
+    print::PrinterPort* printers();
+
     Window& window_;
     std::string title_;
     OnCancel onCancel_;
@@ -44,5 +53,8 @@ private:
     print::PrintTarget target_;
     std::shared_ptr<print::PrintSurface> session_;  // the session's output, once opened
 };
+
+// A preview control stands beside its print control: shown and enabled whenever that one is.
+void standBeside(forms::Control& preview, forms::Control& print);
 
 }  // namespace kestrane

@@ -35,6 +35,8 @@ BillsPostfrm::BillsPostfrm(App& a) : Window(a, "BillsPostfrm") {
     previousButton.setCaption("<< ");
     nextButton.setCaption(">> ");
     printButton.setCaption("Print");
+    previewButton.setCaption("Print Previe&w");
+    previewButton.setToolTip("Shows the bill as it will print, without printing or posting it.");
     postButton.setCaption("Update Ledger");
     exitButton.setCaption("&Exit");
     exitButton.setCancel(true);
@@ -48,6 +50,8 @@ BillsPostfrm::BillsPostfrm(App& a) : Window(a, "BillsPostfrm") {
     };
     recalculateButton.onClick = [this] { recalculate(); };
     printButton.onClick = [this] { printBill(); };
+    previewButton.onClick = [this] { previewBill(); };
+    standBeside(previewButton, printButton);
     postButton.onClick = [this] { postBill(); };
     exitButton.onClick = [this] { unload(); };
 }

@@ -81,6 +81,7 @@ public:
     forms::CommandButton previousButton{*this, "cmdPrevious"};
     forms::CommandButton nextButton{*this, "cmdNext"};
     forms::CommandButton printButton{*this, "cmdPrint"};
+    forms::CommandButton previewButton{*this, "cmdPreview"};
     forms::CommandButton postButton{*this, "cmdPost"};
     forms::CommandButton exitButton{*this, "cmdExit"};
 
@@ -108,6 +109,12 @@ private:
     void recalculate();
     void postBill();
     void printBill();
+    void previewBill();
+    // The bill as it prints, with the configuration read afresh.
+    print::Drawing billDrawing(const BillSheet& sheet, std::string_view routine);
+    // Whether the bills may be printed: with a heading place chosen, or once the person agreed,
+    // in this run or opening of the screen, to print them without the heading.
+    bool headingAgreed(std::string_view routine);
     bool printAll(int count, const RunProgress& progress);
     // Prints one bill as its own document of the run's output; false when it could not be
     // printed (logged).
@@ -124,6 +131,7 @@ private:
     // Every bill of a run, or of one opening of the screen, goes into the same output.
     ChosenPrinter printer_{*this, "Print Bills", ChosenPrinter::OnCancel::UseCurrent, ChosenPrinter::Output::Session};
     Date runDate_;
+    bool printWithoutHeading_ = false;
 
 };
 

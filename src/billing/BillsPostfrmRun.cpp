@@ -15,6 +15,7 @@ bool BillsPostfrm::run(BillingMode mode, const std::string& billingPeriod, std::
     billingPeriod_ = billingPeriod;
     runDate_ = runDate.value_or(session.today());
     printer_.forget();
+    printWithoutHeading_ = false;
     LandlordRecord landlord;
     step("cmdProceed_Click", [&] { landlord = readLandlord(); });
     if (landlord.HideLedgerNotice == 0) {
@@ -43,14 +44,36 @@ bool BillsPostfrm::run(BillingMode mode, const std::string& billingPeriod, std::
     return done;
 }
 
-bool BillsPostfrm::printSheet(const BillSheet& sheet, std::string_view routine) {
-    auto surface = printer_.open(routine);
-    if (!surface) return false;
+namespace {
+const std::string NoHeadingQuestion =
+    "No heading position is chosen in the configuration (Print Heading on Left, in Middle or on Right), so the "
+    "bills will be printed without your name and address. Print them anyway?";
+}  // namespace
+
+bool BillsPostfrm::headingAgreed(std::string_view routine) {
+    if (printWithoutHeading_) return true;
     LandlordRecord landlord;
     step(routine, [&] { landlord = readLandlord(); });
-    return step(routine, [&] {
-        BillPrinter(landlord, session.store.programFolder(), session.log).print(*surface, sheet);
-    });
+    if (headingPlaceChosen(landlord)) return true;
+    printWithoutHeading_ =
+        tell(NoHeadingQuestion, forms::MsgButtons::YesNo, forms::MsgIcon::Question) == forms::MsgAnswer::Yes;
+    return printWithoutHeading_;
+}
+
+print::Drawing BillsPostfrm::billDrawing(const BillSheet& sheet, std::string_view routine) {
+    LandlordRecord landlord;
+    step(routine, [&] { landlord = readLandlord(); });
+    return [this, landlord, sheet](print::PrintSurface& surface) {
+        BillPrinter(landlord, session.store.programFolder(), session.log).print(surface, sheet);
+    };
+}
+
+bool BillsPostfrm::printSheet(const BillSheet& sheet, std::string_view routine) {
+    if (!headingAgreed(routine)) return false;
+    auto surface = printer_.open(routine);
+    if (!surface) return false;
+    const print::Drawing draw = billDrawing(sheet, routine);
+    return step(routine, [&] { draw(*surface); });
 }
 
 void BillsPostfrm::printBill() {
@@ -58,6 +81,12 @@ void BillsPostfrm::printBill() {
     if (!printSheet(sheetShown(), printButton.routine("Click"))) return;
     tell("Bill Sent to Printer ");
     lateFeeFrame.setVisible(false);
+}
+
+void BillsPostfrm::previewBill() {
+    if (count_ == 0) return;
+    const std::string routine = previewButton.routine("Click");
+    printer_.preview(routine, billDrawing(sheetShown(), routine));
 }
 
 bool BillsPostfrm::printAll(int count, const RunProgress& progress) {

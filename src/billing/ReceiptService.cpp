@@ -23,6 +23,7 @@ constexpr std::size_t RefWidth = 16;
 
 
 bool isZero(const std::string& shown) { return val(shown) == 0; }
+bool postsAtOnce(const LandlordRecord& landlord) { return trimmed(landlord.PostReceiptsNow) == "yes"; }
 }  // namespace
 
 std::optional<std::string> receiptDateError(const std::optional<Date>& date) {
@@ -93,7 +94,8 @@ bool ReceiptService::showsAnything(const std::vector<TenantRecord>& tenants, std
     return !tenants.empty() && BillingService(window_).propertyCount(routine) > 0;
 }
 
-ReceiptView ReceiptService::view(const std::string& propertyId, const std::string& feeShown, std::string_view routine) {
+ReceiptView ReceiptService::view(const std::string& propertyId, const std::string& feeShown, std::string_view routine,
+                                 const std::vector<HistoryRecord>& pending) {
     ReceiptView v;
     const std::vector<TenantRecord> tenants = BillingService(window_).tenants(routine);
     if (!showsAnything(tenants, routine)) return v;
@@ -105,6 +107,8 @@ ReceiptView ReceiptService::view(const std::string& propertyId, const std::strin
         const auto all = balancesByProperty(ledger);
         if (const auto it = all.find(trimmed(propertyId)); it != all.end()) balance = it->second;
     });
+    const auto after = balancesByProperty(pending);
+    if (const auto it = after.find(trimmed(propertyId)); it != after.end()) balance += it->second;
     v.balance = formatNumber(balance, receipt::BalanceMask);
     const PropertyRecord p = findProperty(propertyId, routine).record;
     if (const TenantRecord* t = tenantOf(p, tenants)) {
@@ -146,7 +150,7 @@ ReceiptResult ReceiptService::enter(const ReceiptEntry& entry, bool printTicked,
     bool postNow = false;
     window_.step(routine, [&] {
         LandlordRecord r = window_.readLandlord();
-        postNow = trimmed(r.PostReceiptsNow) == "yes";
+        postNow = postsAtOnce(r);
         r.AlwaysPrintReceipts = printTicked ? "yes" : "no";
         window_.writeLandlord(r);
     });
@@ -159,10 +163,11 @@ ReceiptResult ReceiptService::notWritten(const std::string& why) {
     return {ReceiptOutcome::NotWritten, {}};
 }
 
-ReceiptResult ReceiptService::post(const ReceiptEntry& entry, std::string_view routine) {
+std::optional<std::vector<HistoryRecord>> ReceiptService::ledgerLines(const ReceiptEntry& entry,
+                                                                       std::string_view routine) {
     if (const auto error = receiptDateError(entry.date)) {
         window_.tell(*error);
-        return {ReceiptOutcome::Refused, {}};
+        return std::nullopt;
     }
     // An amount that is not a plain number is refused, never read as its leading digits
     // ("1,320.00" is 1320, "12abc" is refused).
@@ -170,14 +175,14 @@ ReceiptResult ReceiptService::post(const ReceiptEntry& entry, std::string_view r
                                                  {"Days Late ?", entry.daysLate, {NumberRule::Kind::Days}},
                                                  {"Tax %", entry.taxRatePct}})) {
         window_.tell(*problem, forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
-        return {ReceiptOutcome::Refused, {}};
+        return std::nullopt;
     }
-    if (window_.boxRefused(textProblem("Reference", entry.reference))) return {ReceiptOutcome::Refused, {}};
+    if (window_.boxRefused(textProblem("Reference", entry.reference))) return std::nullopt;
     const Found found = findProperty(entry.propertyId, routine);
     const PropertyRecord* p = found.number ? &found.record : nullptr;
     if (!p || !showsAnything(BillingService(window_).tenants(routine), routine)) {
         window_.tell(receipt::NothingToPost);
-        return {ReceiptOutcome::Refused, {}};
+        return std::nullopt;
     }
     Session& session = window_.session;
     auto line = [&](const std::string& description, const std::string& ref) {
@@ -203,13 +208,28 @@ ReceiptResult ReceiptService::post(const ReceiptEntry& entry, std::string_view r
     LedgerPosting received = line(ledger::Receipt, trimmed(entry.reference));
     received.receipts = roundCents(boxValue(entry.amount));
     lines.push_back(makeLedgerLine(received, session.dateForm));
+    return lines;
+}
+
+std::optional<std::vector<HistoryRecord>> ReceiptService::wouldPost(const ReceiptEntry& entry,
+                                                                     std::string_view routine) {
+    bool postNow = false;
+    window_.step(routine, [&] { postNow = postsAtOnce(window_.readLandlord()); });
+    if (!postNow) return std::vector<HistoryRecord>{};
+    return ledgerLines(entry, routine);
+}
+
+ReceiptResult ReceiptService::post(const ReceiptEntry& entry, std::string_view routine) {
+    const auto lines = ledgerLines(entry, routine);
+    if (!lines) return {ReceiptOutcome::Refused, {}};
+    Session& session = window_.session;
     if (const auto failure = failureOf(session.log, window_.operation(routine), [&] {
             LedgerFile ledgerFile(session.store);
             ledgerFile.open();
-            ledgerFile.appendAll(lines);
+            ledgerFile.appendAll(*lines);
         }))
         return notWritten(*failure);
-    return {ReceiptOutcome::Posted, lines};
+    return {ReceiptOutcome::Posted, *lines};
 }
 
 ReceiptForm receiptForm(const LandlordRecord& landlord, const std::string& dateText, const ReceiptView& after,

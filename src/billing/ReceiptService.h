@@ -97,8 +97,10 @@ public:
     void storeAlwaysPrint(bool ticked, std::string_view routine);
 
     // The property as the window shows it, everything read afresh. Under the periodic rule
-    // the fee shown stays `feeShown` when that is not zero.
-    ReceiptView view(const std::string& propertyId, const std::string& feeShown, std::string_view routine);
+    // the fee shown stays `feeShown` when that is not zero. The balance counts the `pending`
+    // lines as if they were in the ledger.
+    ReceiptView view(const std::string& propertyId, const std::string& feeShown, std::string_view routine,
+                     const std::vector<HistoryRecord>& pending = {});
     // "Recalculate": the fee shown for the days late and the tax rate typed. Under the periodic
     // rule with days per period that read as 0 there is no fee, and the error is logged.
     std::string recalculate(const std::string& propertyId, const std::string& daysLate,
@@ -107,9 +109,15 @@ public:
     // "Enter Receipt": stores the print check box and posts the receipt when receipts are
     // posted at once.
     ReceiptResult enter(const ReceiptEntry& entry, bool printTicked, std::string_view routine);
-    // Posts the receipt: the date checked, then the late-fee line when a fee is shown and
-    // applies, and the receipt line, in one write at the end of History.dat. A refusal or a
-    // failure is told to the person.
+    // The lines a receipt posts: the date and the boxes checked, then the late-fee line when a
+    // fee is shown and applies, and the receipt line. Nothing, with the person told, when the
+    // receipt is refused.
+    std::optional<std::vector<HistoryRecord>> ledgerLines(const ReceiptEntry& entry, std::string_view routine);
+    // The lines entering the receipt would post now: none when receipts are not posted at
+    // once; nothing, with the person told, when the receipt is refused. Nothing is written.
+    std::optional<std::vector<HistoryRecord>> wouldPost(const ReceiptEntry& entry, std::string_view routine);
+    // Posts the receipt's lines in one write at the end of History.dat. A refusal or a failure
+    // is told to the person.
     ReceiptResult post(const ReceiptEntry& entry, std::string_view routine);
 
 private:

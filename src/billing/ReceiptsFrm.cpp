@@ -24,6 +24,8 @@ ReceiptsFrm::ReceiptsFrm(App& a) : Window(a, "ReceiptsFrm") {
     printTwoPerPage.setCaption("Print ALL Receipts 2 per Page");
     enterButton.setCaption("Enter Receipt");
     enterButton.setToolTip("Click to process Receipt and calculate Balance.");
+    previewButton.setCaption("Print Previe&w");
+    previewButton.setToolTip("Shows the receipt as it will print, without entering it.");
     cancelButton.setCaption("&Cancel");
     exitButton.setCaption("&Exit");
 
@@ -61,6 +63,7 @@ ReceiptsFrm::ReceiptsFrm(App& a) : Window(a, "ReceiptsFrm") {
         };
     }
     enterButton.onClick = [this] { enterReceipt(); };
+    previewButton.onClick = [this] { previewReceipt(); };
     cancelButton.onClick = [this] {
         for (forms::TextBox* box : {&amount, &reference, &daysLate, &tax}) box->setText("");
         showProperty(false);
@@ -127,8 +130,7 @@ void ReceiptsFrm::clearLateFee() {
     fee.setCaption("0");
 }
 
-void ReceiptsFrm::enterReceipt() {
-    const bool print = printReceipts.value() == forms::CheckBox::Checked;
+ReceiptEntry ReceiptsFrm::entryShown() const {
     ReceiptEntry entry;
     entry.propertyId = property.text();
     entry.date = date.value();
@@ -137,13 +139,22 @@ void ReceiptsFrm::enterReceipt() {
     entry.daysLate = daysLate.text();
     entry.taxRatePct = tax.text();
     entry.feeShown = fee.caption();
-    const ReceiptResult result = service_.enter(entry, print, enterButton.routine("Click"));
+    return entry;
+}
+
+ReceiptForm ReceiptsFrm::receiptAfter(const std::vector<HistoryRecord>& pending) {
+    const ReceiptView after = service_.view(property.text(), "0", "ShowProperty", pending);
+    LandlordRecord landlord;
+    step("cmdProcess_Click", [&] { landlord = readLandlord(); });
+    return receiptForm(landlord, session.dateForm.format(date.value()), after, amount.text(), reference.text(),
+                       paidTo.text());
+}
+
+void ReceiptsFrm::enterReceipt() {
+    const bool print = printReceipts.value() == forms::CheckBox::Checked;
+    const ReceiptResult result = service_.enter(entryShown(), print, enterButton.routine("Click"));
     if (print && result.entered()) {
-        const ReceiptView after = service_.view(property.text(), "0", "ShowProperty");
-        LandlordRecord landlord;
-        step("cmdProcess_Click", [&] { landlord = readLandlord(); });
-        printReceipt(receiptForm(landlord, session.dateForm.format(date.value()), after, amount.text(), reference.text(),
-                                 paidTo.text()));
+        printReceipt(receiptAfter({}));
     } else if (print && result.outcome == ReceiptOutcome::NotWritten) {
         // The balance it would print leaves the payment out.
         tell("The receipt was not printed, as it was not posted to the ledger.", forms::MsgButtons::OK,
@@ -153,6 +164,20 @@ void ReceiptsFrm::enterReceipt() {
     // typed, until a property is chosen again.
     feeSettled_ = true;
     showProperty(false);
+}
+
+void ReceiptsFrm::previewReceipt() {
+    const std::string routine = previewButton.routine("Click");
+    logEntry(routine);
+    const auto pending = service_.wouldPost(entryShown(), routine);
+    if (!pending) return;
+    // A receipt two to a page is shown in the upper block of its page.
+    printer_.preview(routine, [form = receiptAfter(*pending), two = printTwoPerPage.value()](print::PrintSurface& surface) {
+        if (two)
+            ReceiptPrinter::printTwo(surface, form, nullptr);
+        else
+            ReceiptPrinter::printAlone(surface, form);
+    });
 }
 
 void ReceiptsFrm::printReceipt(const ReceiptForm& form) {

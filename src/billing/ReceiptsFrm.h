@@ -44,6 +44,7 @@ public:
     forms::OptionButton printOne{*this, "PrintOption1"};
     forms::OptionButton printTwoPerPage{*this, "PrintOption2"};
     forms::CommandButton enterButton{*this, "cmdProcess"};
+    forms::CommandButton previewButton{*this, "cmdPreview"};
     forms::CommandButton cancelButton{*this, "CancelCmd"};
     forms::CommandButton exitButton{*this, "cmdCancel"};
 
@@ -57,8 +58,14 @@ private:
     // Shows the chosen property's balance, tenant and late fee; a choice from the list also
     // proposes the balance as the amount received.
     void showProperty(bool proposeAmount);
+    // What the boxes say of the receipt.
+    ReceiptEntry entryShown() const;
+    // The receipt as it prints once the `pending` lines are in the ledger.
+    ReceiptForm receiptAfter(const std::vector<HistoryRecord>& pending);
     void enterReceipt();
     void printReceipt(const ReceiptForm& form);
+    // The receipt as "Enter Receipt" would print it; nothing is entered, posted or stored.
+    void previewReceipt();
     void clearLateFee();
 
     ReceiptService service_{*this};

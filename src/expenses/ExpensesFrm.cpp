@@ -46,9 +46,12 @@ ExpensesFrm::ExpensesFrm(App& a) : Window(a, "ExpensesFrm"), expenses_(a.session
     deleteButton.setCaption("Delete");
     addButton.setCaption("&Add");
     printButton.setCaption("&Print");
+    previewButton.setCaption("Print Previe&w");
+    previewButton.setToolTip("Shows the list as it will print, without printing it.");
     exitButton.setCaption("&Exit");
     fileMenu.setCaption("&File");
     printItem.setCaption("&Print");
+    previewItem.setCaption("Print Previe&w");
     exitItem.setCaption("&Exit");
     editMenu.setCaption("&Edit");
     addItem.setCaption("&Add");
@@ -81,6 +84,10 @@ ExpensesFrm::ExpensesFrm(App& a) : Window(a, "ExpensesFrm"), expenses_(a.session
     deleteButton.onClick = [this] { remove(); };
     printButton.onClick = [this] { print(); };
     printItem.onClick = [this] { print(); };
+    previewButton.onClick = [this] { preview(); };
+    previewItem.onClick = [this] { preview(); };
+    standBeside(previewButton, printButton);
+    standBeside(previewItem, printItem);
     exitButton.onClick = [this] { unload(); };
     exitItem.onClick = [this] {
         if (!adding_) unload();

@@ -48,10 +48,12 @@ public:
     forms::CommandButton deleteButton{*this, "cmdDelete"};
     forms::CommandButton addButton{*this, "AddCmd"};
     forms::CommandButton printButton{*this, "cmdPrint"};
+    forms::CommandButton previewButton{*this, "cmdPreview"};
     forms::CommandButton exitButton{*this, "cmdExit"};
 
     forms::MenuItem fileMenu{*this, "mnuFile"};
     forms::MenuItem printItem{*this, "mnuPrint"};
+    forms::MenuItem previewItem{*this, "mnuPreview"};
     forms::MenuItem exitItem{*this, "mnuExit"};
     forms::MenuItem editMenu{*this, "mnuEdit"};
     forms::MenuItem addItem{*this, "mnuAdd"};
@@ -85,8 +87,10 @@ private:
     ExpenseFilter filter() const;
     // Asks before an expense is saved for a property that is not on file; true: save it.
     bool propertyConfirmed();
-    // ExpensesFrmPrint.cpp
+    // ExpensesFrmPrint.cpp: the listed expenses as they print, read afresh.
+    print::Drawing report(std::string_view routine);
     void print();
+    void preview();
 
     ExpenseService expenses_;
     FieldBindings<ExpenseRecord> bindings_;

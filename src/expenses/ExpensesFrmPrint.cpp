@@ -1,4 +1,4 @@
-// The expenses window's printing.
+// The expenses window's printing: the listed expenses, printed or previewed.
 #include <algorithm>
 #include <iterator>
 
@@ -7,11 +7,10 @@
 
 namespace kestrane {
 
-void ExpensesFrm::print() {
-    logEntry("cmdPrint_Click");
+print::Drawing ExpensesFrm::report(std::string_view routine) {
     std::vector<ExpenseRecord> all;
     LandlordRecord landlord;
-    step("cmdPrint_Click", [&] {
+    step(routine, [&] {
         all = expenses_.all();
         landlord = readLandlord();
     });
@@ -19,10 +18,22 @@ void ExpensesFrm::print() {
     std::vector<ExpenseRecord> listed;
     std::copy_if(all.begin(), all.end(), std::back_inserter(listed),
                  [&](const ExpenseRecord& e) { return f.lists(e, session.dateForm); });
+    return [heading = landlord.HeadingName, view = view_, today = session.todayText(),
+            listed = std::move(listed)](print::PrintSurface& surface) {
+        printExpenseReport(surface, heading, view, today, listed);
+    };
+}
+
+void ExpensesFrm::print() {
+    logEntry("cmdPrint_Click");
+    const print::Drawing draw = report("cmdPrint_Click");
     printer_.forget();
-    if (auto surface = printer_.open("cmdPrint_Click"))
-        step("cmdPrint_Click",
-             [&] { printExpenseReport(*surface, landlord.HeadingName, view_, session.todayText(), listed); });
+    printer_.print("cmdPrint_Click", draw);
+}
+
+void ExpensesFrm::preview() {
+    logEntry("cmdPreview_Click");
+    printer_.preview("cmdPreview_Click", report("cmdPreview_Click"));
 }
 
 }  // namespace kestrane

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/platform/Paper.h"
+
 namespace kestrane::forms {
 
 class Form;
@@ -40,11 +42,12 @@ struct PrinterRequest {
     int copies = 1;
 };
 
-// Either a printer with a number of copies, or a PDF file to write instead.
+// Either a printer with a number of copies, or a PDF file to write instead, and the paper.
 struct PrinterChoice {
     std::string printerName{};
     int copies = 1;
     std::string pdfPath{};
+    Paper paper = Paper::Local;
 
     bool toPdf() const { return !pdfPath.empty(); }
     friend bool operator==(const PrinterChoice&, const PrinterChoice&) = default;

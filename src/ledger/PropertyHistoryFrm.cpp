@@ -46,6 +46,10 @@ PropertyHistoryFrm::PropertyHistoryFrm(App& a) : Window(a, "PropertyHistoryFrm")
     copyReceiptButton.setCaption("Print Copy Receipt");
     reportButton.setCaption("Print Report");
     printButton.setCaption("Print");
+    reportPreviewButton.setCaption("Preview &Report");
+    reportPreviewButton.setToolTip("Shows the report as it will print, without printing it.");
+    previewButton.setCaption("Print Previe&w");
+    previewButton.setToolTip("Shows the copy receipt as it will print, without printing it.");
     reprintNote.setLocked(true);
     retrieving.setLocked(true);
     recordNumber.setLocked(true);
@@ -100,6 +104,10 @@ PropertyHistoryFrm::PropertyHistoryFrm(App& a) : Window(a, "PropertyHistoryFrm")
     copyReceiptItem.onClick = [this] { startCopyReceipt(); };
     reportButton.onClick = [this] { printReport(); };
     printButton.onClick = [this] { printCopy(); };
+    reportPreviewButton.onClick = [this] { previewReport(); };
+    previewButton.onClick = [this] { previewCopy(); };
+    standBeside(reportPreviewButton, reportButton);
+    standBeside(previewButton, printButton);
     exitButton.onClick = [this] { exit(); };
     exitItem.onClick = [this] { exit(); };
     exportItem.onClick = [this] {

@@ -57,7 +57,9 @@ public:
     forms::CommandButton cancelArchiveButton{*this, "cmdCancel2"};
     forms::CommandButton copyReceiptButton{*this, "CopyReceiptCmd"};
     forms::CommandButton reportButton{*this, "Print2Cmd"};
+    forms::CommandButton reportPreviewButton{*this, "Preview2Cmd"};
     forms::CommandButton printButton{*this, "PrintCmd"};
+    forms::CommandButton previewButton{*this, "PreviewCmd"};
     forms::TextBox reprintNote{*this, "RePrintTxt"};
     forms::TextBox retrieving{*this, "RetrievingRecordTxt"};
     forms::TextBox recordNumber{*this, "RecordNumTxt"};
@@ -108,11 +110,17 @@ private:
     LedgerFilter filter() const;
     std::string instruction() const;
     void exit();
-    // PropertyHistoryFrmPrint.cpp: the report and copy receipts.
+    // PropertyHistoryFrmPrint.cpp: the report and copy receipts, printed or previewed.
+    // The report of the lines listed, read afresh; nothing when the list is empty (said so).
+    std::optional<print::Drawing> report();
     void printReport();
+    void previewReport();
     void startCopyReceipt();
     void startAnyCopy();
+    // The copy receipt of the line chosen, read afresh; nothing when none is chosen (said so).
+    std::optional<print::Drawing> copyReceipt();
     void printCopy();
+    void previewCopy();
     std::vector<int> sortByDate(std::string_view routine);
     // After a sort: the line chosen before it, record `chosen` then, is chosen where it went.
     void followChoice(const std::vector<int>& order, int chosen);

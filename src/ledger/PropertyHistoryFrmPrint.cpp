@@ -9,26 +9,37 @@
 
 namespace kestrane {
 
-void PropertyHistoryFrm::printReport() {
-    logEntry("Print2Cmd_Click");
+std::optional<print::Drawing> PropertyHistoryFrm::report() {
     if (list.listCount() == 0) {
         tell("The ledger is empty: there is nothing to print.");
-        return;
+        return std::nullopt;
     }
-    const std::string fromText = session.dateForm.format(from.value());
-    const std::string toText = session.dateForm.format(to.value());
-    if (tell("About to Print Report from " + fromText + " to " + toText, forms::MsgButtons::YesNo) != forms::MsgAnswer::Yes)
-        return;
     std::vector<HistoryRecord> lines;
     LandlordRecord landlord;
-    if (!step("PrintRestofReport", [&] { lines = ledger_.lines(); })) return;
+    step("PrintRestofReport", [&] { lines = ledger_.lines(); });
     step("PrintHeading", [&] { landlord = readLandlord(); });
+    return [landlord, from = session.dateForm.format(from.value()), to = session.dateForm.format(to.value()),
+            listed = listLedger(lines, filter(), session.dateForm)](print::PrintSurface& surface) {
+        printLedgerReport(surface, landlord, from, to, listed);
+    };
+}
+
+void PropertyHistoryFrm::printReport() {
+    logEntry("Print2Cmd_Click");
+    if (list.listCount() > 0) {
+        const std::string period = session.dateForm.format(from.value()) + " to " + session.dateForm.format(to.value());
+        if (tell("About to Print Report from " + period, forms::MsgButtons::YesNo) != forms::MsgAnswer::Yes) return;
+    }
+    const auto draw = report();
+    if (!draw) return;
     printer_.forget();
-    if (auto surface = printer_.open("PrintHeading"))
-        step("PrintRestofReport", [&] {
-            printLedgerReport(*surface, landlord, fromText, toText, listLedger(lines, filter(), session.dateForm));
-        });
+    printer_.print("PrintRestofReport", *draw);
     refresh();
+}
+
+void PropertyHistoryFrm::previewReport() {
+    logEntry("Preview2Cmd_Click");
+    if (const auto draw = report()) printer_.preview("PrintRestofReport", *draw);
 }
 
 std::vector<int> PropertyHistoryFrm::sortByDate(std::string_view routine) {
@@ -72,18 +83,27 @@ void PropertyHistoryFrm::startAnyCopy() {
     edit();
 }
 
-void PropertyHistoryFrm::printCopy() {
-    logEntry("PrintCmd_Click");
-    if (current_ == 0) return tellNothingChosen("print");
-    showLine();
+std::optional<print::Drawing> PropertyHistoryFrm::copyReceipt() {
+    if (current_ == 0) {
+        tellNothingChosen("print");
+        return std::nullopt;
+    }
     std::vector<HistoryRecord> lines;
     LandlordRecord landlord;
     step("PrintCmd_Click", [&] { lines = ledger_.lines(); });
     step("PrintHeading", [&] { landlord = readLandlord(); });
-    const CopyReceipt receipt = copyReceiptOf(*this, lines, current_);
+    return [landlord, receipt = copyReceiptOf(*this, lines, current_)](print::PrintSurface& surface) {
+        printCopyReceipt(surface, landlord, receipt);
+    };
+}
+
+void PropertyHistoryFrm::printCopy() {
+    logEntry("PrintCmd_Click");
+    if (current_ != 0) showLine();
+    const auto draw = copyReceipt();
+    if (!draw) return;
     printer_.forget();
-    if (auto surface = printer_.open("PrintHeading"))
-        step("PrintRestofReceipt", [&] { printCopyReceipt(*surface, landlord, receipt); });
+    printer_.print("PrintRestofReceipt", *draw);
     reprintNote.setVisible(false);
     reportButton.setVisible(true);
     printButton.setVisible(false);
@@ -93,6 +113,11 @@ void PropertyHistoryFrm::printCopy() {
     const std::vector<int> order = sorted ? sortByDate("PrintCmd_Click") : std::vector<int>{};
     refresh();
     followChoice(order, printed);
+}
+
+void PropertyHistoryFrm::previewCopy() {
+    logEntry("PreviewCmd_Click");
+    if (const auto draw = copyReceipt()) printer_.preview("PrintRestofReceipt", *draw);
 }
 
 }  // namespace kestrane

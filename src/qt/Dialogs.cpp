@@ -37,6 +37,15 @@ QWidget* dialogParent() {
     return active != nullptr && active->isVisible() ? active : nullptr;
 }
 
+// The paper of a page size the printout can be laid out on; any other is the locale's.
+Paper paperOf(const QPageSize& size) {
+    switch (size.id()) {
+        case QPageSize::A4: return Paper::A4;
+        case QPageSize::Letter: return Paper::Letter;
+        default: return Paper::Local;
+    }
+}
+
 }  // namespace
 
 forms::MsgAnswer runMessageBox(const forms::Message& message) {
@@ -78,6 +87,7 @@ std::optional<forms::PrinterChoice> runPrinterDialog(const forms::PrinterRequest
         choice.pdfPath = fromQt(printer.outputFileName());
     else
         choice.printerName = fromQt(printer.printerName());
+    choice.paper = paperOf(printer.pageLayout().pageSize());
     return choice;
 }
 

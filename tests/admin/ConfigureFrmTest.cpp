@@ -50,6 +50,7 @@ TEST_F(Configuration, ApplyWithoutChangesWritesBackEverySettingButTheDateFormat)
         r.ShowLogo = -1;
         r.LogoFile = "logo.bmp";
         r.LogoCentre = -1;
+        r.HeadingLeft = 0;
         r.HeadingMiddle = -1;
         r.ProtectLedger = -1;
         r.AutoBackupOnExit = -1;

@@ -207,3 +207,40 @@ TEST_F(BillingScreen, WithoutPropertiesTheScreenOffersNothingToPrintPostOrRecalc
     const std::string log = test::readBytes(dir / "KT.log");
     EXPECT_EQ(log.find("Input past end of file"), std::string::npos) << log;
 }
+
+// Bills printed while no heading place is chosen carry no name and address, so the person is
+// asked first, once a run or an opening of the screen; No prints and posts nothing.
+TEST_F(BillingScreen, BillsWithoutAHeadingPlaceAskOnceBeforeTheyPrint) {
+    changeLandlord([](LandlordRecord& r) { r.HeadingLeft = r.HeadingMiddle = r.HeadingRight = 0; });
+    const std::string question =
+        "No heading position is chosen in the configuration (Print Heading on Left, in Middle or on Right), so the "
+        "bills will be printed without your name and address. Print them anyway?";
+    const auto asked = [&] {
+        const auto texts = ui.messageTexts();
+        ui.messages.asked.clear();
+        return std::count(texts.begin(), texts.end(), question);
+    };
+    for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+        const bool yes = answer == MsgAnswer::Yes;
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        const int printed = printers.ended();
+        ui.answer({answer, answer});
+        bill(BillingMode::ViewEach, [](BillsPostfrm& screen) {
+            screen.printButton.click();
+            screen.printButton.click();
+            screen.exitButton.click();
+        });
+        EXPECT_EQ(asked(), yes ? 1 : 2);  // each print that was refused asks again
+        EXPECT_EQ(printers.ended(), printed + (yes ? 2 : 0));
+
+        const std::size_t lines = ledgerLines();
+        ui.answer({MsgAnswer::Yes, answer});  // "Update Ledger when Printed?", then the heading
+        bill(BillingMode::PrintAll);
+        EXPECT_EQ(asked(), 1);
+        EXPECT_EQ(printers.ended(), printed + (yes ? 4 : 0));
+        EXPECT_EQ(ledgerLines(), lines + (yes ? 5 : 0));
+    }
+    changeLandlord([](LandlordRecord& r) { r.HeadingMiddle = -1; });
+    bill(BillingMode::PrintAll);
+    EXPECT_EQ(asked(), 0);
+}

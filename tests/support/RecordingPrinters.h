@@ -1,6 +1,6 @@
 #pragma once
 // A printer port for tests: every output opened (a printer, or a PDF file) is counted and drawn
-// on a recording surface.
+// on a recording surface, and so is every preview.
 #include <algorithm>
 #include <deque>
 #include <memory>
@@ -20,6 +20,19 @@ public:
         surface->keepIn(documents.emplace_back());
         return surface;
     }
+    struct Preview {
+        std::string title;
+        print::Paper paper = print::Paper::Local;
+        std::vector<print::PrintOp> drawn;
+    };
+    void preview(const std::string& title, print::Paper paper, const print::Drawing& draw) override {
+        auto& shown = previews.emplace_back(Preview{title, paper, {}});
+        print::RecordingSurface surface;
+        surface.keepIn(shown.drawn);
+        draw(surface);
+    }
+    std::deque<Preview> previews;
+
     // The texts output n (from 0) printed, fixed-form texts among them, in order.
     std::vector<std::string> texts(std::size_t n) const {
         std::vector<std::string> out;

@@ -2,6 +2,7 @@
 
 #include "core/records/FieldWidth.h"
 #include "core/records/RecordCodec.h"
+#include "core/text/Numbers.h"
 #include "core/text/Utf8.h"
 
 namespace kestrane {
@@ -10,6 +11,10 @@ bool LandlordRecord::editingProtected() const {
     for (auto s : ProtectEditing)
         if (s == -1) return true;
     return false;
+}
+
+bool headingPlaceChosen(const LandlordRecord& r) {
+    return switchOn(r.HeadingLeft) || switchOn(r.HeadingMiddle) || switchOn(r.HeadingRight);
 }
 
 LandlordRecord defaultLandlordRecord(const std::string& programFolder) {
@@ -30,6 +35,8 @@ LandlordRecord defaultLandlordRecord(const std::string& programFolder) {
             "ph: 333.679.2509. (sample)", 10);
     heading(r.HeadingOther3, r.HeadingOther3Font, r.HeadingOther3Size, r.HeadingOther3Italic,
             "email: accounts@mybusiness.example (sample)", 10);
+    r.HeadingLeft = kSwitchOn;
+    r.HeadingMiddle = r.HeadingRight = kSwitchOff;
     r.BillTitle = "INVOICE";
     r.BillTitleFont = "Arial";
     r.BillTitleSize = 18;

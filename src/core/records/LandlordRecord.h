@@ -154,7 +154,12 @@ struct LandlordRecord {
     }
 };
 
-// The record of a new company: every field not set is zero (texts of NUL characters).
+// Whether a place for the bill heading is chosen (Print Heading on Left, in Middle or on Right);
+// without one the bills carry no name and address.
+bool headingPlaceChosen(const LandlordRecord& r);
+
+// The record of a new company: every field not set is zero (texts of NUL characters); the
+// bill heading is printed on the left.
 // `programFolder` is the stored (backslash) form of the program folder.
 LandlordRecord defaultLandlordRecord(const std::string& programFolder);
 
