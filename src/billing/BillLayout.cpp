@@ -2,28 +2,27 @@
 
 #include <algorithm>
 #include <optional>
-#include <vector>
+
+#include "billing/BillPrint.h"
 
 #include "core/log/EventLog.h"
 #include "core/platform/FileError.h"
 #include "core/platform/FileSystem.h"
 #include "core/text/LetterCase.h"
 #include "core/text/Numbers.h"
-#include "core/text/Utf8.h"
 #include "print/LandlordHeading.h"
-#include "print/PrintSurface.h"
 
 namespace kestrane {
+
+namespace billprint {
 
 namespace {
 
 using print::LineEnd;
 using print::PrintSurface;
-using print::Tab;
 
+constexpr double kLogoTop = 500;
 constexpr int kInvalidPicture = 481;
-
-enum class Place { None, Left, Middle, Right };
 
 // The first of the three heading switches that is set.
 Place headingPlace(const LandlordRecord& l) {
@@ -33,106 +32,92 @@ Place headingPlace(const LandlordRecord& l) {
     return Place::None;
 }
 
-// The column move that makes `text` end in `column`.
-Tab endingAt(int column, const std::string& text) {
-    return Tab{column + 1 - static_cast<int>(utf8::length(text))};
+// The return address's box: where its top stands below y, and its size.
+constexpr double kReturnBoxTop = 700;
+constexpr double kReturnBoxHeight = 800;
+constexpr double kReturnBoxLeft = 800;
+constexpr double kReturnBoxRight = 4500;
+// The tenant's address box begins this far below the mailing block's first line.
+constexpr double kAddressBoxTop = 150;
+// Between the return address's box and the tenant's, so that each shows in its own window.
+constexpr double kWindowGap = 300;
+// Below a logo, before the mailing block when no heading follows.
+constexpr double kBelowLogo = 200;
+
+}  // namespace
+
+BillPrint::BillPrint(PrintSurface& surface, const BillSheet& sheet, const LandlordRecord& landlord,
+                     const std::filesystem::path& programFolder, EventLog& log)
+    : s(surface), b(sheet), l(landlord), programFolder_(programFolder), log_(log),
+      width_(surface.printableWidth()), height_(surface.printableHeight()), currency_(trimmed(landlord.MoneySymbol)),
+      outstanding_(formatNumber(val(sheet.previousBalance) - val(sheet.sincePaid), "#####.00")) {}
+
+void BillPrint::run() {
+    topPart();
+    mailingBlock();
+    y_ += 200;
+    s.line(800, y_, 11000, y_);
+    y_ += 250;
+    s.setCurrentY(y_);
+    balances();
+    charges();
+    summary();
+    remittanceAdvice();
+    s.endDocument();
 }
-
-// Name, size and bold; italic stays as it was.
-void useFont(PrintSurface& s, const char* name, double size, bool bold) {
-    s.setFontName(name);
-    s.setFontSize(size);
-    s.setBold(bold);
-}
-
-// One bill being printed: y is the bill's own vertical position, set from and to the
-// surface's print position only where the layout says so.
-class BillPrint {
-public:
-    BillPrint(PrintSurface& surface, const BillSheet& sheet, const LandlordRecord& landlord,
-              const std::filesystem::path& programFolder, EventLog& log)
-        : s(surface), b(sheet), l(landlord), programFolder_(programFolder), log_(log),
-          width_(surface.printableWidth()), currency_(trimmed(landlord.MoneySymbol)),
-          outstanding_(formatNumber(val(sheet.previousBalance) - val(sheet.sincePaid), "#####.00")) {}
-
-    void run() {
-        topPart();
-        mailingBlock();
-        y_ += 200;
-        s.line(800, y_, 11000, y_);
-        y_ += 250;
-        s.setCurrentY(y_);
-        balances();
-        charges();
-        summary();
-        remittanceAdvice();
-        s.endDocument();
-    }
-
-private:
-    void topPart();
-    void logos();
-    std::optional<print::Size> logoSize(const std::filesystem::path& file);
-    void heading(Place place);
-    void headingLine(const std::string& text, const std::string& font, float size, const std::string& italic,
-                     Place place);
-    void returnAddress();
-    void mailingBlock();
-    void foldMarks(double at);
-    void balances();
-    void charges();
-    void summary();
-    void remittanceAdvice();
-
-    PrintSurface& s;
-    const BillSheet& b;
-    const LandlordRecord& l;
-    const std::filesystem::path& programFolder_;
-    EventLog& log_;
-    double width_;
-    std::string currency_;
-    std::string outstanding_;
-    double y_ = 0;
-};
 
 void BillPrint::topPart() {
     const bool logo = switchOn(l.ShowLogo);
     const bool doubleWindow = switchOn(l.DoubleWindowEnvelopes);
     const Place place = headingPlace(l);
     if (logo && doubleWindow) {
-        logos();
-        s.setCurrentY(s.currentY() + 1000);
+        // The return address's box starts 1500 below y; a tall logo pushes it down.
+        y_ = std::max(y_, logos() + kClearance - (800 + kReturnBoxTop));
+        s.setCurrentY(y_ + 1000);
         y_ += 800;
         returnAddress();
         y_ += 300;
-        heading(Place::Right);
+        heading(Place::Right, kReturnBoxRight + kClearance);
         return;
     }
     if (logo) {
-        logos();
+        const double logoBottom = logos();
         if (place != Place::None) {
+            // The heading's two empty lines keep it clear of a logo taller than 1000.
+            y_ = std::max(y_, logoBottom - 1000);
             y_ += 1000;
             heading(place);
+        } else {
+            y_ = std::max(y_, logoBottom + kBelowLogo);
         }
         return;
     }
     y_ = 0;
     if (place == Place::None) return;
-    heading(place);
-    if (!doubleWindow) return;
+    if (!doubleWindow || place == Place::Middle) {
+        heading(place);
+        return;
+    }
     if (place == Place::Left) {
-        returnAddress();
-    } else if (place == Place::Right) {
+        heading(place);
+        // The tenant's address follows below the return address, in the envelope's lower window.
+        const double boxBottom = returnAddress();
+        y_ = std::max(y_, boxBottom + kWindowGap - kAddressBoxTop);
+    } else {
+        heading(place, kReturnBoxRight + kClearance);
         // The return address goes up beside the heading, into the envelope's upper window.
         y_ -= 2900;
         s.setCurrentY(y_);
-        returnAddress();
+        const double boxBottom = returnAddress();
         y_ += 2900;
+        y_ = std::max(y_, boxBottom + kWindowGap - kAddressBoxTop);
     }
 }
 
-void BillPrint::logos() {
+// Returns the bottom of the lowest picture drawn (0 when none).
+double BillPrint::logos() {
     const auto file = fsys::resolve(programFolder_, trimmed(l.LogoFolder) + "\\" + trimmed(l.LogoFile));
+    double bottom = 0;
     for (Place place : {Place::Left, Place::Middle, Place::Right}) {
         const std::int16_t on = place == Place::Left ? l.LogoLeft : place == Place::Middle ? l.LogoCentre : l.LogoRight;
         if (!switchOn(on)) continue;
@@ -140,11 +125,13 @@ void BillPrint::logos() {
             const double x = place == Place::Left     ? 1000
                              : place == Place::Middle ? (width_ - size->width) / 2
                                                       : width_ - size->width - 400;
-            s.picture(file, x, 500);
+            s.picture(file, x, kLogoTop);
+            bottom = std::max(bottom, kLogoTop + size->height);
         }
         s.print({});
         y_ = s.currentY();
     }
+    return bottom;
 }
 
 std::optional<print::Size> BillPrint::logoSize(const std::filesystem::path& file) {
@@ -156,167 +143,65 @@ std::optional<print::Size> BillPrint::logoSize(const std::filesystem::path& file
     return std::nullopt;
 }
 
-void BillPrint::heading(Place place) {
+void BillPrint::heading(Place place, double leftLimit) {
     s.setCurrentY(y_);
     s.print({});
     s.print({});
     s.setBold(false);
-    headingLine(b.heading[0].text, l.HeadingNameFont, l.HeadingNameSize, l.HeadingNameItalic, place);
-    headingLine(b.heading[1].text, l.HeadingAddressFont, l.HeadingAddressSize, l.HeadingAddressItalic, place);
-    headingLine(b.heading[2].text, l.HeadingOther1Font, l.HeadingOther1Size, l.HeadingOther1Italic, place);
-    headingLine(b.heading[3].text, l.HeadingOther2Font, l.HeadingOther2Size, l.HeadingOther2Italic, place);
-    headingLine(trimmed(l.HeadingOther3), l.HeadingOther3Font, l.HeadingOther3Size, l.HeadingOther3Italic, place);
+    headingLine(b.heading[0].text, l.HeadingNameFont, l.HeadingNameSize, l.HeadingNameItalic, place, leftLimit);
+    headingLine(b.heading[1].text, l.HeadingAddressFont, l.HeadingAddressSize, l.HeadingAddressItalic, place, leftLimit);
+    headingLine(b.heading[2].text, l.HeadingOther1Font, l.HeadingOther1Size, l.HeadingOther1Italic, place, leftLimit);
+    headingLine(b.heading[3].text, l.HeadingOther2Font, l.HeadingOther2Size, l.HeadingOther2Italic, place, leftLimit);
+    headingLine(trimmed(l.HeadingOther3), l.HeadingOther3Font, l.HeadingOther3Size, l.HeadingOther3Italic, place,
+                leftLimit);
     s.setCurrentY(s.currentY() + 200);
-    headingLine(b.title, l.BillTitleFont, l.BillTitleSize, l.BillTitleItalic, place);
+    headingLine(b.title, l.BillTitleFont, l.BillTitleSize, l.BillTitleItalic, place, leftLimit);
     s.print({});
     y_ = s.currentY();
 }
 
+// A line wider than its room (the page; right of `leftLimit` on the right) is set smaller and
+// then cut; its line keeps the height of its own font.
 void BillPrint::headingLine(const std::string& text, const std::string& font, float size, const std::string& italic,
-                            Place place) {
+                            Place place, double leftLimit) {
     print::useHeadingFont(s, font, size, italic);
-    const double textWidth = s.textWidth(text);
+    const double room = place == Place::Left ? width_ - 1000 : width_ - leftLimit;
+    const print::Font own = s.font();
+    const auto fitted = s.fit(own, text, room);
+    s.setFont(fitted.font);
+    const double textWidth = s.textWidth(fitted.text);
     const double x = place == Place::Left     ? 1000
                      : place == Place::Middle ? (width_ - textWidth) / 2
                                               : width_ - textWidth - 1000;
-    s.setCurrentX(std::max(0.0, x));
-    s.print({text});
+    s.setCurrentX(std::max(leftLimit, x));
+    s.print({fitted.text}, LineEnd::Stay);
+    s.setFont(own);
+    s.print({});
 }
 
-void BillPrint::returnAddress() {
+// Returns the bottom of the return address's box.
+double BillPrint::returnAddress() {
     s.print({});
     s.print({});
     s.print({});
     useFont(s, "Arial", 8, false);
-    s.print({Tab{15}, trimmed(l.HeadingName)});
-    s.print({Tab{15}, trimmed(l.HeadingAddress)});
-    s.box(800, y_ + 700, 4500, y_ + 1500);
-}
-
-void BillPrint::mailingBlock() {
-    useFont(s, "Courier New", 10, false);
-    s.setCurrentY(y_);
-    s.print({Tab{65}, "Date   " + b.billDate}, LineEnd::Stay);
-    if (isBlank(b.tenantLines[0])) return;
-
-    const std::string propertyCode(utf8::left(b.propertyLines[0], 25));
-    const std::string propertyName(utf8::left(b.propertyLines[1], 25));
-    const std::pair<int, std::string> property[4] = {
-        {56, trimmed(l.BillPeriodHeading) + "   " + b.billingPeriod},
-        {65, "Code   " + propertyCode},
-        {61, "Property   " + propertyName},
-        {72, b.propertyLines[2]},
-    };
-    for (std::size_t i = 0; i < 4; ++i) {
-        useFont(s, "Arial", 10, true);
-        s.print({Tab{20}, b.tenantLines[i]}, LineEnd::Stay);
-        useFont(s, "Courier New", 10, false);
-        s.print({Tab{property[i].first}, property[i].second});
+    const double top = s.currentY();
+    for (const std::string& text : {trimmed(l.HeadingName), trimmed(l.HeadingAddress)}) {
+        s.setCurrentX(columnX(15));
+        printFitted(text, kReturnBoxRight - kClearance);
+        s.print({});
     }
-    s.box(1500, y_ + 150, 5800, y_ + 1400);
-    foldMarks(y_ + 2400);
-    if (y_ + 1400 > 5000) foldMarks(y_ - 2600);
-    y_ += 1400;
+    // The box holds both lines: it moves down (or up) the least that clears them.
+    const double boxTop = nearestWithin(y_ + kReturnBoxTop, s.currentY() + kClearance - kReturnBoxHeight,
+                                        top - kClearance);
+    s.box(kReturnBoxLeft, boxTop, kReturnBoxRight, boxTop + kReturnBoxHeight);
+    return boxTop + kReturnBoxHeight;
 }
 
-void BillPrint::foldMarks(double at) {
-    s.line(10, at, 300, at);
-    s.line(11000, at, 11300, at);
-}
-
-void BillPrint::balances() {
-    const std::string& previous = b.previousBalance;
-    const std::string& paid = b.sincePaid;
-    useFont(s, "Courier New", 10, false);
-    s.print({Tab{34}, "Prev. Bal.", Tab{53}, "Since Paid", Tab{74}, "Outstanding"});
-    s.print({Tab{32}, currency_, endingAt(42, previous), previous,  //
-             Tab{52}, currency_, endingAt(62, paid), paid,          //
-             Tab{72}, currency_, endingAt(82, outstanding_), outstanding_});
-    y_ += 100;
-    s.line(3050, y_, 10400, y_);
-    s.line(3050, y_ + 600, 10400, y_ + 600);
-    for (double x : {3050, 5850, 8300, 10400}) s.line(x, y_, x, y_ + 600);
-    y_ += 600;
-    s.setCurrentY(y_);
-}
-
-void BillPrint::charges() {
-    s.setBold(true);
-    s.print({Tab{28}, "Description", Tab{59}, "Net", Tab{78}, utf8::fit(l.TaxDescription, 8)});
-    s.print({});
-    s.setBold(false);
-    for (std::size_t r = 0; r < BillSheet::Rows; ++r) {
-        const BillRow& row = b.rows[r];
-        const std::string net = r == BillSheet::Rows - 1 ? formatNumber(val(row.net), "#####.00") : row.net;
-        s.print({endingAt(46, row.desc), row.desc}, LineEnd::Stay);
-        if (val(row.net) != 0) s.print({Tab{55}, currency_, endingAt(63, net), net}, LineEnd::Stay);
-        if (val(row.tax) != 0) s.print({Tab{75}, currency_, endingAt(82, row.tax), row.tax});
-    }
-    s.print({});
-    s.print({Tab{55}, ".........", Tab{75}, "........"});
-    const std::string& netTotal = b.tableNetTotal;
-    const std::string& taxTotal = b.tableTaxTotal;
-    s.print({Tab{41}, "Totals",                                          //
-             Tab{55}, currency_, endingAt(63, netTotal), netTotal,  //
-             Tab{75}, currency_, endingAt(82, taxTotal), taxTotal});
-    y_ += 130;
-    for (double dy : {0, 400, 2800}) s.line(950, y_ + dy, 10400, y_ + dy);
-    for (double x : {950, 5850, 8300, 10400}) s.line(x, y_, x, y_ + 2800);
-}
-
-void BillPrint::summary() {
-    const std::string taxName = trimmed(l.TaxDescription);
-    s.setCurrentY(y_ + 2700);
-    useFont(s, "Courier New", 12, false);
-    s.print({Tab{54}, "Outstanding", Tab{68}, currency_, endingAt(76, outstanding_), outstanding_});
-    s.print({Tab{53}, "Net. Charges", Tab{68}, currency_, endingAt(76, b.netCharges), b.netCharges});
-    s.print({endingAt(64, taxName), taxName, Tab{68}, currency_, endingAt(76, b.summaryTax), b.summaryTax});
-    s.print({});
-    useFont(s, "Courier New", 14, true);
-    s.print({Tab{43}, "Amount Due", Tab{57}, currency_, endingAt(65, b.amountDue), b.amountDue});
-
-    useFont(s, "Arial", 7, false);
-    s.setItalic(print::italicSetting(l.HeadingNameItalic));
-    s.print({});
-    s.print({Tab{165}, "E.&.O.E."});
-    useFont(s, "Arial", 10, false);
-    s.print({Tab{80}, "Payment Due by " + b.dueBy});
-    s.print({});
-    s.print({Tab{15}, b.propertyMessage});
-    s.print({});
-    s.print({Tab{15}, b.globalMessage});
-
-    y_ += 100;
-    s.line(6550, y_ + 3800, 11000, y_ + 3800);
-    s.line(6550, y_ + 4250, 11000, y_ + 4250);
-    s.line(6550, y_ + 3800, 6550, y_ + 4250);
-    s.line(11000, y_ + 3800, 11000, y_ + 4250);
-}
-
-void BillPrint::remittanceAdvice() {
-    const auto& tenant = b.tenantLines;
-    for (int i = 0; i < 7; ++i) s.print({});
-    useFont(s, "Arial", 10, false);
-    s.print({Tab{15}, " " + std::string(168, '.')});
-    useFont(s, "Arial", 14, true);
-    s.print({Tab{40}, "Remittance Advice"});
-    s.print({});
-    useFont(s, "Arial", 10, false);
-    s.print({Tab{10}, "To", Tab{15}, trimmed(l.HeadingName)}, LineEnd::Stay);
-    s.print({Tab{75}, "From", Tab{85}, tenant[0]});
-    s.print({Tab{15}, trimmed(l.HeadingAddress)}, LineEnd::Stay);
-    s.print({Tab{85}, tenant[1]});
-    s.print({Tab{85}, tenant[2]});
-    useFont(s, "Arial", 12, true);
-    s.print({Tab{20}, "Enclosed    " + currency_ + std::string(20, '.')}, LineEnd::Stay);
-    useFont(s, "Arial", 10, false);
-    s.print({Tab{85}, tenant[3]});
-}
-
-}  // namespace
+}  // namespace billprint
 
 void BillPrinter::print(print::PrintSurface& surface, const BillSheet& sheet) const {
-    BillPrint(surface, sheet, landlord_, programFolder_, log_).run();
+    billprint::BillPrint(surface, sheet, landlord_, programFolder_, log_).run();
 }
 
 }  // namespace kestrane

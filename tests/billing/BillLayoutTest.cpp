@@ -8,6 +8,8 @@
 #include "billing/BillLayout.h"
 #include "core/log/EventLog.h"
 #include "core/platform/Clock.h"
+#include "print/PageCheck.h"
+#include "print/PrintRecord.h"
 #include "print/RecordingSurface.h"
 #include "print/SampleBill.h"
 #include "support/TempFolder.h"
@@ -73,6 +75,8 @@ TEST_F(BillLayout, PrintsEveryTextOfTheBillInOrderAsOneDocument) {
     std::vector<std::string> texts;
     for (const TextOp& t : s.opsOf<TextOp>()) texts.push_back(t.text);
     const std::string dots = std::string(9, '.');
+    // The recording's Arial is as wide as its Courier New, far wider than the real one: the due-by
+    // line is set in 7 points and cut at the page's edge, the tear-off line's dots end there.
     EXPECT_EQ(texts, (std::vector<std::string>{
                          "Harbour Lets", "12 Quay Street", "Port Town 4000", "ph 555 0101", "rent@harbour.example",
                          "INVOICE",  //
@@ -84,11 +88,11 @@ TEST_F(BillLayout, PrintsEveryTextOfTheBillInOrderAsOneDocument) {
                          "Repairs credit", "$", "-25.00", "$", "-2.50", "Late fee", "$", "5.00", "$", ".50",
                          dots, dots.substr(1), "Totals", "$", "1215.50", "$", "118.00",  //
                          "Outstanding", "$", ".00", "Net. Charges", "$", "1215.50", "GST", "$", "118.00",
-                         "Amount Due", "$", "1333.50", "E.&.O.E.", "Payment Due by 1st of the month    ",
+                         "Amount Due", "$", "1333.50", "E.&.O.E.", "Payment Due by 1st of the mo",
                          "Gutters cleaned in April", "Happy new year",  //
-                         " " + std::string(168, '.'), "Remittance Advice", "To", "Harbour Lets", "From", "Jo Tenant",
-                         "12 Quay Street", "3 Elm Road", "Unit 2", "Enclosed    $" + std::string(20, '.'),
-                         "Springfield   4001"}));
+                         " " + std::string(84, '.'), "Remittance Advice", "To", "Harbour Lets", "From", "Jo Tenant",
+                         "12 Quay Street", "3 Elm Road", "Amount Due", "$ 1333.50", "Unit 2",
+                         "Enclosed    $" + std::string(20, '.'), "Springfield   4001", "Property", "A1"}));
     EXPECT_EQ(s.opsOf<EndDocumentOp>().size(), 1u);
     EXPECT_TRUE(std::holds_alternative<EndDocumentOp>(s.ops().back()));
     EXPECT_TRUE(s.opsOf<NewPageOp>().empty());
@@ -124,30 +128,33 @@ TEST_F(BillLayout, PlacesTheTextsOfATypicalBillInTheirColumnsAndFonts) {
         {"100.00", 0, 4320, 5040, font("Courier New", 10)},
         {"100.00", 1, 6720, 5040, font("Courier New", 10)},
         {".00", 0, 9480, 5040, font("Courier New", 10)},
-        // The charges: descriptions end in column 46, nets in 63, taxes in 82.
-        {"Description", 0, 3240, 5510, font("Courier New", 10, true)},
-        {"GST     ", 0, 9240, 5510, font("Courier New", 10, true)},
-        {"Rent", 0, 5040, 5970, font("Courier New", 10)},
-        {"1200.00", 0, 6720, 5970, font("Courier New", 10)},
-        {"120.00", 0, 9120, 5970, font("Courier New", 10)},
-        {"Water", 0, 4920, 6200, font("Courier New", 10)},
-        {"35.50", 0, 6960, 6200, font("Courier New", 10)},
+        // The charges: descriptions end in column 46, nets in 63, taxes in 82. They start 40
+        // below the balance box, so that the charges box's top (the balance box's bottom) clears
+        // the column headings.
+        {"Description", 0, 3240, 5550, font("Courier New", 10, true)},
+        {"GST     ", 0, 9240, 5550, font("Courier New", 10, true)},
+        {"Rent", 0, 5040, 6010, font("Courier New", 10)},
+        {"1200.00", 0, 6720, 6010, font("Courier New", 10)},
+        {"120.00", 0, 9120, 6010, font("Courier New", 10)},
+        {"Water", 0, 4920, 6240, font("Courier New", 10)},
+        {"35.50", 0, 6960, 6240, font("Courier New", 10)},
         // A row without tax keeps its line; the empty row after it moves to column 47 of the
         // next line, and the credit then starts a line of its own.
-        {"Repairs credit", 0, 3840, 6660, font("Courier New", 10)},
-        {"-2.50", 0, 9240, 6660, font("Courier New", 10)},
-        {"Late fee", 0, 4560, 7120, font("Courier New", 10)},
-        {"5.00", 0, 7080, 7120, font("Courier New", 10)},
-        {"Totals", 0, 4800, 7810, font("Courier New", 10)},
-        {"118.00", 0, 9120, 7810, font("Courier New", 10)},
+        {"Repairs credit", 0, 3840, 6700, font("Courier New", 10)},
+        {"-2.50", 0, 9240, 6700, font("Courier New", 10)},
+        {"Late fee", 0, 4560, 7160, font("Courier New", 10)},
+        {"5.00", 0, 7080, 7160, font("Courier New", 10)},
+        {"Totals", 0, 4800, 7850, font("Courier New", 10)},
+        {"118.00", 0, 9120, 7850, font("Courier New", 10)},
         // The summary starts 2700 below the top of the charges box.
         {"Outstanding", 1, 7632, 8340, font("Courier New", 12)},
         {"1215.50", 1, 9936, 8616, font("Courier New", 12)},
         {"GST", 0, 8784, 8892, font("Courier New", 12)},
         {"Amount Due", 0, 7056, 9444, font("Courier New", 14, true)},
         {"1333.50", 0, 9744, 9444, font("Courier New", 14, true)},
-        {"E.&.O.E.", 0, 13776, 9927, font("Arial", 7)},
-        {"Payment Due by 1st of the month    ", 0, 9480, 10088, font("Arial", 10)},
+        // Column 165 of Arial 7 lies past the page's edge: E.&.O.E. ends at it.
+        {"E.&.O.E.", 0, 11906 - 672, 9927, font("Arial", 7)},
+        {"Payment Due by 1st of the mo", 0, 9480, 10088, font("Arial", 7)},
         {"Happy new year", 0, 1680, 11008, font("Arial", 10)},
         // Seven empty lines, the tear-off line and the remittance advice.
         {"Remittance Advice", 0, 6552, 13078, font("Arial", 14, true)},
@@ -155,8 +162,14 @@ TEST_F(BillLayout, PlacesTheTextsOfATypicalBillInTheirColumnsAndFonts) {
         {"From", 0, 8880, 13722, font("Arial", 10)},
         {"Jo Tenant", 1, 10080, 13722, font("Arial", 10)},
         {"12 Quay Street", 1, 1680, 13952, font("Arial", 10)},
+        // The amount due above "Enclosed", its money symbol above the one there.
+        {"Amount Due", 1, 2736, 14182, font("Arial", 10, true)},
+        {"$ 1333.50", 0, 2736 + 144 * 12, 14182, font("Arial", 10, true)},
         {"Enclosed    $....................", 0, 2736, 14412, font("Arial", 12, true)},
-        {"Springfield   4001", 1, 10080, 14412, font("Arial", 10)},
+        {"Springfield   4001", 1, 10080, 14412, font("Arial", 8)},
+        // The property's code below the tenant's lines, beside its label like "From".
+        {"Property", 0, 8880, 14688, font("Arial", 10)},
+        {"A1", 0, 10080, 14688, font("Arial", 10)},
     };
     for (const Placed& p : expected) {
         SCOPED_TRACE(std::string(p.text) + " #" + std::to_string(p.nth));
@@ -171,12 +184,18 @@ TEST_F(BillLayout, DrawsTheAddressBoxFoldMarksRuleBalanceChargesAndRemittanceBox
     const RecordingSurface s = printBill();
     const LineOp expected[] = {
         {1500, 3110, 5800, 3110}, {1500, 4360, 1500, 3110},    // the address box, 150 to 1400 below the date
-        {10, 5360, 300, 5360},    {11000, 5360, 11300, 5360},  // fold marks 2400 below the date
-        {800, 4560, 11000, 4560},                              // the rule under the mailing block
-        {3050, 4910, 10400, 4910}, {3050, 5510, 10400, 5510}, {8300, 4910, 8300, 5510},  // balance box
-        {950, 5640, 10400, 5640},  {950, 6040, 10400, 6040},  {950, 8440, 10400, 8440},
-        {5850, 5640, 5850, 8440},  // charges box
-        {6550, 9540, 11000, 9540}, {6550, 9990, 11000, 9990}, {11000, 9540, 11000, 9990},  // remittance box
+        // Fold marks 2400 below the date, at the left and right edges of the page.
+        {10, 5360, 300, 5360}, {11906 - 290, 5360, 11906, 5360},
+        {800, 4560, 11000, 4560},  // the rule under the mailing block
+        // The balance box: its top 40 above the column headings (4810) that its place (4910)
+        // would run through.
+        {3050, 4770, 10400, 4770}, {3050, 5510, 10400, 5510}, {8300, 4770, 8300, 5510},
+        // The charges box: its top (5640) moved up to the balance box's bottom, clear of the
+        // headings; the line under the headings (6040) 40 above the first row (6010); the bottom
+        // (8440) 40 above the summary (8340).
+        {950, 5510, 10400, 5510}, {950, 5970, 10400, 5970}, {950, 8300, 10400, 8300}, {5850, 5510, 5850, 8300},
+        // The box around the amount due (9540 to 9990) moved up to hold it: 40 above its line.
+        {6550, 9404, 11000, 9404}, {6550, 9854, 11000, 9854}, {11000, 9404, 11000, 9854},
     };
     for (const LineOp& line : expected)
         EXPECT_TRUE(hasLine(s, line)) << line.x1 << "," << line.y1 << " - " << line.x2 << "," << line.y2;
@@ -216,12 +235,24 @@ TEST_F(BillLayout, WithoutAHeadingTheMailingBlockStartsAtTheTop) {
     EXPECT_EQ(s.opsOf<TextOp>().front().y, 0);
 }
 
-TEST_F(BillLayout, AHeadingWiderThanThePageStartsAtItsLeftEdge) {
-    for (auto [middle, right] : {std::pair{on, off}, std::pair{off, on}}) {
-        headingAt(off, middle, right);
-        sheet.heading[0].text = std::string(90, 'W');  // 90 x 240 twips
+// A heading line wider than the page is set smaller until it fits, and only then cut; it stays
+// on the page wherever the heading stands.
+TEST_F(BillLayout, AHeadingWiderThanThePageIsSetSmallerAndThenCut) {
+    struct Case {
+        std::int16_t left, middle, right;
+        std::size_t characters;  // of "W", 12 twips per point
+        double size;             // the size that fits: 20 points did not
+        std::size_t kept;        // characters left after the cut
+    };
+    for (const Case& c : {Case{off, on, off, 90, 11, 90}, Case{off, off, on, 90, 11, 90},
+                          Case{on, off, off, 200, 7, (11906 - 1000) / 84}, Case{off, on, off, 200, 7, 11906 / 84}}) {
+        headingAt(c.left, c.middle, c.right);
+        sheet.heading[0].text = std::string(c.characters, 'W');
         const RecordingSurface s = printBill();
-        EXPECT_EQ(textOf(s, sheet.heading[0].text).x, 0);
+        const TextOp name = textOf(s, std::string(c.kept, 'W'));
+        EXPECT_EQ(name.font.size, c.size);
+        EXPECT_GE(name.x, 0);
+        EXPECT_LE(name.x + 12 * c.size * static_cast<double>(c.kept), 11906);
     }
 }
 
@@ -290,9 +321,10 @@ TEST_P(DoubleWindow, PutsTheReturnAddressInTheUpperWindow) {
     if (c.logo) useLogo(on, off, off);
     const RecordingSurface s = printBill();
     const auto names = s.opsOf<TextOp>();
+    // The texts in Arial 8 above the mailing block.
     std::vector<TextOp> returnLines;
-    std::copy_if(names.begin(), names.end(), std::back_inserter(returnLines),
-                 [](const TextOp& t) { return t.font == font("Arial", 8); });
+    std::copy_if(names.begin(), std::find_if(names.begin(), names.end(), [](const TextOp& t) { return t.text.starts_with("Date"); }),
+                 std::back_inserter(returnLines), [](const TextOp& t) { return t.font == font("Arial", 8); });
     if (c.returnY < 0) {
         EXPECT_TRUE(returnLines.empty());
     } else {
@@ -301,6 +333,10 @@ TEST_P(DoubleWindow, PutsTheReturnAddressInTheUpperWindow) {
         EXPECT_EQ(returnLines[1], (TextOp{14 * 96, c.returnY + 184, font("Arial", 8), "12 Quay Street"}));
         EXPECT_TRUE(hasLine(s, {800, c.boxTop, 4500, c.boxTop}));
         EXPECT_TRUE(hasLine(s, {4500, c.boxTop + 800, 800, c.boxTop + 800}));
+        // Both lines inside the box, and the box above the tenant's address box.
+        EXPECT_GE(c.returnY, c.boxTop + 40);
+        EXPECT_LE(c.returnY + 2 * 184, c.boxTop + 800 - 40);
+        EXPECT_LT(c.boxTop + 800, c.dateY + 150);
     }
     auto heading = std::find_if(names.begin(), names.end(), [](const TextOp& t) { return t.font == font("Arial", 20); });
     ASSERT_NE(heading, names.end());
@@ -311,11 +347,16 @@ TEST_P(DoubleWindow, PutsTheReturnAddressInTheUpperWindow) {
 
 // Without a logo the heading ends at 2960 (see the typical bill). The return address follows
 // three empty lines of the font in use: Arial 18 after the title (1242), Arial 10 at the top.
+// Its box, 700 below y, would cut its second line: it moves down until it holds both lines, 40
+// below the second. With the heading on the left the tenant's address box then follows 300
+// below the return address's box (its top 150 below the date).
 INSTANTIATE_TEST_SUITE_P(
     Envelopes, DoubleWindow,
-    testing::Values(EnvelopeCase{"HeadingLeft", false, on, off, off, 2960 + 1242, 2960 + 700, 1000, 2960},
+    testing::Values(EnvelopeCase{"HeadingLeft", false, on, off, off, 2960 + 1242, 2960 + 1242 + 368 + 40 - 800,
+                                 1000, 2960 + 1242 + 368 + 40 + 300 - 150},
                     EnvelopeCase{"HeadingMiddle", false, off, on, off, -1, 0, (11906 - 2880) / 2.0, 2960},
-                    EnvelopeCase{"HeadingRight", false, off, off, on, 60 + 1242, 60 + 700, 11906 - 2880 - 1000, 2960},
+                    EnvelopeCase{"HeadingRight", false, off, off, on, 60 + 1242, 60 + 1242 + 368 + 40 - 800,
+                                 11906 - 2880 - 1000, 2960},
                     // Logo: y is the line below it (230); the return address 1000 below the
                     // print position, its box 800 lower, and the heading on the right 1100
                     // lower, after two empty lines of Arial 8; the mailing block so low that
@@ -365,3 +406,67 @@ TEST_F(BillLayout, FitsOnOnePageOfLetterPaper) {
     EXPECT_TRUE(s.opsOf<NewPageOp>().empty());
     EXPECT_EQ(textOf(s, "Harbour Lets").x, 1000);
 }
+
+// Every configuration of the top part, on A4 and on Letter with the printer's margins, with long
+// texts, large amounts or a tall logo: one page that passes the page check (no rule through a
+// text, no text out of its box or off the page, no text on another or on a picture).
+struct PageCase {
+    const char* name;
+    bool logo, doubleWindow;
+    std::int16_t left, middle, right;
+    bool letter, longTexts, largeAmounts;
+    double logoHeight = 720;
+};
+
+class BillPage : public BillLayout, public testing::WithParamInterface<PageCase> {};
+
+TEST_P(BillPage, IsOneSoundPage) {
+    const PageCase& c = GetParam();
+    headingAt(c.left, c.middle, c.right);
+    landlord.DoubleWindowEnvelopes = c.doubleWindow ? kSwitchOn : kSwitchOff;
+    if (c.logo) useLogo(on, on, on);
+    if (c.longTexts) {
+        const std::string forty(40, 'M');
+        sheet.tenantLines = {forty, forty, forty, forty};
+        sheet.propertyLines = {"PROPERTY10", forty, forty};
+        sheet.rows[0].desc = forty;
+        sheet.heading[0].text = forty;
+        landlord.HeadingName = forty;
+        landlord.HeadingAddress = std::string(60, 'M');
+        sheet.propertyMessage = std::string(100, 'M');
+    }
+    if (c.largeAmounts) {
+        sheet.previousBalance = "1200000.00";
+        sheet.sincePaid = "-100000.00";
+        sheet.rows[0] = {"Rent", "1000000.00", "100000.00", "1100000.00"};
+        sheet.rows[2] = {"Credit", "-100000.00", "-10000.00", "-110000.00"};
+        sheet.tableNetTotal = sheet.netCharges = "935535.50";
+        sheet.tableTaxTotal = sheet.summaryTax = "90000.50";
+        sheet.amountDue = "2325535.00";
+    }
+    RecordingSurface s(c.letter ? LetterPaper : A4Paper, kPageMargin);
+    s.addPicture(folder / "Logos" / "logo.bmp", {1440, c.logoHeight});
+    PrintRecord record;
+    s.recordInto(&record);
+    BillPrinter(landlord, folder.path(), log).print(s, sheet);
+    EXPECT_EQ(record.pages().size(), 1u);
+    for (const std::string& problem : pageProblems(record)) ADD_FAILURE() << problem;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Configurations, BillPage,
+    testing::Values(PageCase{"Plain", false, false, on, off, off, false, false, false},
+                    PageCase{"Middle", false, false, off, on, off, false, false, false},
+                    PageCase{"RightLetter", false, false, off, off, on, true, false, false},
+                    PageCase{"NoHeadingLetter", false, false, off, off, off, true, false, false},
+                    PageCase{"LongTexts", false, false, off, on, off, false, true, false},
+                    PageCase{"LongTextsRight", false, true, off, off, on, true, true, false},
+                    PageCase{"LargeAmounts", false, false, on, off, off, false, false, true},
+                    PageCase{"WindowLeft", false, true, on, off, off, false, false, false},
+                    PageCase{"WindowLeftLetter", false, true, on, off, off, true, true, true},
+                    PageCase{"WindowRightLetter", false, true, off, off, on, true, false, false},
+                    PageCase{"LogoWindowLetter", true, true, on, off, off, true, true, true},
+                    PageCase{"TallLogoLetter", true, false, off, on, off, true, false, false, 1600},
+                    PageCase{"TallLogoWindowLetter", true, true, off, off, on, true, false, false, 1600},
+                    PageCase{"TallLogoNoHeading", true, false, off, off, off, false, false, false, 1600}),
+    [](const auto& p) { return std::string(p.param.name); });

@@ -13,6 +13,11 @@ namespace fs = std::filesystem;
 
 void writeRecordFile(const fs::path& folder, const Section& section) {
     const fs::path file = folder / section.argument;
+    if (file.extension() == ".xpm") {  // a picture kept as text, such as a logo
+        fs::create_directories(file.parent_path());
+        test::writeBytes(file, fromLines(section.lines));
+        return;
+    }
     std::string bytes;
     int number = section.line;
     const bool known = visitRecordFileKind(file.filename().string(), [&](auto kind) {

@@ -9,7 +9,8 @@
 namespace kestrane::golden {
 
 // Writes the record file that a "file" section names (relative to `folder`) from its JSON
-// lines, the record type coming from the file name; blank lines and "#" lines are skipped.
+// lines, the record type coming from the file name; blank lines and "#" lines are skipped. An
+// XPM picture (".xpm", a text format) is written as its lines stand.
 void writeRecordFile(const std::filesystem::path& folder, const Section& section);
 
 // Every folder ("Backup/") and file ("MyBus/landlord.dat 1800", with its size in bytes) below

@@ -134,3 +134,24 @@ INSTANTIATE_TEST_SUITE_P(Variants, BillLook,
                                          LookCase{"double_right", false, true, kSwitchOff, kSwitchOff, kSwitchOn},
                                          LookCase{"double_logo", true, true, kSwitchOn, kSwitchOff, kSwitchOff}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+// The fullest bill on the shorter paper, drawn with the real fonts: a logo, double-window
+// envelopes with the heading on the left, long names and amounts of a million. It stays one page
+// and every amount prints whole beside its money symbol.
+TEST_F(BillPrint, TheFullestBillFitsOnePageOfLetterWithEveryAmountWhole) {
+    useLogo(kSwitchOn, kSwitchOff, kSwitchOff);
+    headingAt(kSwitchOn, kSwitchOff, kSwitchOff);
+    landlord.DoubleWindowEnvelopes = kSwitchOn;
+    const std::string forty = "Bartholomew Featherstonehaugh-Worthingtn";
+    sheet.tenantLines[0] = forty;
+    sheet.propertyLines[2] = forty;
+    sheet.rows[0] = {"Outgoings recovered under lease clause 9", "1000000.00", "100000.00", "1100000.00"};
+    sheet.previousBalance = "1200000.00";
+    sheet.amountDue = "2325535.00";
+    const auto pdf = printToPdf("bill-fullest-letter", print::Paper::Letter);
+    const QString info = run("pdfinfo", {QString::fromStdString(pdf.string())});
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
+    const QString text = spacesCollapsed(textOf(pdf));
+    for (const char* t : {"$ 1000000.00", "$ 100000.00", "$ 1200000.00", "Amount Due $ 2325535.00", "Property A1"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
+}
