@@ -98,6 +98,7 @@ public:
     double printableHeight() const { return pageSize().height; }
     // In the current font.
     double textWidth(std::string_view text) const { return measure(font_, text); }
+    double textWidth(const Font& font, std::string_view text) const { return measure(font, text); }
     double columnWidth() const { return averageCharWidth(font_); }
     double lineHeight() const { return fontHeight(font_); }
 

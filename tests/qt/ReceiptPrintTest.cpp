@@ -52,7 +52,7 @@ TEST_F(ReceiptPrint, OneReceiptAlonePrintsEveryTextOnOnePage) {
     const QString text = spacesCollapsed(run("pdftotext", {"-layout", arg(pdf), "-"}));
     for (const char* t : {"Harbour Lets", "12 Quay Street, Port Town 4000", "Receipt", "Date 05/03/2010",
                           "Received from", "Jo Tenant", "1320.5", "3 Elm Road", "Bayside 4001",
-                          "Reference Cheque 004417 Westpac Bank", "Paid upto 31/03/2010", "Account Balance 12.50"})
+                          "Reference Cheque 004417 Westpac Bank", "Paid up to 31/03/2010", "Account Balance 12.50"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
     // The title's box starts 1320 twips into the block, which stands 600 twips down the
     // printable area.
