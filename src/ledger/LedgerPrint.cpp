@@ -29,13 +29,22 @@ std::string printedNumber(double value) { return plainNumber(value) + " "; }
 
 }  // namespace
 
-void printLedgerReport(PrintSurface& s, const LandlordRecord& landlord, const std::string& from, const std::string& to,
+void printLedgerReport(PrintSurface& s, const LandlordRecord& landlord, const std::optional<ReportDates>& dates,
                        const LedgerListing& listing) {
     print::printCentredHeading(s, landlord, "Ledger");
     useFont(s, "courier new", 12, false);
     s.setItalic(false);
-    s.print({"      Report Dates:   " + from + " to " + to});
+    s.print({dates ? "      Report Dates:   " + dates->from + " to " + dates->to : "      All ledger lines"});
     s.print({});
+    // The columns are headed as the list heads them, on every page.
+    const std::string heading = ledgerHeading(trimmed(landlord.TaxDescription));
+    const auto columnHeadings = [heading](PrintSurface& page) {
+        useFont(page, "courier new", 8, true);
+        page.print({heading});
+        page.print({});
+    };
+    columnHeadings(s);
+    s.setPageHeading(columnHeadings);
     useFont(s, "courier new", 8, false);
     for (const auto& line : listing.lines) s.print({line.text});
     s.print({});

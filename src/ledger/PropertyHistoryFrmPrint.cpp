@@ -26,7 +26,9 @@ void PropertyHistoryFrm::printReport() {
     printer_.forget();
     if (auto surface = printer_.open("PrintHeading"))
         step("PrintRestofReport", [&] {
-            printLedgerReport(*surface, landlord, fromText, toText, listLedger(lines, filter(), session.dateForm));
+            const LedgerFilter shown = filter();
+            const auto dates = shown.period ? std::optional(ReportDates{fromText, toText}) : std::nullopt;
+            printLedgerReport(*surface, landlord, dates, listLedger(lines, shown, session.dateForm));
         });
     refresh();
 }
