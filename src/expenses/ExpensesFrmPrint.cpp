@@ -22,7 +22,7 @@ void ExpensesFrm::print() {
     printer_.forget();
     if (auto surface = printer_.open("cmdPrint_Click"))
         step("cmdPrint_Click",
-             [&] { printExpenseReport(*surface, landlord.HeadingName, view_, session.todayText(), listed); });
+             [&] { printExpenseReport(*surface, landlord, view_, session.todayText(), listed); });
 }
 
 }  // namespace kestrane
