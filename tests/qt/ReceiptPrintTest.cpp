@@ -78,3 +78,19 @@ TEST_F(ReceiptPrint, TwoToAPageStandInTheUpperAndLowerBlocksOfOnePage) {
     EXPECT_NEAR(firsts[0], print::kPageMargin + 600 + 2580, 120);
     EXPECT_NEAR(seconds[0], print::kPageMargin + 6360 + 2580, 120);
 }
+
+// The layout's fonts are drawn in plain free faces: Comic Sans MS in Comic Neue (fontconfig's own
+// choice for that name is a calligraphic italic), Verdana in DejaVu Sans, Arial and MS Sans Serif
+// in Liberation Sans.
+TEST_F(ReceiptPrint, EachFontOfTheLayoutIsDrawnInItsPlainFreeFace) {
+    const auto pdf = pdfPath("receipt-faces");
+    auto surface = qt::QtPrintSurface::pdfFile(pdf, print::Paper::Letter);
+    ReceiptPrinter::printAlone(*surface, test::sampleReceipt());
+    surface->close();
+    QStringList faces;
+    for (const QString& line : run("pdffonts", {arg(pdf)}).split('\n').mid(2))
+        if (!line.trimmed().isEmpty()) faces << line.section(' ', 0, 0, QString::SectionSkipEmpty);
+    faces.sort();
+    EXPECT_EQ(faces.join(' ').toStdString(),
+              "ComicNeue-Bold ComicNeue-Regular DejaVuSans DejaVuSans-Bold LiberationSans LiberationSans-Bold");
+}
