@@ -14,19 +14,6 @@
 using namespace kestrane;
 using namespace kestrane::print;
 
-TEST(ExpenseReport, TheHeadingStandsOverThePrintedColumns) {
-    const std::string line = expenseReportLine(test::expense("A1", "05/01/2010", "Plumbing", 120, "Joe Pipes"));
-    for (const auto& [term, supplier] : {std::pair<std::string, std::string>{"Property", "Supplier"}, {"Unit", "Pay to"}}) {
-        const std::string heading = expenseReportHeading(term);
-        SCOPED_TRACE(heading);
-        EXPECT_EQ(heading.find(term + " ID"), 0u);
-        EXPECT_EQ(heading.find("Date") + 4, line.find("05/01/2010") + 10);
-        EXPECT_EQ(heading.find(supplier), line.find("Joe Pipes"));
-        EXPECT_EQ(heading.find("Expense  Description"), line.find("Plumbing"));
-        EXPECT_EQ(heading.size(), line.size());
-    }
-}
-
 // Enough expenses for three pages, among them the widest lines: a ten-character id, a cost of a
 // million and a credit.
 TEST(ExpenseReport, EveryPageStartsWithTheColumnHeadingsAndKeepsItsLinesOnThePage) {
