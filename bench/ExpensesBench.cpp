@@ -77,9 +77,11 @@ BENCHMARK(BM_ExpenseSave)->Unit(benchmark::kMillisecond);
 void BM_ExpenseReport(benchmark::State& state) {
     Run run;
     const auto all = ExpenseService(run.session.store, run.session.dateForm).all();
+    LandlordRecord landlord;
+    landlord.HeadingName = "Landlord";
     for (auto _ : state) {
         print::RecordingSurface surface;
-        printExpenseReport(surface, "Landlord", ExpenseView::ByProperty, "31/12/2010", all);
+        printExpenseReport(surface, landlord, ExpenseView::ByProperty, "31/12/2010", all);
         benchmark::DoNotOptimize(surface.ops().size());
     }
 }

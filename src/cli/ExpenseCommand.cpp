@@ -47,7 +47,7 @@ int printExpenses(const std::vector<std::string>& args, const Clock& clock, std:
         withPdfPrinters([&](print::PrinterPort& printers) {
             auto surface = printers.open(print::PrintTarget{"", 1, options->at("--pdf")});
             if (!surface) return;
-            printExpenseReport(*surface, landlord.HeadingName, filter.view, run.session.todayText(), listed);
+            printExpenseReport(*surface, landlord, filter.view, run.session.todayText(), listed);
             printed = true;
         });
         if (!printed) err << "Nothing could be printed to " << options->at("--pdf") << ".\n";

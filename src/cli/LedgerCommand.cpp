@@ -76,12 +76,11 @@ int runLedger(const std::vector<std::string>& args, const Clock& clock, std::ost
             out << listing.totals << "\n";
             return 0;
         }
-        // Without a period the report is dated from the earliest line to today, as the screen's dates are.
         const auto& form = run.session.dateForm;
-        const std::string from = form.format(filter.period ? filter.period->from : ledger.earliestDate(run.session.today()));
-        const std::string to = form.format(filter.period ? filter.period->to : run.session.today());
+        const auto dates = filter.period ? std::optional(ReportDates{form.format(filter.period->from), form.format(filter.period->to)})
+                                         : std::nullopt;
         const LandlordRecord landlord = run.window.readLandlord();
-        return printToPdf(options->at("--pdf"), [&](print::PrintSurface& s) { printLedgerReport(s, landlord, from, to, listing); },
+        return printToPdf(options->at("--pdf"), [&](print::PrintSurface& s) { printLedgerReport(s, landlord, dates, listing); },
                           err)
                    ? 0
                    : 1;

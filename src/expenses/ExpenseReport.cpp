@@ -18,11 +18,18 @@ void centred(PrintSurface& s, const std::string& text) {
     s.print({text});
 }
 
-void useFont(PrintSurface& s, double size) {
+void useFont(PrintSurface& s, double size, bool bold = false) {
     s.setFontName("Courier New");
     s.setFontSize(size);
-    s.setBold(false);
+    s.setBold(bold);
     s.setItalic(false);
+}
+
+// A line starts at column 10, or as far left as keeps a line widened by a long id or cost on the
+// page.
+void printLine(PrintSurface& s, const std::string& text) {
+    s.setCurrentX(std::max(0.0, std::min(9 * s.columnWidth(), s.printableWidth() - s.textWidth(text))));
+    s.print({text});
 }
 
 const char* title(ExpenseView view) {
@@ -36,21 +43,30 @@ const char* title(ExpenseView view) {
 
 }  // namespace
 
-void printExpenseReport(PrintSurface& s, const std::string& headingName, ExpenseView view, const std::string& today,
+void printExpenseReport(PrintSurface& s, const LandlordRecord& landlord, ExpenseView view, const std::string& today,
                         const std::vector<ExpenseRecord>& listed) {
     s.print({});
     s.print({});
     useFont(s, 18);
-    centred(s, trimmed(headingName));
+    centred(s, trimmed(landlord.HeadingName));
     s.print({});
     useFont(s, 12);
     centred(s, std::string(title(view)) + std::string(13, ' ') + today);
     useFont(s, 10);
     centred(s, std::string(82, '.'));
     s.print({});
+    const std::string heading = expenseReportHeading(trimmed(landlord.PropertyTerm));
+    const auto columnHeadings = [heading](PrintSurface& page) {
+        useFont(page, 10, true);
+        printLine(page, heading);
+        page.print({});
+    };
+    columnHeadings(s);
+    s.setPageHeading(columnHeadings);
+    useFont(s, 10);
     double total = 0;
     for (const auto& e : listed) {
-        s.print({Tab{10}, expenseReportLine(e)});
+        printLine(s, expenseReportLine(e));
         total = roundCents(total + viaMask(singleValue(e.Cost), "####.00"));
     }
     s.print({});

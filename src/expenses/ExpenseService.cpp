@@ -61,27 +61,43 @@ bool ExpenseFilter::lists(const ExpenseRecord& e, const ShortDateForm& form) con
     return false;
 }
 
-std::string expenseListLine(const ExpenseRecord& e) {
+namespace {
+
+// The columns of an expense line and of the heading over them: the list parts them by three
+// blanks and gives the supplier 18 characters, the printed list by two and 20.
+struct ExpenseColumns {
+    std::string_view gap;
+    std::size_t supplier;
+};
+constexpr ExpenseColumns kListColumns{"   ", 18};
+constexpr ExpenseColumns kReportColumns{"  ", 20};
+constexpr std::size_t kIdWidth = 9, kDateWidth = 10, kDescriptionWidth = 27, kCostWidth = 8;
+
+std::string expenseLine(const ExpenseRecord& e, const ExpenseColumns& c) {
     ColumnLine line;
-    line.right(trimmed(e.PropertyId) + " ", 9).then("   ").right(trimmed(e.ExpenseDate), 10).then("   ");
-    line.cut(dotted(e.PayTo), 18).then("   ").cut(dotted(e.ExpenseText), 27).then("   ").right(cost(e), 8);
+    line.right(trimmed(e.PropertyId) + " ", kIdWidth).then(c.gap).right(trimmed(e.ExpenseDate), kDateWidth).then(c.gap);
+    line.cut(dotted(e.PayTo), c.supplier).then(c.gap).cut(dotted(e.ExpenseText), kDescriptionWidth).then(c.gap);
+    line.right(cost(e), kCostWidth);
     return line.text();
 }
 
-std::string expenseListHeading(const std::string& term) {
+// The id's heading starts the line and "Date" ends over the dates' right end.
+std::string expenseHeading(const std::string& term, const ExpenseColumns& c) {
     const bool plain = term.empty() || term == "Property";
+    const std::string date = "Date";
     ColumnLine line;
-    line.left((plain ? "Property" : term) + " ID", 18).right("Date", 4).then("   ");
-    line.left(plain ? "Supplier" : "Pay to", 18).then("   ").left("Expense  Description", 27).then("   ").right("Cost", 8);
+    line.left((plain ? "Property" : term) + " ID", kIdWidth + c.gap.size() + kDateWidth - date.size());
+    line.right(date, date.size()).then(c.gap).left(plain ? "Supplier" : "Pay to", c.supplier).then(c.gap);
+    line.left("Expense  Description", kDescriptionWidth).then(c.gap).right("Cost", kCostWidth);
     return line.text();
 }
 
-std::string expenseReportLine(const ExpenseRecord& e) {
-    ColumnLine line;
-    line.right(trimmed(e.PropertyId) + " ", 9).then("  ").right(trimmed(e.ExpenseDate), 10).then("  ");
-    line.cut(dotted(e.PayTo), 20).then("  ").cut(dotted(e.ExpenseText), 27).then("  ").right(cost(e), 8);
-    return line.text();
-}
+}  // namespace
+
+std::string expenseListLine(const ExpenseRecord& e) { return expenseLine(e, kListColumns); }
+std::string expenseListHeading(const std::string& term) { return expenseHeading(term, kListColumns); }
+std::string expenseReportLine(const ExpenseRecord& e) { return expenseLine(e, kReportColumns); }
+std::string expenseReportHeading(const std::string& term) { return expenseHeading(term, kReportColumns); }
 
 std::vector<ExpenseRecord> ExpenseService::all() {
     ExpenseFile file(store_);

@@ -43,6 +43,7 @@ std::string expenseListLine(const ExpenseRecord& e);
 // property, and the supplier column is "Pay to" where the term is not "Property".
 std::string expenseListHeading(const std::string& term);
 std::string expenseReportLine(const ExpenseRecord& e);
+std::string expenseReportHeading(const std::string& term);
 
 // A supplier's name as Supplier.dat keeps it: trimmed, its first 20 characters.
 std::string storedSupplierName(const std::string& name);

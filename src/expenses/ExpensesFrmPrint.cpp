@@ -18,9 +18,9 @@ print::Drawing ExpensesFrm::report(std::string_view routine) {
     std::vector<ExpenseRecord> listed;
     std::copy_if(all.begin(), all.end(), std::back_inserter(listed),
                  [&](const ExpenseRecord& e) { return f.lists(e, session.dateForm); });
-    return [heading = landlord.HeadingName, view = view_, today = session.todayText(),
+    return [landlord, view = view_, today = session.todayText(),
             listed = std::move(listed)](print::PrintSurface& surface) {
-        printExpenseReport(surface, heading, view, today, listed);
+        printExpenseReport(surface, landlord, view, today, listed);
     };
 }
 

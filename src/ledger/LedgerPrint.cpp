@@ -1,5 +1,7 @@
 #include "ledger/LedgerPrint.h"
 
+#include <algorithm>
+
 #include "app/Window.h"
 #include "core/files/LedgerFile.h"
 #include "core/records/Fields.h"
@@ -29,13 +31,22 @@ std::string printedNumber(double value) { return plainNumber(value) + " "; }
 
 }  // namespace
 
-void printLedgerReport(PrintSurface& s, const LandlordRecord& landlord, const std::string& from, const std::string& to,
+void printLedgerReport(PrintSurface& s, const LandlordRecord& landlord, const std::optional<ReportDates>& dates,
                        const LedgerListing& listing) {
     print::printCentredHeading(s, landlord, "Ledger");
     useFont(s, "courier new", 12, false);
     s.setItalic(false);
-    s.print({"      Report Dates:   " + from + " to " + to});
+    s.print({dates ? "      Report Dates:   " + dates->from + " to " + dates->to : "      All ledger lines"});
     s.print({});
+    // The columns are headed as the list heads them, on every page.
+    const std::string heading = ledgerHeading(trimmed(landlord.TaxDescription));
+    const auto columnHeadings = [heading](PrintSurface& page) {
+        useFont(page, "courier new", 8, true);
+        page.print({heading});
+        page.print({});
+    };
+    columnHeadings(s);
+    s.setPageHeading(columnHeadings);
     useFont(s, "courier new", 8, false);
     for (const auto& line : listing.lines) s.print({line.text});
     s.print({});
@@ -87,11 +98,18 @@ void printCopyReceipt(PrintSurface& s, const LandlordRecord& landlord, const Cop
         s.print({Tab{30}, utf8::fit(r.propertyName, 40)}, LineEnd::Stay);
         if (!trimmed(r.propertyAddress1).empty()) s.print({Tab{30}, trimmed(r.propertyAddress1)});
     }
-    const std::string symbol = utf8::fit(landlord.MoneySymbol, 5);
     useFont(s, "Arial", 14, true);
-    s.print({Tab{30}, "Amount Due..", Tab{56}, symbol, Tab{60}, formatNumber(r.amountDue, "#####.00")});
-    s.print({Tab{30}, "Received with Thanks..", Tab{56}, symbol, Tab{60}, printedNumber(r.received)});
-    s.print({Tab{30}, "Balance Owing..", Tab{56}, symbol, Tab{60}, printedNumber(roundCents(r.amountDue - r.received))});
+    const std::string symbol = utf8::fit(landlord.MoneySymbol, 5);
+    const auto amountLine = [&](const char* label, const std::string& amount) {
+        s.print({Tab{30}, label, Tab{56}, symbol}, LineEnd::Stay);
+        // The amount stands at column 60, or a blank after a wider money symbol, on its line.
+        const double symbolEnd = s.currentX() - s.textWidth(symbol) + s.textWidth(trimmed(symbol));
+        s.setCurrentX(std::max(59 * s.columnWidth(), symbolEnd + s.textWidth(" ")));
+        s.print({amount});
+    };
+    amountLine("Amount Due..", formatNumber(r.amountDue, "#####.00"));
+    amountLine("Received with Thanks..", printedNumber(r.received));
+    amountLine("Balance Owing..", printedNumber(roundCents(r.amountDue - r.received)));
     s.print({});
     useFont(s, "courier new", 10, false);
     s.endDocument();

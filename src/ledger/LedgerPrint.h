@@ -1,6 +1,7 @@
 #pragma once
 // The ledger's printed documents: the ledger report (the listed lines under the company's
 // heading) and a copy of a receipt.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,10 +11,17 @@
 
 namespace kestrane {
 
-// The heading, the report dates, every listed line as the list shows it, a line of dots and the
-// totals line; then the end of the document.
-void printLedgerReport(print::PrintSurface& s, const LandlordRecord& landlord, const std::string& from,
-                       const std::string& to, const LedgerListing& listing);
+// The period a report lists, as date texts.
+struct ReportDates {
+    std::string from;
+    std::string to;
+};
+
+// The heading, the report's dates (or, without a period, that every line is listed), the column
+// headings, every listed line as the list shows it, a line of dots and the totals line; then
+// the end of the document. Each further page starts with the column headings.
+void printLedgerReport(print::PrintSurface& s, const LandlordRecord& landlord, const std::optional<ReportDates>& dates,
+                       const LedgerListing& listing);
 
 // What a copy receipt prints of the chosen line, its tenant and its property. Texts of records
 // are given as stored (fixed-width).

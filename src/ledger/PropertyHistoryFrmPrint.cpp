@@ -18,9 +18,12 @@ std::optional<print::Drawing> PropertyHistoryFrm::report() {
     LandlordRecord landlord;
     step("PrintRestofReport", [&] { lines = ledger_.lines(); });
     step("PrintHeading", [&] { landlord = readLandlord(); });
-    return [landlord, from = session.dateForm.format(from.value()), to = session.dateForm.format(to.value()),
-            listed = listLedger(lines, filter(), session.dateForm)](print::PrintSurface& surface) {
-        printLedgerReport(surface, landlord, from, to, listed);
+    const LedgerFilter shown = filter();
+    const auto dates = shown.period ? std::optional(ReportDates{session.dateForm.format(from.value()),
+                                                                session.dateForm.format(to.value())})
+                                    : std::nullopt;
+    return [landlord, dates, listed = listLedger(lines, shown, session.dateForm)](print::PrintSurface& surface) {
+        printLedgerReport(surface, landlord, dates, listed);
     };
 }
 

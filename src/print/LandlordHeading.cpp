@@ -18,10 +18,13 @@ void useHeadingFont(PrintSurface& s, const std::string& font, float size, const 
 }
 
 namespace {
+// A line wider than the page is set smaller, and only then cut, to stand on it.
 void centred(PrintSurface& s, const std::string& text, const std::string& font, float size, const std::string& italic) {
     useHeadingFont(s, font, size, italic);
-    s.setCurrentX(std::max(0.0, std::round((s.printableWidth() - s.textWidth(text)) / 2)));
-    s.print({text});
+    const PrintSurface::Fitted fitted = s.fit(s.font(), text, s.printableWidth());
+    s.setFontSize(fitted.font.size);
+    s.setCurrentX(std::max(0.0, std::round((s.printableWidth() - s.textWidth(fitted.text)) / 2)));
+    s.print({fitted.text});
 }
 }  // namespace
 

@@ -58,9 +58,7 @@ void PrintSurface::printText(std::string_view text) {
     if (text.empty()) return;
     // A line that would run past the bottom of the page goes to the top of a new one (unless it
     // stands at the top already, where it could not do better).
-    if (y_ > 0 && y_ + lineHeight() > printableHeight()) {
-        newPage();
-    }
+    if (y_ > 0 && y_ + lineHeight() > printableHeight()) continueOnNewPage();
     beforeOutput();
     drawText(x_, y_, font_, text);
     if (record_) {
@@ -68,6 +66,19 @@ void PrintSurface::printText(std::string_view text) {
         if (area.width > 0) record_->add(PrintedText{area, font_, std::string(text), std::nullopt, Align::Left, false});
     }
     x_ += textWidth(text);
+}
+
+void PrintSurface::continueOnNewPage() {
+    const double x = x_;
+    newPage();
+    if (pageHeading_ && !headingPage_) {
+        const Font font = font_;
+        headingPage_ = true;
+        pageHeading_(*this);
+        headingPage_ = false;
+        font_ = font;
+    }
+    x_ = x;
 }
 
 Rect PrintSurface::visibleArea(const Font& font, double x, double y, std::string_view text) const {
@@ -159,6 +170,7 @@ void PrintSurface::endDocument() {
     }
     documentOpen_ = false;
     pageBreakPending_ = false;
+    pageHeading_ = nullptr;
     font_ = Font{};
     x_ = 0;
     y_ = 0;

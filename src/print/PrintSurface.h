@@ -8,6 +8,7 @@
 // The base class owns that state and its rules; a device (the recording surface of the tests,
 // the Qt surface of the program) measures texts and draws what it is told where it is told.
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -98,6 +99,7 @@ public:
     double printableHeight() const { return pageSize().height; }
     // In the current font.
     double textWidth(std::string_view text) const { return measure(font_, text); }
+    double textWidth(const Font& font, std::string_view text) const { return measure(font, text); }
     double columnWidth() const { return averageCharWidth(font_); }
     double lineHeight() const { return fontHeight(font_); }
 
@@ -135,6 +137,12 @@ public:
     bool picture(const std::filesystem::path& file, double x, double y);
 
     void newPage();
+    // What a report prints at the top of each page its text continues on (its column headings),
+    // from the top of the page; the text that ran over then follows below it, in its own font
+    // and at its own place on the line. The first page is the report's own to head. Kept until
+    // endDocument(); nothing: no heading.
+    using PageHeading = std::function<void(PrintSurface&)>;
+    void setPageHeading(PageHeading heading) { pageHeading_ = std::move(heading); }
     // Finishes the page and the document; the next output starts a new document, with the
     // print position at (0, 0) and the default font.
     void endDocument();
@@ -170,6 +178,8 @@ private:
     // The area the visible part of `text` takes when its line starts at (x, y).
     Rect visibleArea(const Font& font, double x, double y, std::string_view text) const;
     void printText(std::string_view text);
+    // The page is full: the rest continues at the top of a new one, under the page heading.
+    void continueOnNewPage();
     void moveToColumn(int column);
     void endLine();
 
@@ -181,6 +191,8 @@ private:
     bool documentOpen_ = false;   // the current document has been drawn on
     bool pageBreakPending_ = false;  // the next output starts a new page
     PrintRecord* record_ = nullptr;
+    PageHeading pageHeading_;
+    bool headingPage_ = false;  // the page heading is being printed
 };
 
 }  // namespace kestrane::print

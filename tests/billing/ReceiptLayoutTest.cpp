@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <ostream>
 
 #include "billing/ReceiptLayout.h"
+#include "print/PageCheck.h"
+#include "print/PrintRecord.h"
 #include "print/RecordingSurface.h"
 #include "print/SampleReceipt.h"
 
@@ -23,24 +26,27 @@ const Font verdana825 = font("Verdana", 8.25);
 const Font comic975 = font("Comic Sans MS", 9.75);
 
 // The block of the sample receipt, positions within the block; the landlord name's top is
-// filled in by the layout.
+// filled in by the layout. A label whose box is narrower than its text at its font (12 twips
+// a character a point here) stands in its box widened the least: a right-aligned one to the
+// left, "Reference " and "Paid up to " to the right up to the texts they name (2100), and then
+// to the left.
 std::vector<FormTextOp> sampleBlock(double nameTop) {
     return {
         {{1620, nameTop, 6135, 375}, "Harbour Lets", font("Verdana", 14.25, true), Align::Centre, Fill::None},
         {{1680, 900, 6135, 255}, "12 Quay Street, Port Town 4000", verdana825, Align::Centre, Fill::None},
         {{120, 1320, 9195, 495}, "Receipt", font("Verdana", 18, false, true), Align::Centre, Fill::None},
-        {{6420, 1920, 615, 315}, "  Date ", font("Verdana", 9.75), Align::Right, Fill::None},
+        {{6216, 1920, 819, 315}, "  Date ", font("Verdana", 9.75), Align::Right, Fill::None},
         {{7260, 1920, 1395, 255}, "05/03/2010", font("MS Sans Serif", 9.75), Align::Left, Fill::None},
-        {{900, 2580, 1035, 555}, "Received from ", font("Verdana", 9.75), Align::Right, Fill::None},
+        {{297, 2580, 1638, 555}, "Received from ", font("Verdana", 9.75), Align::Right, Fill::None},
         {{2280, 2580, 4335, 315}, "Jo Tenant", font("Comic Sans MS", 12, true), Align::Left, Fill::LightGrey},
         {{2280, 2880, 4335, 255}, "3 Elm Road", comic975, Align::Left, Fill::LightGrey},
         {{2280, 3120, 4335, 255}, "Bayside 4001", comic975, Align::Left, Fill::LightGrey},
         {{7320, 2640, 1575, 330}, "1320.5", font("Arial", 12, true), Align::Left, Fill::LightGrey},
-        {{1020, 4080, 915, 255}, "Reference ", verdana825, Align::Left, Fill::None},
+        {{1020, 4080, 990, 255}, "Reference ", verdana825, Align::Left, Fill::None},
         {{2100, 4080, 2775, 255}, "Cheque 004417 Westpac Bank", font("Comic Sans MS", 8.25), Align::Left, Fill::None},
-        {{1020, 4380, 915, 315}, "Paid upto ", verdana825, Align::Left, Fill::None},
+        {{1011, 4380, 1089, 315}, "Paid up to ", verdana825, Align::Left, Fill::None},
         {{2100, 4380, 2475, 255}, "31/03/2010", font("Comic Sans MS", 8.25), Align::Left, Fill::None},
-        {{6060, 4260, 1455, 255}, "Account Balance ", verdana825, Align::Right, Fill::None},
+        {{5931, 4260, 1584, 255}, "Account Balance ", verdana825, Align::Right, Fill::None},
         {{7980, 4260, 1095, 315}, "12.50", comic975, Align::Left, Fill::None},
     };
 }
@@ -132,8 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TextCase{"reference_of_30_whole", &ReceiptForm::reference, "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234",
                  {"Reference ", "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234"}, {"ABCDEFGHIJKLMNOP"}},
-        TextCase{"blank_reference_hides_label", &ReceiptForm::reference, "     ", {"Paid upto "}, {"Reference ", "     "}},
-        TextCase{"blank_paid_to_hides_label", &ReceiptForm::paidTo, "   ", {"Reference "}, {"Paid upto ", "   "}},
+        TextCase{"blank_reference_hides_label", &ReceiptForm::reference, "     ", {"Paid up to "}, {"Reference ", "     "}},
+        TextCase{"blank_paid_to_hides_label", &ReceiptForm::paidTo, "   ", {"Reference "}, {"Paid up to ", "   "}},
         TextCase{"amount_as_typed", &ReceiptForm::amount, " 0012.3x", {" 0012.3x"}, {}},
         TextCase{"balance_cents", &ReceiptForm::balance, "1234.5", {"1234.50"}, {}},
         TextCase{"balance_credit", &ReceiptForm::balance, "-7", {"-7.00"}, {}},
@@ -151,6 +157,54 @@ TEST(ReceiptLayout, BlankTextsOfTheTenantStillShowTheirGreyBoxes) {
         return t.background == Fill::LightGrey;
     });
     EXPECT_EQ(grey, 4);
+}
+
+namespace {
+
+// A receipt with everything at its longest: 40-character names, an amount of a million, a
+// credit balance of a million.
+ReceiptForm longReceipt(const std::string& tenant) {
+    ReceiptForm r = test::sampleReceipt(tenant);
+    r.landlordName = "Westmoreland Harbourside Property Lettin";
+    r.landlordAddress = "Suite 1200, 4444 First Avenue North, Oak Harbor WA 98277";
+    r.tenantAddress1 = "Apartment 1204, 1234 Harbourside Bouleva";
+    r.amount = "1,000,000.00";
+    r.reference = "Cheque 1234567890 Harbour Bank";
+    r.paidTo = "31 March 2010 and the water rates";
+    r.balance = "-1000000";
+    return r;
+}
+
+}  // namespace
+
+TEST(ReceiptLayout, BothLayoutsOfLongReceiptsFitA4AndLetterWithLabelsAndAmountsWholeAtTheirSize) {
+    // Each stands whole in its box at the size its layout asks for.
+    const std::map<std::string, double> whole = {{"  Date ", 9.75},        {"Received from ", 9.75}, {"Reference ", 8.25},
+                                                 {"Paid up to ", 8.25},    {"Account Balance ", 8.25},
+                                                 {"1,000,000.00", 12},     {"-1000000.00", 9.75}};
+    for (const Size paper : {A4Paper, LetterPaper}) {
+        for (const bool two : {false, true}) {
+            SCOPED_TRACE(std::string(paper == A4Paper ? "A4" : "Letter") + (two ? ", two to a page" : ", alone"));
+            RecordingSurface s(paper, kPageMargin);
+            PrintRecord record;
+            s.recordInto(&record);
+            const ReceiptForm upper = longReceipt("Maximilian Bartholomew Worthington-Smyth");
+            const ReceiptForm lower = longReceipt("Second Tenant With A Very Long Name Here");
+            if (two)
+                ReceiptPrinter::printTwo(s, upper, &lower);
+            else
+                ReceiptPrinter::printAlone(s, upper);
+            EXPECT_EQ(pageProblems(record), std::vector<std::string>{});
+            ASSERT_EQ(record.pages().size(), 1u);
+            std::map<std::string, int> found;
+            for (const auto& t : s.opsOf<FormTextOp>()) {
+                if (!whole.contains(t.text)) continue;
+                ++found[t.text];
+                EXPECT_EQ(t.font.size, whole.at(t.text)) << t.text;
+            }
+            for (const auto& [text, size] : whole) EXPECT_EQ(found[text], two ? 2 : 1) << text;
+        }
+    }
 }
 
 namespace {

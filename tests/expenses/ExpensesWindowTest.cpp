@@ -58,16 +58,24 @@ TEST(ExpenseListLine, ShowsIdsAndCostsWhole) {
     EXPECT_EQ(expenseReportLine(e), "FLAT-0012A   05/01/2010  Joe Pipes  .........  Plumbing  .................  1000000.00");
 }
 
+// In the list and in the printed list alike.
 TEST(ExpenseListLine, TheHeadingStandsOverItsColumns) {
-    const std::string line = expenseListLine(test::expense("A1", "05/01/2010", "Plumbing", 120, "Joe Pipes"));
-    for (const auto& [term, supplier] : {std::pair<std::string, std::string>{"Property", "Supplier"}, {"Unit", "Pay to"}}) {
-        const std::string heading = expenseListHeading(term);
-        SCOPED_TRACE(heading);
-        EXPECT_EQ(heading.find(term + " ID"), 0u);
-        EXPECT_EQ(heading.find("Date") + 4, line.find("05/01/2010") + 10);  // over the date's right end
-        EXPECT_EQ(heading.find(supplier), line.find("Joe Pipes"));
-        EXPECT_EQ(heading.find("Expense  Description"), line.find("Plumbing"));
-        EXPECT_EQ(heading.size(), line.size());  // "Cost" ends with the amounts
+    using LineOf = std::string (*)(const ExpenseRecord&);
+    using HeadingOf = std::string (*)(const std::string&);
+    const std::pair<LineOf, HeadingOf> kinds[] = {{expenseListLine, expenseListHeading},
+                                                   {expenseReportLine, expenseReportHeading}};
+    const auto e = test::expense("A1", "05/01/2010", "Plumbing", 120, "Joe Pipes");
+    for (const auto& [lineOf, headingOf] : kinds) {
+        const std::string line = lineOf(e);
+        for (const auto& [term, supplier] : {std::pair<std::string, std::string>{"Property", "Supplier"}, {"Unit", "Pay to"}}) {
+            const std::string heading = headingOf(term);
+            SCOPED_TRACE(heading);
+            EXPECT_EQ(heading.find(term + " ID"), 0u);
+            EXPECT_EQ(heading.find("Date") + 4, line.find("05/01/2010") + 10);  // over the date's right end
+            EXPECT_EQ(heading.find(supplier), line.find("Joe Pipes"));
+            EXPECT_EQ(heading.find("Expense  Description"), line.find("Plumbing"));
+            EXPECT_EQ(heading.size(), line.size());  // "Cost" ends with the amounts
+        }
     }
 }
 

@@ -361,20 +361,29 @@ TEST_F(LedgerScreen, ACopyPrintInAFilteredViewPrintsTheLineChosen) {
     EXPECT_EQ(*(due + 2), "300.00");
 }
 
-TEST_F(LedgerScreen, TheReportPrintsTheListedLinesAndTotals) {
+// The report heads its columns as the list does, and names its dates only when the period is on.
+TEST_F(LedgerScreen, TheReportPrintsTheColumnHeadingsTheListedLinesAndTotals) {
     auto& w = screen();
     chooseProperty(w, "A");
     ui.answer({MsgAnswer::Yes});
     w.reportButton.click();
     EXPECT_EQ(ui.messageTexts().back(), "About to Print Report from 01/02/2010 to 01/03/2010");
-    const auto texts = printers.texts(0);
+    auto texts = printers.texts(0);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Ledger"), texts.end());
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "      Report Dates:   01/02/2010 to 01/03/2010"), texts.end());
-    EXPECT_NE(std::find(texts.begin(), texts.end(), w.list.item(0)), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "      All ledger lines"), texts.end());
+    const auto heading = std::find(texts.begin(), texts.end(), w.heading.caption());
+    ASSERT_NE(heading, texts.end());
+    EXPECT_EQ(*(heading + 1), w.list.item(0));
     EXPECT_EQ(texts.back(), w.list.item(2));
+    w.periodButton.click();
+    ui.answer({MsgAnswer::Yes});
+    w.reportButton.click();
+    texts = printers.texts(1);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "      Report Dates:   01/02/2010 to 01/03/2010"), texts.end());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "      All ledger lines"), texts.end());
     ui.answer({MsgAnswer::No});
     w.reportButton.click();
-    EXPECT_EQ(printers.documents.size(), 1u);
+    EXPECT_EQ(printers.documents.size(), 2u);
 }
 
 TEST_F(LedgerScreen, TheSortWindowReordersAndTheScreenShowsTheLedgerAfresh) {

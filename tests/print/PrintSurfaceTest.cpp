@@ -104,6 +104,36 @@ TEST(PrintSurface, ATextPastTheBottomContinuesAtTheTopOfANewPage) {
     EXPECT_EQ(s.ops().size(), 7u);
 }
 
+TEST(PrintSurface, AReportContinuesOnEachNewPageUnderItsPageHeadingAtItsOwnColumnAndFont) {
+    RecordingSurface s(Size{12000, 1000});
+    s.setFont(courier10);
+    s.setPageHeading([](PrintSurface& p) {
+        p.setFont(Font{"Arial", 8, true});
+        p.print({Tab{3}, "Date", Tab{10}, "Amount"});
+    });
+    for (int i = 1; i <= 9; ++i) s.print({Tab{10}, std::to_string(i)});  // four lines a page
+    s.endDocument();
+    std::vector<std::string> texts;
+    for (const auto& op : s.ops()) {
+        if (const auto* t = std::get_if<TextOp>(&op))
+            texts.push_back(t->text + "@" + std::to_string(int(t->x)) + "," + std::to_string(int(t->y)) + " " +
+                            t->font.name);
+        if (std::holds_alternative<NewPageOp>(op)) texts.push_back("--");
+    }
+    // Arial 8 in the recording model: a column of 96 twips, a line of 184.
+    const std::vector<std::string> expected = {
+        "1@1080,0 Courier New",     "2@1080,230 Courier New",    "3@1080,460 Courier New",  "4@1080,690 Courier New",
+        "--",                       "Date@192,0 Arial",           "Amount@864,0 Arial",      "5@1080,184 Courier New",
+        "6@1080,414 Courier New",   "7@1080,644 Courier New",     "--",                      "Date@192,0 Arial",
+        "Amount@864,0 Arial",       "8@1080,184 Courier New",     "9@1080,414 Courier New"};
+    EXPECT_EQ(texts, expected);
+    // The heading belonged to that document only.
+    s.print({"next"});
+    s.endDocument();
+    EXPECT_EQ(s.opsOf<TextOp>().back().text, "next");
+    EXPECT_EQ(s.opsOf<NewPageOp>().size(), 2u);
+}
+
 TEST(PrintSurface, EmptyLinesPastTheBottomStartNoPageOfTheirOwn) {
     RecordingSurface s(Size{12000, 1000});
     s.print({"top"});

@@ -52,7 +52,7 @@ TEST_F(ReceiptPrint, OneReceiptAlonePrintsEveryTextOnOnePage) {
     const QString text = spacesCollapsed(run("pdftotext", {"-layout", arg(pdf), "-"}));
     for (const char* t : {"Harbour Lets", "12 Quay Street, Port Town 4000", "Receipt", "Date 05/03/2010",
                           "Received from", "Jo Tenant", "1320.5", "3 Elm Road", "Bayside 4001",
-                          "Reference Cheque 004417 Westpac Bank", "Paid upto 31/03/2010", "Account Balance 12.50"})
+                          "Reference Cheque 004417 Westpac Bank", "Paid up to 31/03/2010", "Account Balance 12.50"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
     // The title's box starts 1320 twips into the block, which stands 600 twips down the
     // printable area.
@@ -77,4 +77,20 @@ TEST_F(ReceiptPrint, TwoToAPageStandInTheUpperAndLowerBlocksOfOnePage) {
     ASSERT_EQ(seconds.size(), 1u);
     EXPECT_NEAR(firsts[0], print::kPageMargin + 600 + 2580, 120);
     EXPECT_NEAR(seconds[0], print::kPageMargin + 6360 + 2580, 120);
+}
+
+// The layout's fonts are drawn in plain free faces: Comic Sans MS in Comic Neue (fontconfig's own
+// choice for that name is a calligraphic italic), Verdana in DejaVu Sans, Arial and MS Sans Serif
+// in Liberation Sans.
+TEST_F(ReceiptPrint, EachFontOfTheLayoutIsDrawnInItsPlainFreeFace) {
+    const auto pdf = pdfPath("receipt-faces");
+    auto surface = qt::QtPrintSurface::pdfFile(pdf, print::Paper::Letter);
+    ReceiptPrinter::printAlone(*surface, test::sampleReceipt());
+    surface->close();
+    QStringList faces;
+    for (const QString& line : run("pdffonts", {arg(pdf)}).split('\n').mid(2))
+        if (!line.trimmed().isEmpty()) faces << line.section(' ', 0, 0, QString::SectionSkipEmpty);
+    faces.sort();
+    EXPECT_EQ(faces.join(' ').toStdString(),
+              "ComicNeue-Bold ComicNeue-Regular DejaVuSans DejaVuSans-Bold LiberationSans LiberationSans-Bold");
 }
