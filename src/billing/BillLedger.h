@@ -3,6 +3,7 @@
 // end-of-bill marker and the receipts after it, gathered in one pass over History.dat and kept
 // up to date with the lines a run posts.
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
 
     // Takes in a line appended after the ones read.
     void add(const HistoryRecord& line);
+    // The same from a line's stored bytes.
+    void add(std::string_view stored);
     void add(const std::vector<HistoryRecord>& lines) {
         for (const auto& line : lines) add(line);
     }
@@ -38,6 +41,8 @@ public:
     PropertyBalance balance(const std::string& propertyId) const;
 
 private:
+    void add(const std::string& propertyId, float charges, float tax, float receipts, bool marker);
+
     struct Account {
         double running = 0;
         double atMarker = 0;

@@ -1,12 +1,11 @@
 #include "cli/PdfOutput.h"
 
-#include <QGuiApplication>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
+#include <dlfcn.h>
 
-#include "print/PrintRecord.h"
-#include "qt/QtPrinterPort.h"
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
 
 namespace kestrane::cli {
 
@@ -17,41 +16,32 @@ PrintOptions& options() {
     return shared;
 }
 
-// The program's port on the paper of the command line, recording what it prints when asked.
-class CommandLinePrinters final : public print::PrinterPort {
-public:
-    explicit CommandLinePrinters(print::PrintRecord* record) : record_(record) {}
-    std::unique_ptr<print::PrintSurface> open(const print::PrintTarget& target) override {
-        print::PrintTarget onPaper = target;
-        if (onPaper.paper == print::Paper::Local) onPaper.paper = options().paper;
-        auto surface = printers_.open(onPaper);
-        if (surface && record_) surface->recordInto(record_);
-        return surface;
+// The entry of the printing module beside this program; a program without it says so and stops.
+PrintingEntry printingPart() {
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const auto module = self.parent_path() / kPrintingModule;
+    void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* entry = handle ? ::dlsym(handle, kPrintingEntry) : nullptr;
+    if (!entry) {
+        const char* why = ::dlerror();
+        std::cerr << "kestrane-cli: the printing part " << module.string() << " could not be loaded"
+                  << (why ? std::string(": ") + why : std::string()) << "\n";
+        std::exit(1);
     }
-
-private:
-    qt::QtPrinterPort printers_;
-    print::PrintRecord* record_;
-};
+    PrintingEntry print = nullptr;
+    static_assert(sizeof(print) == sizeof(entry));
+    std::memcpy(&print, &entry, sizeof(print));
+    return print;
+}
 
 }  // namespace
 
 void setPrintOptions(const PrintOptions& chosen) { options() = chosen; }
 
 void withPdfPrinters(const std::function<void(print::PrinterPort&)>& print) {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    // Qt's own notes about the desktop it runs without are not the command's output.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
-    });
-    static int argc = 1;
-    static char name[] = "kestrane-cli";
-    static char* argv[] = {name, nullptr};
-    QGuiApplication gui(argc, argv);
-    print::PrintRecord record;
-    CommandLinePrinters printers(options().recordFile.empty() ? nullptr : &record);
-    print(printers);
-    if (!options().recordFile.empty()) std::ofstream(options().recordFile, std::ios::binary) << record.text();
+    static const PrintingEntry entry = printingPart();
+    entry(options(), print);
 }
 
 }  // namespace kestrane::cli

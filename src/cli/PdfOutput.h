@@ -20,4 +20,10 @@ void setPrintOptions(const PrintOptions& options);
 // fonts of a Qt application that needs no screen.
 void withPdfPrinters(const std::function<void(print::PrinterPort&)>& print);
 
+// The printing part is a module of its own, kestrane-cli-print.so beside kestrane-cli, loaded
+// by withPdfPrinters when a command first prints: the commands that do not print never load Qt.
+constexpr const char* kPrintingModule = "kestrane-cli-print.so";
+constexpr const char* kPrintingEntry = "kestrane_cli_print";
+using PrintingEntry = void (*)(const PrintOptions& options, const std::function<void(print::PrinterPort&)>& print);
+
 }  // namespace kestrane::cli

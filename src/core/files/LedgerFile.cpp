@@ -1,6 +1,8 @@
 #include "core/files/LedgerFile.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 
 #include "core/platform/FileSystem.h"
@@ -8,8 +10,12 @@
 
 namespace kestrane {
 
+double storedAmount(float stored) {
+    return std::bit_cast<std::uint32_t>(stored) == 0 ? 0.0 : singleValue(stored);
+}
+
 double lineEffect(const HistoryRecord& line) {
-    return singleValue(line.Charges) + singleValue(line.Tax) - singleValue(line.Receipts);
+    return storedAmount(line.Charges) + storedAmount(line.Tax) - storedAmount(line.Receipts);
 }
 
 std::string shownRef(const HistoryRecord& line) {

@@ -25,6 +25,9 @@ inline const std::string SizeWarning =
     "The Size of the Ledger is approaching Maximum. You should Archive a batch of early entries.";
 }  // namespace ledger
 
+// A stored amount as readers take it: the single through its decimal text (singleValue), at
+// once for the zero most amounts of a line are.
+double storedAmount(float stored);
 // What one line does to the balance owed: charges + tax - receipts, each stored single taken
 // through its decimal text.
 double lineEffect(const HistoryRecord& line);

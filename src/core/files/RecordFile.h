@@ -56,6 +56,7 @@ public:
     }
 
     RecordStore& store() { return store_; }
+    const RecordStore& store() const { return store_; }
 
 private:
     RecordStore store_;
