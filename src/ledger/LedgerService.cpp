@@ -1,6 +1,8 @@
 #include "ledger/LedgerService.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <set>
 #include <unordered_map>
 
@@ -20,7 +22,10 @@ constexpr const char* kMask = "#######.00";
 
 bool isBalanceForward(const HistoryRecord& line) { return trimmed(line.Description) == ledger::BalanceForward; }
 
-float cents(double value) { return toSingle(viaMask(value, kMask)); }
+// A zero, most amounts of a line, is kept as it is without its trip through the mask.
+float cents(double value) {
+    return std::bit_cast<std::uint64_t>(value) == 0 ? 0.0f : toSingle(viaMask(value, kMask));
+}
 
 }  // namespace
 
@@ -94,35 +99,38 @@ void LedgerService::remove(int n) {
 }
 
 std::vector<int> LedgerService::sortLines(std::vector<HistoryRecord>& lines, LedgerSortKey key, const ShortDateForm& form) {
+    // The rows sorted hold only their keys; each line moves once, into its new place.
     struct Row {
         std::optional<Date> date;
         std::string key;
-        HistoryRecord line;
         int number = 0;
     };
     std::vector<Row> rows;
     rows.reserve(lines.size());
-    for (auto& line : lines) {
-        Row row{lineDate(line, form), {}, std::move(line), static_cast<int>(rows.size()) + 1};
-        if (key == LedgerSortKey::Property) row.key = trimmed(row.line.PropId);
-        if (key == LedgerSortKey::Tenant) row.key = trimmed(row.line.TenantId);
+    for (const auto& line : lines) {
+        Row row{lineDate(line, form), {}, static_cast<int>(rows.size()) + 1};
+        if (key == LedgerSortKey::Property) row.key = trimmed(line.PropId);
+        if (key == LedgerSortKey::Tenant) row.key = trimmed(line.TenantId);
         rows.push_back(std::move(row));
     }
     if (key == LedgerSortKey::Date)
         std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.date < b.date; });
     else
         std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.key < b.key; });
+    std::vector<HistoryRecord> source = std::move(lines);
     lines.clear();
+    lines.reserve(source.size());
     std::vector<int> order;
+    order.reserve(source.size());
     for (auto& row : rows) {
         order.push_back(row.number);
-        HistoryRecord line = std::move(row.line);
+        HistoryRecord line = std::move(source[static_cast<std::size_t>(row.number - 1)]);
         line.PropId = trimmed(line.PropId);
         line.TenantId = trimmed(line.TenantId);
         if (row.date) line.EntryDate = dateText(*row.date, form);
         line.Description = trimmed(line.Description);
-        line.Tax = cents(singleValue(line.Tax));
-        line.Receipts = cents(singleValue(line.Receipts));
+        line.Tax = cents(storedAmount(line.Tax));
+        line.Receipts = cents(storedAmount(line.Receipts));
         line.Ref = shownRef(line);
         lines.push_back(std::move(line));
     }
