@@ -7,6 +7,8 @@
 #include <string>
 
 #include "app/App.h"
+#include "core/files/RecordStore.h"
+#include "core/records/HistoryRecord.h"
 #include "core/records/PropertyRecord.h"
 #include "core/records/RecordCodec.h"
 #include "forms/ScriptedUi.h"
@@ -43,6 +45,34 @@ public:
 
 private:
     std::filesystem::path folder_;
+};
+
+// A folder whose ledger is at its capacity of 32,767 lines over 1,000 properties: receipts and
+// rent in turn, dated through March 2010.
+class LedgerFolder : public BenchFolder {
+public:
+    static constexpr int kProperties = 1000;
+
+    LedgerFolder() : BenchFolder("ledger", kProperties) {
+        for (int i = 0; i < kMaxRecords; ++i) {
+            HistoryRecord h;
+            h.PropId = "P" + std::to_string(i % kProperties);
+            h.TenantId = "T" + std::to_string(i % kProperties);
+            h.EntryDate = std::to_string(1 + (kMaxRecords - i) % 28) + "/03/2010";
+            h.Description = i % 2 == 0 ? "Receipt" : "Rent";
+            (i % 2 == 0 ? h.Receipts : h.Charges) = 1200.55f;
+            ledger_ += encodeRecord(h);
+        }
+        restoreLedger();
+    }
+
+    void restoreLedger() {
+        write("History.dat", ledger_);
+        std::filesystem::remove(path() / "MyBus" / "history.old");
+    }
+
+private:
+    std::string ledger_;
 };
 
 struct BenchRun {

@@ -2,10 +2,10 @@
 // platform: the layout, the font measuring and the PDF writing together.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <cstdlib>
 #include <filesystem>
 
+#include "QtApplication.h"
 #include "billing/BillLayout.h"
 #include "core/log/EventLog.h"
 #include "core/platform/Clock.h"
@@ -16,17 +16,8 @@ using namespace kestrane;
 
 namespace {
 
-QGuiApplication& application() {
-    static int argc = 1;
-    static char name[] = "kestrane_bench";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QGuiApplication app(argc, argv);
-    return app;
-}
-
 void BM_HundredBillsToPdf(benchmark::State& state) {
-    application();
+    bench::qtApplication();
     char pattern[] = "/tmp/kestrane-bench-XXXXXX";
     const std::filesystem::path folder = mkdtemp(pattern);
     FixedClock clock{Date{2010, 3, 1}};

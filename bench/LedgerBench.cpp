@@ -8,6 +8,10 @@
 #include <string>
 
 #include "app/App.h"
+#include "app/Window.h"
+#include "billing/BillingService.h"
+#include "core/files/LedgerFile.h"
+#include "core/records/LandlordRecord.h"
 #include "core/files/RecordStore.h"
 #include "core/records/HistoryRecord.h"
 #include "core/records/PropertyRecord.h"
@@ -21,34 +25,10 @@ using namespace kestrane;
 
 namespace {
 
-constexpr int kProperties = 1000;
+constexpr int kProperties = bench::LedgerFolder::kProperties;
 
-class LedgerFolder : public bench::BenchFolder {
-public:
-    LedgerFolder() : BenchFolder("ledger", kProperties) {
-        for (int i = 0; i < kMaxRecords; ++i) {
-            HistoryRecord h;
-            h.PropId = "P" + std::to_string(i % kProperties);
-            h.TenantId = "T" + std::to_string(i % kProperties);
-            h.EntryDate = std::to_string(1 + (kMaxRecords - i) % 28) + "/03/2010";
-            h.Description = i % 2 == 0 ? "Receipt" : "Rent";
-            (i % 2 == 0 ? h.Receipts : h.Charges) = 1200.55f;
-            ledger_ += encodeRecord(h);
-        }
-        restoreLedger();
-    }
-
-    void restoreLedger() {
-        write("History.dat", ledger_);
-        std::filesystem::remove(path() / "MyBus" / "history.old");
-    }
-
-private:
-    std::string ledger_;
-};
-
-LedgerFolder& folder() {
-    static LedgerFolder f;
+bench::LedgerFolder& folder() {
+    static bench::LedgerFolder f;
     return f;
 }
 
@@ -108,5 +88,41 @@ void BM_LedgerArchiveHalf(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LedgerArchiveHalf)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// One read of the whole ledger, block by block, as every reader of it reads it.
+void BM_LedgerReadOnce(benchmark::State& state) {
+    Run run;
+    LedgerFile ledger(run.session.store);
+    ledger.open();
+    for (auto _ : state) {
+        std::size_t bytes = 0;
+        ledger.store().forEach([&](int, std::string_view line) { bytes += line.size(); });
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+BENCHMARK(BM_LedgerReadOnce)->Unit(benchmark::kMillisecond);
+
+void BM_BalancesOfEveryProperty(benchmark::State& state) {
+    Run run;
+    LedgerFile ledger(run.session.store);
+    ledger.open();
+    for (auto _ : state) benchmark::DoNotOptimize(balancesByProperty(ledger));
+}
+BENCHMARK(BM_BalancesOfEveryProperty)->Unit(benchmark::kMillisecond);
+
+// The bill of one property as the billing screen shows it, everything read afresh.
+void BM_OneBillSheet(benchmark::State& state) {
+    folder().write("landlord.dat", encodeRecord(defaultLandlordRecord("C:\\Kestrane")));
+    Run run;
+    Window window(run.app, "BillsPostfrm");
+    BillingService billing(window);
+    const BillRequest request{{2010, 3, 31}, "April  2010", true, {}};
+    for (auto _ : state) benchmark::DoNotOptimize(billing.bill(517, request, "Form_Load"));
+}
+BENCHMARK(BM_OneBillSheet)->Unit(benchmark::kMillisecond);
 
 }  // namespace
