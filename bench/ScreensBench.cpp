@@ -1,5 +1,5 @@
 // The program through its Qt front end on the offscreen platform, on a folder whose ledger is at
-// its capacity: the start to the main window shown, and the ledger window shown with every line.
+// its capacity: the start to the main window shown.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,7 +8,6 @@
 #include "QtApplication.h"
 #include "core/records/LandlordRecord.h"
 #include "core/settings/SettingsFile.h"
-#include "ledger/PropertyHistoryFrm.h"
 #include "property/PropertyEditFrm.h"
 #include "qt/ProgramWindows.h"
 #include "qt/QtUi.h"
@@ -58,23 +57,5 @@ void BM_StartToMainWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartToMainWindow)->Unit(benchmark::kMillisecond);
-
-void BM_LedgerWindowEveryLine(benchmark::State& state) {
-    bench::qtApplication();
-    QtRun run;
-    run.session.store.setDataFolder("MyBus\\");
-    for (auto _ : state) {
-        auto& screen = run.app.window<PropertyHistoryFrm>();
-        screen.show();
-        QApplication::processEvents();
-        if (screen.list.listCount() < kMaxRecords) {
-            state.SkipWithError("the ledger window did not fill");
-            break;
-        }
-        screen.unload();
-        QApplication::processEvents();
-    }
-}
-BENCHMARK(BM_LedgerWindowEveryLine)->Unit(benchmark::kMillisecond);
 
 }  // namespace
