@@ -6,6 +6,7 @@
 #include "core/files/TextFile.h"
 
 using namespace kestrane;
+using test::ledgerLine;
 
 namespace {
 

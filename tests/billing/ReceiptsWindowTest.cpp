@@ -8,26 +8,20 @@
 #include "core/records/HistoryRecord.h"
 #include "core/records/TenantRecord.h"
 #include "print/RecordingSurface.h"
-#include "support/MainWindowFixture.h"
-#include "support/RecordingPrinters.h"
+#include "support/LedgerLines.h"
 #include "support/Records.h"
-
-namespace kestrane {
-void addBillingWindows(WindowTypes& types);
-}
+#include "support/SubsystemFixture.h"
 
 using namespace kestrane;
 using forms::MsgAnswer;
 
 namespace {
 
-class ReceiptsWindow : public test::MainWindowFixture {
+class ReceiptsWindow : public test::SubsystemFixture {
 protected:
+    ReceiptsWindow() : SubsystemFixture({addBillingWindows}) {}
     void SetUp() override {
-        MainWindowFixture::SetUp();
-        addBillingWindows(types);
-        app.useWindowTypes(types);
-        app.usePrinters(printers);
+        SubsystemFixture::SetUp();
         PropertyRecord flat = property("FLAT2", "Flat Two", "T1");
         flat.LateFeeApplies = "yes";
         flat.LateFeeEnabled = -1;
@@ -35,13 +29,7 @@ protected:
         flat.LateFeeAmount = "5";
         writeRecords<PropertyRecord>("Property.dat", {flat, property("A1", "House A", "T2")});
         writeRecords<TenantRecord>("Tenant.dat", {test::tenant("T1", "Jo Smith"), test::tenant("T2", "Sam Lee")});
-        HistoryRecord rent;
-        rent.PropId = "FLAT2";
-        rent.TenantId = "T1";
-        rent.EntryDate = "01/03/2010";
-        rent.Description = "Rent";
-        rent.Charges = 400;
-        writeRecords<HistoryRecord>("History.dat", {rent});
+        writeRecords<HistoryRecord>("History.dat", {test::ledgerLine("FLAT2", "T1", "01/03/2010", "Rent", 400)});
     }
     // Clicks "Receipts"; `person` plays the person in the receipts window.
     void receipts(std::function<void(ReceiptsFrm&)> person) {
@@ -72,9 +60,6 @@ protected:
         writeRecords<PropertyRecord>("Property.dat", {flat, property("A1", "House A", "T2")});
     }
     static forms::PrinterChoice pdf(const std::string& path) { return forms::PrinterChoice{"", 1, path}; }
-
-    WindowTypes types;
-    test::RecordingPrinters printers;
 };
 
 }  // namespace
@@ -228,10 +213,7 @@ TEST_F(ReceiptsWindow, ChoosingAPropertyClearsTheReferenceAndThePaidToDate) {
 
 TEST_F(ReceiptsWindow, AReceiptTheFullLedgerCouldNotTakeIsNotPrintedAndThePersonIsToldWhy) {
     changeLandlord([](LandlordRecord& r) { r.AlwaysPrintReceipts = "yes"; });
-    HistoryRecord other;
-    other.PropId = "Z9";
-    other.Description = "Rent";
-    other.Charges = 1;
+    const HistoryRecord other = test::ledgerLine("Z9", "", "", "Rent", 1);
     std::string full = test::readBytes(myBus("History.dat"));
     for (int i = 1; i < 32767; ++i) full += encodeRecord(other);
     test::writeBytes(myBus("History.dat"), full);

@@ -43,6 +43,8 @@ const Name kNames[] = {
     {"src/expenses/ExpenseWindows.cpp", "src/expenses/ExpenseWindows.cpp", "void addExpenseWindows(WindowTypes& types)"},
     {"src/qt/ProgramWindows.cpp", "src/qt/ProgramWindows.cpp", "addExpenseWindows(types);"},
     {"src/qt/ui", "src/qt/ui", ""},
+    {"test::SubsystemFixture", "tests/support/SubsystemFixture.h", "class SubsystemFixture : public MainWindowFixture {"},
+    {"tests/support/SubsystemFixture.h", "tests/support/SubsystemFixture.h", "void addLedgerWindows(WindowTypes& types);"},
     // How to add a report
     {"listLedger", "src/ledger/LedgerList.h", "LedgerListing listLedger("},
     {"src/ledger/LedgerList.h", "src/ledger/LedgerList.h", ""},
@@ -67,13 +69,11 @@ const Name kNames[] = {
     {"FileFaults.h", "src/core/platform/FileFaults.h", ""},
     {"tests/support/FailurePoints.h", "tests/support/FailurePoints.h", ""},
     {"tests/property/RewriteFailurePointsTest.cpp", "tests/property/RewriteFailurePointsTest.cpp", ""},
-    {"test::FolderOperation", "tests/support/FailurePoints.h", "struct FolderOperation {"},
+    {"tests/support/WindowFailurePoints.h", "tests/support/WindowFailurePoints.h", ""},
+    {"test::tryAtEveryFailurePoint", "tests/support/WindowFailurePoints.h", "inline FailureTally tryAtEveryFailurePoint("},
     {"test::ProgramRun", "tests/support/ProgramRun.h", "struct ProgramRun {"},
     {"ReminderViewFrm", "src/reminders/ReminderViewFrm.h", "class ReminderViewFrm : public Window {"},
     {"sortButton", "src/reminders/ReminderViewFrm.h", "forms::CommandButton sortButton"},
-    {"test::Messages", "tests/support/FailurePoints.h", "using Messages ="},
-    {"test::fileState", "tests/support/FailurePoints.h", "inline std::string fileState("},
-    {"test::tryEveryFailurePoint", "tests/support/FailurePoints.h", "inline FailureTally tryEveryFailurePoint("},
     {"reminder.dat", "src/core/files/ReminderFile.h", "reminder.dat"},
 };
 
@@ -113,7 +113,7 @@ TEST(ReadmeNames, EveryNameOfTheRecipesAndTheFailurePointExampleIsInTheSourceTre
                               section(readme, "Crashes, full disks and damaged files", "\nReal crashes");
     ASSERT_NE(given.find("## How to add a subsystem"), std::string::npos);
     ASSERT_NE(given.find("## How to add a report"), std::string::npos);
-    ASSERT_NE(given.find("tryEveryFailurePoint"), std::string::npos);
+    ASSERT_NE(given.find("tryAtEveryFailurePoint"), std::string::npos);
 
     std::set<std::string> known;
     for (const Name& n : kNames) {
