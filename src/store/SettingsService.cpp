@@ -6,6 +6,7 @@ namespace kestrane {
 
 namespace {
 constexpr const char* PerPageKey = "ReceiptsPerPage=";
+constexpr const char* BackupOptionKey = "BackupOption=";
 }  // namespace
 
 int readReceiptsPerPage(const SettingsFile& settings) {
@@ -20,6 +21,13 @@ int readReceiptsPerPage(const SettingsFile& settings) {
 
 void writeReceiptsPerPage(SettingsFile& settings, int perPage) {
     settings.replace(PerPageKey, perPage == 2 ? "2" : "1");
+}
+
+int SettingsService::backupOption() {
+    for (const std::string& line : file_.readLines())
+        if (lineHasKey(line, BackupOptionKey)) return line == std::string(BackupOptionKey) + "1" ? 1 : 2;
+    file_.append({" ", "[Backup]", std::string(BackupOptionKey) + "1"});
+    return 1;
 }
 
 }  // namespace kestrane

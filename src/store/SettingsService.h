@@ -36,6 +36,11 @@ public:
         file_.writeDefault(start, today, form);
     }
 
+    // The "[Backup]" option: 1 when the first "BackupOption=" line is exactly "BackupOption=1",
+    // else 2. A file without one gets the lines " ", "[Backup]", "BackupOption=1" added, and 1
+    // is returned.
+    int backupOption();
+
     int receiptsPerPage() const { return readReceiptsPerPage(file_); }
     void setReceiptsPerPage(int perPage) { writeReceiptsPerPage(file_, perPage); }
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/files/DataStore.h"
+#include "core/files/RecordStore.h"
+#include "core/platform/FileSystem.h"
 #include "core/platform/FileError.h"
 
 namespace kestrane {
@@ -22,6 +24,10 @@ public:
 
     // The records the file holds now, counted from its length.
     int count() { return opened().count(); }
+    // The same without opening it: 0 when it is missing, which is not made.
+    int countOnDisk() const {
+        return static_cast<int>(recordCount(fsys::lengthOrZero(store_.dataFile(fileName())), Record::kSize));
+    }
     Record read(int n) { return opened().read(n); }
     std::vector<Record> all() { return opened().readAll(); }
     // Every record of a file that must be there: FileError 53 when it is missing, and no empty

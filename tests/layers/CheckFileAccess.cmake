@@ -1,8 +1,8 @@
 # Fails when a window or a command of the command line includes a header that opens record or
-# settings files: windows (*Frm*, *frm*, *Panel*, *Tab files and everything of qt/) and the
-# commands of cli/ read and write files through the services only. The headers that open files
-# are those of core/files and core/settings, but for DataStore.h, which only says where the
-# files are.
+# settings files: windows (*Frm*, *frm*, *Panel*, *Tab, *Window* files and everything of qt/)
+# and the commands of cli/ read and write files through the services only. The headers that
+# open files are those of core/files and core/settings, but for DataStore.h, which only says
+# where the files are.
 #   cmake -DSOURCES=src -P tests/layers/CheckFileAccess.cmake
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(SOURCES ${SOURCES} ABSOLUTE)
@@ -12,7 +12,7 @@ set(faults)
 foreach(file IN LISTS files)
   get_filename_component(name ${file} NAME_WE)
   string(TOLOWER "${name}" lower)
-  if(NOT (file MATCHES "^(qt|cli)/" OR lower MATCHES "frm|panel|tab$"))
+  if(NOT (file MATCHES "^(qt|cli)/" OR lower MATCHES "frm|panel|tab$|window"))
     continue()
   endif()
   file(STRINGS ${SOURCES}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"core/(files|settings)/")
