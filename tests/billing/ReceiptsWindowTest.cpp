@@ -5,6 +5,7 @@
 #include "app/WindowTypes.h"
 #include "billing/ReceiptsFrm.h"
 #include "core/files/TextFile.h"
+#include "core/platform/FileFaults.h"
 #include "core/records/HistoryRecord.h"
 #include "core/records/TenantRecord.h"
 #include "print/RecordingSurface.h"
@@ -305,4 +306,36 @@ TEST_F(ReceiptsWindow, AReferenceTheLedgerCannotHoldIsRefusedAndNothingIsPosted)
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1].Ref, "\u20AC caf\u00E9");
     EXPECT_EQ(test::readBytes(myBus("History.dat")).find("\x80 caf\xE9"), HistoryRecord::kSize + 80);
+}
+
+// After a receipt the window shows the property and prints the receipt from one reading of the
+// tenants, the property and the whole ledger.
+TEST_F(ReceiptsWindow, AReceiptIsShownAndPrintedFromOneReadingOfItsFiles) {
+    using fsys::reads::bytesFrom;
+    changeLandlord([](LandlordRecord& r) { r.AlwaysPrintReceipts = "yes"; });
+    ui.printers.answers.push_back(pdf("receipts.pdf"));
+    std::uintmax_t showTenants = 0, showProperty = 0, enterTenants = 0, enterProperty = 0, enterLedger = 0;
+    receipts([&](ReceiptsFrm& r) {
+        r.printOne.click();
+        fsys::reads::tally();
+        r.property.userSelect(1);
+        showTenants = bytesFrom("Tenant.dat");
+        showProperty = bytesFrom("Property.dat");
+        r.amount.setTextFromUser("10");
+        fsys::reads::tally();
+        r.enterButton.click();
+        enterTenants = bytesFrom("Tenant.dat");
+        enterProperty = bytesFrom("Property.dat");
+        enterLedger = bytesFrom("History.dat");
+        fsys::reads::stop();
+        EXPECT_EQ(r.balance.text(), "390.00");
+        r.exitButton.click();
+    });
+    const auto texts = printers.texts(0);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "390.00"), texts.end());
+    EXPECT_GT(showTenants, 0u);
+    EXPECT_EQ(enterTenants, showTenants);
+    // The property is looked up once to post the receipt and once to show it.
+    EXPECT_EQ(enterProperty, 2 * showProperty);
+    EXPECT_EQ(enterLedger, test::readBytes(myBus("History.dat")).size());
 }
