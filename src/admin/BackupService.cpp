@@ -5,8 +5,8 @@
 
 #include "admin/CompanyRestore.h"
 #include "core/platform/FileSystem.h"
-#include "core/settings/SettingsFile.h"
 #include "core/text/LetterCase.h"
+#include "store/SettingsService.h"
 
 namespace kestrane {
 
@@ -65,15 +65,7 @@ bool BackupService::insideDataFolder(const fs::path& backupFolder) const {
 
 int BackupService::backupOption(std::string_view routine) {
     int option = 1;
-    window_.step(routine, [&] {
-        SettingsFile settings(window_.session.store.programFile(SettingsFile::Name));
-        for (const std::string& line : settings.readLines())
-            if (lineHasKey(line, backup::OptionKey)) {
-                option = line == std::string(backup::OptionKey) + "1" ? 1 : 2;
-                return;
-            }
-        settings.append({" ", "[Backup]", std::string(backup::OptionKey) + "1"});
-    });
+    window_.step(routine, [&] { option = SettingsService(window_.session.store).backupOption(); });
     return option;
 }
 
@@ -132,14 +124,14 @@ bool BackupService::backUp(const fs::path& backupFolder, const Progress& progres
             return false;
         }
     }
-    const fs::path settings = store.programFile(SettingsFile::Name);
+    const fs::path settings = store.programFile(SettingsService::Name);
     if (fsys::exists(settings)) {
-        progress("  Backing up  " + std::string(SettingsFile::Name) + " from " + company);
+        progress("  Backing up  " + std::string(SettingsService::Name) + " from " + company);
         for (const fs::path& folder : {target, backupFolder}) {
             try {
-                copyChecked(settings, fsys::findInFolder(folder, SettingsFile::Name));
+                copyChecked(settings, fsys::findInFolder(folder, SettingsService::Name));
             } catch (const std::exception& e) {
-                failed(routine, notDone, SettingsFile::Name, e);
+                failed(routine, notDone, SettingsService::Name, e);
                 return false;
             }
         }

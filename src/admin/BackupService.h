@@ -21,7 +21,6 @@ inline constexpr const char* SameFolder =
     "Backup Folder";
 inline constexpr const char* NoBackupFolder = "Error 68. The backup Folder does not exist or Disk missing!!";
 inline constexpr const char* RestoreUnavailable = "The device to Restore from is unavailable.";
-inline constexpr const char* OptionKey = "BackupOption=";
 }  // namespace backup
 
 class BackupService {
@@ -44,9 +43,8 @@ public:
     // lies inside it.
     bool insideDataFolder(const std::filesystem::path& backupFolder) const;
 
-    // The "[Backup]" option of Rprtdata.lst: 1 when its first "BackupOption=" line is exactly
-    // "BackupOption=1", else 2. A file without one gets the lines " ", "[Backup]",
-    // "BackupOption=1" added, and 1 is returned.
+    // The "[Backup]" option of Rprtdata.lst (SettingsService::backupOption); 1 when the file
+    // cannot be read.
     int backupOption(std::string_view routine);
     // Deletes the comment files of earlier versions ("*.cmt") from the program folder.
     void deleteOldCommentFiles(std::string_view routine);

@@ -2,8 +2,8 @@
 
 #include "app/FirstRun.h"
 #include "core/Version.h"
-#include "core/files/PropertyFile.h"
 #include "core/platform/FileSystem.h"
+#include "store/PropertyService.h"
 
 namespace kestrane {
 
@@ -15,8 +15,7 @@ void FirstPageFrm::Form_Load() {
         return;
     }
     step("Form_Load", [&] {
-        session.properties.count =
-            static_cast<int>(recordCount(fsys::lengthOrZero(session.store.dataFile("Property.dat")), PropertyRecord::kSize));
+        session.properties.count = PropertyService(session.store).countOnDisk();
     });
     step("Form_Load", [&] {
         LandlordRecord r = readLandlord();

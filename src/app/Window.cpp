@@ -1,19 +1,12 @@
 #include "app/Window.h"
 
-#include "core/files/SimpleFiles.h"
+#include "store/LandlordService.h"
 
 namespace kestrane {
 
-LandlordRecord Window::readLandlord() {
-    LandlordFile file(session.store);
-    return file.read();
-}
+LandlordRecord Window::readLandlord() { return LandlordService(session.store).read(); }
 
-void Window::writeLandlord(const LandlordRecord& record) {
-    LandlordFile file(session.store);
-    file.write(record);
-    file.close();
-}
+void Window::writeLandlord(const LandlordRecord& record) { LandlordService(session.store).write(record); }
 
 forms::MsgAnswer Window::tell(const std::string& text, forms::MsgButtons buttons, forms::MsgIcon icon, int defaultButton,
                               const std::string& title) {

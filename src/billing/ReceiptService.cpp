@@ -1,24 +1,24 @@
 #include "billing/ReceiptService.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "billing/BillArithmetic.h"
 #include "billing/BillSheetFill.h"
 #include "billing/BillingService.h"
 #include "core/files/LedgerFile.h"
-#include "core/files/PropertyFile.h"
 #include "core/text/NumberEntry.h"
 #include "core/text/TextCheck.h"
 #include "core/text/Utf8.h"
 #include "core/text/NumberCheck.h"
-#include "core/files/TenantFile.h"
 #include "core/platform/FileError.h"
 #include "core/text/Numbers.h"
+#include "store/PropertyService.h"
+#include "store/TenantService.h"
 
 namespace kestrane {
 
 namespace {
-constexpr const char* PerPageKey = "ReceiptsPerPage=";
 constexpr std::size_t RefWidth = 16;
 
 
@@ -40,27 +40,9 @@ int lateFeeDueDay(const PropertyRecord& property) {
     return static_cast<int>(val(day));
 }
 
-int readReceiptsPerPage(const SettingsFile& settings) {
-    int perPage = 1;
-    for (const auto& line : settings.readLines()) {
-        if (!lineHasKey(line, PerPageKey)) continue;
-        // The last character of the line is the setting.
-        perPage = trimmed(line).back() == '2' ? 2 : 1;
-    }
-    return perPage;
-}
-
-void writeReceiptsPerPage(SettingsFile& settings, int perPage) {
-    settings.replace(PerPageKey, perPage == 2 ? "2" : "1");
-}
-
 std::vector<std::string> ReceiptService::propertyIds(std::string_view routine) {
     std::vector<std::string> ids;
-    window_.step(routine, [&] {
-        PropertyFile file(window_.session.store);
-        file.open();
-        ids = file.trimmedColumn(&PropertyRecord::PropertyId);
-    });
+    window_.step(routine, [&] { ids = PropertyService(window_.session.store).codes(); });
     std::sort(ids.begin(), ids.end());
     return ids;
 }
@@ -81,24 +63,26 @@ void ReceiptService::storeAlwaysPrint(bool ticked, std::string_view routine) {
 
 ReceiptService::Found ReceiptService::findProperty(const std::string& propertyId, std::string_view routine) {
     Found found;
-    window_.step(routine, [&] {
-        PropertyFile file(window_.session.store);
-        file.open();
-        found.number = file.findFirstBy(&PropertyRecord::PropertyId, propertyId);
-        if (found.number) found.record = file.read(found.number);
-    });
+    window_.step(routine, [&] { std::tie(found.number, found.record) = PropertyService(window_.session.store).withCode(propertyId); });
     return found;
 }
 
-bool ReceiptService::showsAnything(const std::vector<TenantRecord>& tenants, std::string_view routine) {
-    return !tenants.empty() && BillingService(window_).propertyCount(routine) > 0;
+bool ReceiptService::showsAnything(bool anyTenant, std::string_view routine) {
+    return anyTenant && BillingService(window_).propertyCount(routine) > 0;
+}
+
+bool ReceiptService::anyTenant(std::string_view routine) {
+    // Counted from the file's length: only the view reads the tenants themselves.
+    int n = 0;
+    window_.step(routine, [&] { n = TenantService(window_.session.store).count(); });
+    return n > 0;
 }
 
 ReceiptView ReceiptService::view(const std::string& propertyId, const std::string& feeShown, std::string_view routine,
                                  const std::vector<HistoryRecord>& pending) {
     ReceiptView v;
     const std::vector<TenantRecord> tenants = BillingService(window_).tenants(routine);
-    if (!showsAnything(tenants, routine)) return v;
+    if (!showsAnything(!tenants.empty(), routine)) return v;
     v.shown = true;
     double balance = 0;
     window_.step(routine, [&] {
@@ -180,7 +164,7 @@ std::optional<std::vector<HistoryRecord>> ReceiptService::ledgerLines(const Rece
     if (window_.boxRefused(textProblem("Reference", entry.reference))) return std::nullopt;
     const Found found = findProperty(entry.propertyId, routine);
     const PropertyRecord* p = found.number ? &found.record : nullptr;
-    if (!p || !showsAnything(BillingService(window_).tenants(routine), routine)) {
+    if (!p || !showsAnything(anyTenant(routine), routine)) {
         window_.tell(receipt::NothingToPost);
         return std::nullopt;
     }

@@ -13,7 +13,7 @@
 #include "core/records/HistoryRecord.h"
 #include "core/records/PropertyRecord.h"
 #include "core/records/TenantRecord.h"
-#include "core/settings/SettingsFile.h"
+#include "store/SettingsService.h"
 
 namespace kestrane {
 
@@ -74,12 +74,6 @@ std::optional<std::string> receiptDateError(const std::optional<Date>& date);
 // The due day of a due-day rule ("15th." gives 15, "1st." gives 1).
 int lateFeeDueDay(const PropertyRecord& property);
 
-// Receipts per page from the "ReceiptsPerPage=" lines of the settings file: 2, or 1 for any
-// other value or without such a line. FileError when the file cannot be read.
-int readReceiptsPerPage(const SettingsFile& settings);
-// Rewrites the "ReceiptsPerPage=" lines as 1 or 2 per page; a file without one is left as it is.
-void writeReceiptsPerPage(SettingsFile& settings, int perPage);
-
 // The receipt as it is printed: the landlord's heading, the tenant, the amount and the reference
 // as typed, and the account balance after the receipt.
 ReceiptForm receiptForm(const LandlordRecord& landlord, const std::string& dateText, const ReceiptView& after,
@@ -131,7 +125,8 @@ private:
     double lateFeeCharge(const Found& property, const std::string& daysLate, std::string_view routine);
     ReceiptResult notWritten(const std::string& why);
     // Whether the window shows a property at all: Property.dat and Tenant.dat hold records.
-    bool showsAnything(const std::vector<TenantRecord>& tenants, std::string_view routine);
+    bool showsAnything(bool anyTenant, std::string_view routine);
+    bool anyTenant(std::string_view routine);
 
     Window& window_;
 };

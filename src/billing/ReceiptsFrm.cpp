@@ -1,7 +1,7 @@
 #include "billing/ReceiptsFrm.h"
 
-#include "core/settings/SettingsFile.h"
 #include "core/text/NumberCheck.h"
+#include "store/SettingsService.h"
 
 namespace kestrane {
 
@@ -57,8 +57,7 @@ ReceiptsFrm::ReceiptsFrm(App& a) : Window(a, "ReceiptsFrm") {
             // The receipts waiting for a pair go out before one a page is chosen.
             if (perPage == 1) queue_.flush();
             changeStep("PrintOption_Click", "The choice of receipts a page was not saved; Rprtdata.lst is as it was.", [&] {
-                SettingsFile settings(session.store.programFile(SettingsFile::Name));
-                writeReceiptsPerPage(settings, perPage);
+                SettingsService(session.store).setReceiptsPerPage(perPage);
             });
         };
     }
@@ -89,7 +88,7 @@ void ReceiptsFrm::Form_Load() {
     printOne.setEnabled(printReceipts.value() == forms::CheckBox::Checked);
     printTwoPerPage.setEnabled(printReceipts.value() == forms::CheckBox::Checked);
     int perPage = 1;
-    step("Form_Load", [&] { perPage = readReceiptsPerPage(SettingsFile(session.store.programFile(SettingsFile::Name))); });
+    step("Form_Load", [&] { perPage = SettingsService(session.store).receiptsPerPage(); });
     (perPage == 2 ? printTwoPerPage : printOne).setValue(true);
     showing_ = false;
     property.clear();
@@ -104,8 +103,11 @@ void ReceiptsFrm::Form_Unload(bool&) {
 
 void ReceiptsFrm::showProperty(bool proposeAmount) {
     if (property.listIndex() < 0) return;
-    const ReceiptView view = service_.view(property.text(), fee.caption(), "ShowProperty");
-    if (!view.shown) return;
+    showView(service_.view(property.text(), fee.caption(), "ShowProperty"), proposeAmount);
+}
+
+void ReceiptsFrm::showView(const ReceiptView& view, bool proposeAmount) {
+    if (property.listIndex() < 0 || !view.shown) return;
     showing_ = true;
     balance.setText(view.balance);
     if (proposeAmount) amount.setText(view.balance);
@@ -142,8 +144,7 @@ ReceiptEntry ReceiptsFrm::entryShown() const {
     return entry;
 }
 
-ReceiptForm ReceiptsFrm::receiptAfter(const std::vector<HistoryRecord>& pending) {
-    const ReceiptView after = service_.view(property.text(), "0", "ShowProperty", pending);
+ReceiptForm ReceiptsFrm::receiptOf(const ReceiptView& after) {
     LandlordRecord landlord;
     step("cmdProcess_Click", [&] { landlord = readLandlord(); });
     return receiptForm(landlord, session.dateForm.format(date.value()), after, amount.text(), reference.text(),
@@ -153,8 +154,12 @@ ReceiptForm ReceiptsFrm::receiptAfter(const std::vector<HistoryRecord>& pending)
 void ReceiptsFrm::enterReceipt() {
     const bool print = printReceipts.value() == forms::CheckBox::Checked;
     const ReceiptResult result = service_.enter(entryShown(), print, enterButton.routine("Click"));
-    if (print && result.entered()) {
-        printReceipt(receiptAfter({}));
+    // The property is read once after the receipt: the receipt prints what the window shows.
+    const bool printing = print && result.entered();
+    const ReceiptView after =
+        printing || property.listIndex() >= 0 ? service_.view(property.text(), fee.caption(), "ShowProperty") : ReceiptView{};
+    if (printing) {
+        printReceipt(receiptOf(after));
     } else if (print && result.outcome == ReceiptOutcome::NotWritten) {
         // The balance it would print leaves the payment out.
         tell("The receipt was not printed, as it was not posted to the ledger.", forms::MsgButtons::OK,
@@ -163,7 +168,7 @@ void ReceiptsFrm::enterReceipt() {
     // The fee is charged once: the property's next receipts start without one, whatever is
     // typed, until a property is chosen again.
     feeSettled_ = true;
-    showProperty(false);
+    showView(after, false);
 }
 
 void ReceiptsFrm::previewReceipt() {
@@ -172,7 +177,8 @@ void ReceiptsFrm::previewReceipt() {
     const auto pending = service_.wouldPost(entryShown(), routine);
     if (!pending) return;
     // A receipt two to a page is shown in the upper block of its page.
-    printer_.preview(routine, [form = receiptAfter(*pending), two = printTwoPerPage.value()](print::PrintSurface& surface) {
+    const ReceiptView after = service_.view(property.text(), "0", "ShowProperty", *pending);
+    printer_.preview(routine, [form = receiptOf(after), two = printTwoPerPage.value()](print::PrintSurface& surface) {
         if (two)
             ReceiptPrinter::printTwo(surface, form, nullptr);
         else

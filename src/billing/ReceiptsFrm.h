@@ -58,10 +58,11 @@ private:
     // Shows the chosen property's balance, tenant and late fee; a choice from the list also
     // proposes the balance as the amount received.
     void showProperty(bool proposeAmount);
+    void showView(const ReceiptView& view, bool proposeAmount);
     // What the boxes say of the receipt.
     ReceiptEntry entryShown() const;
-    // The receipt as it prints once the `pending` lines are in the ledger.
-    ReceiptForm receiptAfter(const std::vector<HistoryRecord>& pending);
+    // The receipt as it prints with the property shown as `after` it.
+    ReceiptForm receiptOf(const ReceiptView& after);
     void enterReceipt();
     void printReceipt(const ReceiptForm& form);
     // The receipt as "Enter Receipt" would print it; nothing is entered, posted or stored.

@@ -6,7 +6,7 @@
 
 #include "billing/BillingPeriod.h"
 #include "billing/BillingRun.h"
-#include "core/settings/SettingsFile.h"
+#include "store/SettingsService.h"
 
 namespace kestrane::cli {
 
@@ -27,12 +27,12 @@ bool refusedAsBilled(CliBilling& run, const std::string& period, bool again, std
 
 CliBilling::CliBilling(const Clock& clock, std::ostream& err)
     : session(std::filesystem::current_path(), clock), ui(err), app(session, ui), window(app, "BillsPostfrm") {
-    SettingsFile settings(session.store.programFile(SettingsFile::Name));
+    SettingsService settings(session.store);
     if (!settings.exists()) {
-        err << "This folder is not set up: " << SettingsFile::Name << " is missing. Run kestrane-cli init first.\n";
+        err << "This folder is not set up: " << SettingsService::Name << " is missing. Run kestrane-cli init first.\n";
         return;
     }
-    session.store.setDataFolder(settings.defaultCompany().value_or(SettingsFile::FirstCompany));
+    session.store.setDataFolder(settings.defaultCompany().value_or(SettingsService::FirstCompany));
     ready = true;
 }
 

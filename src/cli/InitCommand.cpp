@@ -5,15 +5,15 @@
 #include "app/FirstRun.h"
 #include "app/Session.h"
 #include "cli/CliUi.h"
-#include "core/settings/SettingsFile.h"
+#include "store/SettingsService.h"
 
 namespace kestrane::cli {
 
 int initProgramFolder(const Clock& clock, std::ostream& out, std::ostream& err) {
     Session session(std::filesystem::current_path(), clock);
-    SettingsFile settings(session.store.programFile(SettingsFile::Name));
+    SettingsService settings(session.store);
     if (settings.exists()) {
-        err << "This folder is already set up: " << SettingsFile::Name << " exists.\n";
+        err << "This folder is already set up: " << SettingsService::Name << " exists.\n";
         return 1;
     }
     session.log.start();

@@ -6,14 +6,13 @@
 #include <optional>
 #include <ostream>
 
+#include "app/PropertyRecords.h"
 #include "cli/BillCommand.h"
 #include "cli/Options.h"
 #include "cli/PdfOutput.h"
-#include "core/files/LedgerFile.h"
 #include "ledger/LedgerList.h"
 #include "ledger/LedgerPrint.h"
 #include "ledger/LedgerService.h"
-#include "property/PropertyService.h"
 
 namespace kestrane::cli {
 
@@ -135,7 +134,7 @@ int runArchive(const std::vector<std::string>& args, const Clock& clock, std::os
             err << "The ledger has no line " << *last << ".\n";
             return 1;
         }
-        PropertyService properties(run.window);
+        PropertyRecords properties(run.window);
         const auto ids = properties.codes(properties.count("ProcessArchive"), "ProcessArchive");
         ArchiveResult result;
         try {

@@ -3,28 +3,25 @@
 #include <ostream>
 
 #include "core/files/DataStore.h"
-#include "core/files/PropertyFile.h"
-#include "core/files/TenantFile.h"
 #include "core/platform/FileError.h"
-#include "core/settings/SettingsFile.h"
+#include "store/PropertyService.h"
+#include "store/SettingsService.h"
+#include "store/TenantService.h"
 
 namespace kestrane::cli {
 
 int printTenants(std::ostream& out, std::ostream& err) {
     DataStore store(std::filesystem::current_path());
-    SettingsFile settings(store.programFile(SettingsFile::Name));
+    SettingsService settings(store);
     if (!settings.exists()) {
-        err << "This folder is not set up: " << SettingsFile::Name << " is missing. Run kestrane-cli init first.\n";
+        err << "This folder is not set up: " << SettingsService::Name << " is missing. Run kestrane-cli init first.\n";
         return 1;
     }
     try {
-        store.setDataFolder(settings.defaultCompany().value_or(SettingsFile::FirstCompany));
-        TenantFile tenants(store);
-        tenants.open(false);
-        PropertyFile properties(store);
-        properties.open(false);
-        const auto all = properties.readAll();
-        for (const auto& t : tenants.readAll()) {
+        store.setDataFolder(settings.defaultCompany().value_or(SettingsService::FirstCompany));
+        const auto tenants = TenantService(store).existing();
+        const auto all = PropertyService(store).existing();
+        for (const auto& t : tenants) {
             std::string rents;
             for (const auto& p : all)
                 if (trimmed(p.TenantCode) == trimmed(t.TenantCode)) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/files/PropertyFile.h"
 #include "core/files/SimpleFiles.h"
 #include "core/files/TextFile.h"
 #include "core/platform/FileSystem.h"
@@ -13,6 +12,7 @@
 #include "core/text/Numbers.h"
 #include "core/text/TextCheck.h"
 #include "core/text/Utf8.h"
+#include "store/PropertyService.h"
 
 namespace kestrane {
 
@@ -285,11 +285,7 @@ void ExpenseService::writeSuppliers(SupplierFile& file, std::vector<SupplierReco
         file.rewrite(all);
 }
 
-std::vector<std::string> ExpenseService::propertyIds() {
-    PropertyFile file(store_);
-    file.open();
-    return file.trimmedColumn(&PropertyRecord::PropertyId);
-}
+std::vector<std::string> ExpenseService::propertyIds() { return PropertyService(store_).codes(); }
 
 std::optional<std::string> expenseTextProblem(const ExpenseEntry& entry) {
     return firstTextProblem({{"Property ID", entry.propertyId}, {"Description", entry.description}, {"Supplier", entry.supplier}});

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "app/PropertyRecords.h"
+#include "app/TenantRecords.h"
 #include "app/Window.h"
 #include "core/files/LedgerFile.h"
 #include "core/records/Fields.h"
-#include "ledger/LedgerService.h"
-#include "property/PropertyService.h"
-#include "property/TenantService.h"
 #include "core/text/Numbers.h"
 #include "core/text/Utf8.h"
+#include "ledger/LedgerService.h"
 #include "print/LandlordHeading.h"
 
 namespace kestrane {
@@ -59,13 +59,13 @@ CopyReceipt copyReceiptOf(Window& window, const std::vector<HistoryRecord>& line
     CopyReceipt receipt;
     if (record < 1 || record > static_cast<int>(lines.size())) return receipt;
     const HistoryRecord& line = lines[static_cast<std::size_t>(record - 1)];
-    PropertyService properties(window);
+    PropertyRecords properties(window);
     if (const int n = properties.findByCode(trimmed(line.PropId), "GetPropName"); n > 0) {
         const PropertyRecord p = properties.read(n, "GetPropName");
         receipt.propertyName = p.PropertyName;
         receipt.propertyAddress1 = p.Address1;
     }
-    TenantService tenants(window);
+    TenantRecords tenants(window);
     if (const int n = tenants.findByCode(trimmed(line.TenantId), "FindRightTenant"); n > 0) {
         const TenantRecord t = tenants.read(n, "FindRightTenant");
         receipt.tenantName = t.TenantName;

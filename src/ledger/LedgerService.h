@@ -2,7 +2,8 @@
 // The ledger's own operations: the lines as they stand, an edited line written back, a blank
 // line added, a line deleted, the sort and the archive. Every rewrite of History.dat goes
 // through a file beside it and a rename, so a failure leaves the old ledger whole; errors are
-// thrown as FileError and nothing is written after the first one.
+// thrown as FileError and nothing is written after the first one. The texts and rules of a
+// ledger line (LedgerFile.h) come with it.
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "core/files/DataStore.h"
+#include "core/files/LedgerFile.h"
 #include "core/platform/Date.h"
 #include "core/platform/ShortDateForm.h"
 #include "core/records/HistoryRecord.h"

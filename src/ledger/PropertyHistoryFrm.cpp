@@ -1,12 +1,11 @@
 #include "ledger/PropertyHistoryFrm.h"
 
 #include "admin/Guard.h"
-#include "core/files/LedgerFile.h"
+#include "app/PropertyRecords.h"
 #include "core/records/Fields.h"
 #include "core/text/NumberCheck.h"
 #include "core/text/Numbers.h"
 #include "core/text/TextCheck.h"
-#include "property/PropertyService.h"
 
 namespace kestrane {
 
@@ -164,7 +163,7 @@ void PropertyHistoryFrm::open() {
     if (lines > 0) step("Form_Load", [&] { earliest_ = ledger_.earliestDate(session.today()); });
     filling_ = true;
     property.clear();
-    PropertyService properties(*this);
+    PropertyRecords properties(*this);
     for (const auto& id : properties.codes(properties.count("Form_Load"), "Form_Load")) property.addItem(id);
     property.addItem(ledger::All);
     property.setListIndex(property.findItem(ledger::All));

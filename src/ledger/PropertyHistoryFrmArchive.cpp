@@ -1,7 +1,7 @@
 // The ledger screen's archive: sending early lines to history.old, viewing it, and the sort.
+#include "app/PropertyRecords.h"
 #include "ledger/PropertyHistoryFrm.h"
 #include "ledger/SortLedgerFrm.h"
-#include "property/PropertyService.h"
 
 namespace kestrane {
 
@@ -76,7 +76,7 @@ void PropertyHistoryFrm::runArchive() {
     setCovered(true);
     archiveFrame.setVisible(true);
     retrieving.setText("Processing Archive File.");
-    PropertyService properties(*this);
+    PropertyRecords properties(*this);
     const auto ids = properties.codes(properties.count("ProcessArchive"), "ProcessArchive");
     const auto progress = [this](const std::string& id) {
         retrieving.setText("Calculating Balance B/Fwd. for ");

@@ -1,7 +1,6 @@
 // The ledger screen's printing: the ledger report and copy receipts.
 #include <algorithm>
 
-#include "core/files/LedgerFile.h"
 #include "core/records/Fields.h"
 #include "core/text/Numbers.h"
 #include "ledger/LedgerPrint.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/files/LedgerFile.h"
 
 namespace kestrane {
 

@@ -3,12 +3,18 @@
 #include <algorithm>
 
 #include "core/files/TextFile.h"
+#include "core/platform/FileSystem.h"
 #include "core/text/Cp1252.h"
 #include "core/text/Utf8.h"
 
 namespace kestrane {
 
 std::vector<std::string> ChargeDescriptions::load() const { return textfile::readLines(store_.dataFile(FileName)); }
+
+int ChargeDescriptions::count() const {
+    fsys::createEmptyFileIfMissing(store_.dataFile(FileName));
+    return static_cast<int>(load().size());
+}
 
 void ChargeDescriptions::append(const std::string& description) const {
     textfile::appendLines(store_.dataFile(FileName), {description});

@@ -21,6 +21,8 @@ public:
 
     // The lines of the file; FileError 53 when it is missing.
     std::vector<std::string> load() const;
+    // The number of lines; an empty file is made first when there is none.
+    int count() const;
     void append(const std::string& description) const;
     // Writes the file anew, through the work file, in ascending order of character codes.
     void writeSorted(std::vector<std::string> descriptions) const;

@@ -122,7 +122,7 @@ int DetailsTab::savedInto() const {
 
 bool DetailsTab::writeBoxes(std::string_view routine, bool trimCode) {
     auto& current = w_.session.properties;
-    PropertyService& properties = host_.properties();
+    PropertyRecords& properties = host_.properties();
     const int target = savedInto();
     // While adding, every field the boxes do not set keeps its blank value; otherwise the
     // record is read afresh, so that the fields of the other tabs keep what they hold.

@@ -1,7 +1,7 @@
 #pragma once
 // "Property Info.": eight label and value pairs of the user's own for a property.
+#include "app/PropertyRecords.h"
 #include "property/InfoPairsWindow.h"
-#include "property/PropertyService.h"
 
 namespace kestrane {
 
@@ -16,7 +16,7 @@ protected:
 private:
     // The property the window was opened for.
     int property_ = 0;
-    PropertyService properties_{*this};
+    PropertyRecords properties_{*this};
 };
 
 }  // namespace kestrane

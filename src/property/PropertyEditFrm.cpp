@@ -6,14 +6,14 @@
 #include "admin/Guard.h"
 #include "admin/PassWordFrm.h"
 #include "app/StartupWindows.h"
-#include "core/files/PostingJournal.h"
-#include "core/files/TextFile.h"
 #include "core/platform/FileSystem.h"
-#include "core/settings/SettingsFile.h"
 #include "core/text/Numbers.h"
+#include "property/ChargeDescriptions.h"
 #include "property/PropertyDefinedFrm.h"
 #include "property/TenantFrm.h"
 #include "property/frmChangeMessage.h"
+#include "store/CompanyFolder.h"
+#include "store/SettingsService.h"
 
 namespace kestrane {
 
@@ -54,7 +54,7 @@ void PropertyEditFrm::Form_Load() {
     session.log.plainEntry("PropertyEditFrm_Form_Load");
 
     // 2. First run.
-    SettingsFile settings(session.store.programFile(SettingsFile::Name));
+    SettingsService settings(session.store);
     if (!settings.exists()) {
         auto& first = app.window<FirstPageFrm>();
         first.load();
@@ -65,19 +65,19 @@ void PropertyEditFrm::Form_Load() {
     // 3. The company in use. A settings file that cannot be read or replaced is left as it is:
     // the run goes on with the first company, and the person is told.
     const auto unread = failureOf(session.log, operation("Form_Load"), [&] {
-        auto lines = settings.readLines();
+        auto lines = settings.lines();
         session.settingsLineCount = static_cast<int>(lines.size()) - 1;
         if (!settings.defaultCompany()) {
             settings.writeDefault(session.today(), session.today(), session.dateForm);
-            session.store.setDataFolder(SettingsFile::FirstCompany);
+            session.store.setDataFolder(SettingsService::FirstCompany);
             session.settingsLineCount = 39;
             if (!fsys::isFolder(session.store.dataPath())) fsys::createFolder(session.store.dataPath());
         }
-        session.store.setDataFolder(settings.defaultCompany().value_or(SettingsFile::FirstCompany));
+        session.store.setDataFolder(settings.defaultCompany().value_or(SettingsService::FirstCompany));
     });
     if (unread) {
-        if (session.store.dataFolder().empty()) session.store.setDataFolder(SettingsFile::FirstCompany);
-        tell("The settings file " + std::string(SettingsFile::Name) + " could not be used (" + *unread +
+        if (session.store.dataFolder().empty()) session.store.setDataFolder(SettingsService::FirstCompany);
+        tell("The settings file " + std::string(SettingsService::Name) + " could not be used (" + *unread +
                  "). Kestrane opens the company " + session.store.companyName() + " and leaves the file as it is.",
              forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
     }
@@ -85,14 +85,14 @@ void PropertyEditFrm::Form_Load() {
     // A restore cut short is undone, and a bill whose posting was cut short finished, before
     // anything is read.
     BackupService(*this).undoCutShortRestore("Form_Load");
-    step("Form_Load", [&] { PostingJournal(session.store).finish(); });
+    step("Form_Load", [&] { companyFolder::finishCutShortPosting(session.store); });
 
     // 4.
     LandlordRecord landlord;
     step("Form_Load", [&] { landlord = readLandlord(); });
 
     // 6.
-    step("Form_Load", [&] { fsys::createEmptyFileIfMissing(session.store.dataFile("History.dat")); });
+    step("Form_Load", [&] { companyFolder::createLedgerIfMissing(session.store); });
     // 7.
     if (landlord.ShowGettingStarted == 0) gettingStarted.frame.setVisible(false);
     // 8.
@@ -101,11 +101,7 @@ void PropertyEditFrm::Form_Load() {
     app.window<ClosingMessagefrm>().show();
     // 9.
     lastTab_ = TabDetails;
-    step("Form_Load", [&] {
-        const auto descriptions = session.store.dataFile("descriptions.dat");
-        fsys::createEmptyFileIfMissing(descriptions);
-        charges.descriptionCount = static_cast<int>(textfile::readLines(descriptions).size());
-    });
+    step("Form_Load", [&] { charges.descriptionCount = ChargeDescriptions(session.store).count(); });
     // 10.
     sort.frame.setVisible(false);
     // 11.

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "app/PropertyRecords.h"
 #include "app/Window.h"
 #include "core/records/PropertyRecord.h"
 #include "forms/Controls.h"
@@ -12,7 +13,6 @@
 #include "property/DetailsTab.h"
 #include "property/GettingStartedPanel.h"
 #include "property/MainMenus.h"
-#include "property/PropertyService.h"
 #include "property/PropertyTabHost.h"
 #include "property/ReminderPanel.h"
 #include "property/RentalTab.h"
@@ -22,7 +22,7 @@ namespace kestrane {
 
 class PropertyEditFrm : public Window, public PropertyTabHost {
     // Before the tabs, which use it.
-    PropertyService properties_{*this};
+    PropertyRecords properties_{*this};
 
 public:
     explicit PropertyEditFrm(App& a);
@@ -62,7 +62,7 @@ public:
     void openPropertyInfo() override;
 
     // The window as its tabs see it.
-    PropertyService& properties() override { return properties_; }
+    PropertyRecords& properties() override { return properties_; }
     bool adding() const override { return adding_; }
     void setAdding(bool adding) override { adding_ = adding; }
     int shownProperty(Tab tab) const override { return shown_[static_cast<std::size_t>(tab)]; }

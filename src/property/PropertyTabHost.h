@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "property/PropertyService.h"
+#include "app/PropertyRecords.h"
 
 namespace kestrane {
 
@@ -13,7 +13,7 @@ class PropertyTabHost {
 public:
     enum Tab { TabDetails = 0, TabRental = 1, TabCharges = 2, TabCompanies = 3 };
 
-    virtual PropertyService& properties() = 0;
+    virtual PropertyRecords& properties() = 0;
 
     // True while a new property is being entered; it is not in the file before its first save.
     virtual bool adding() const = 0;

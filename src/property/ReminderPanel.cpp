@@ -1,10 +1,8 @@
 #include "property/ReminderPanel.h"
 
-#include "core/files/ReminderFile.h"
-#include "core/files/TextFile.h"
-#include "core/platform/FileSystem.h"
 #include "property/PropertyEditFrm.h"
 #include "reminders/DueList.h"
+#include "reminders/ReminderService.h"
 #include "reminders/ReminderViewFrm.h"
 
 namespace kestrane {
@@ -18,48 +16,22 @@ ReminderPanel::ReminderPanel(PropertyEditFrm& w) : form(w), w_(w) {
 }
 
 void ReminderPanel::removePastReminders() {
-    w_.step("Form_Load", [&] {
-        ReminderFile reminders(w_.session.store);
-        if (!reminders.recover()) fsys::createEmptyFileIfMissing(reminders.file());
-        reminders.open();
-        std::vector<ReminderRecord> kept;
-        bool changed = false;
-        for (auto r : reminders.readAll()) {
-            if (isPastOneOff(r, w_.session.today())) {
-                changed = true;
-                continue;
-            }
-            if (suppressionEnded(r, w_.session.today())) {
-                r.Suppressed = 0;
-                changed = true;
-            }
-            kept.push_back(r);
-        }
-        if (changed) reminders.rewriteKeepingCopy(kept);
-        reminders.close();
-    });
+    w_.step("Form_Load", [&] { ReminderService(w_.session.store).removePast(w_.session.today()); });
 }
 
 void ReminderPanel::refresh() {
     list.clear();
     list.setVisible(false);
+    ReminderService reminders(w_.session.store);
     std::vector<DueLine> due;
-    w_.step("RefreshReminderList", [&] {
-        ReminderFile reminders(w_.session.store);
-        reminders.open();
-        due = dueList(reminders.readAll(), w_.session.today());
-        reminders.close();
-    });
-    std::vector<std::string> shownRecords;
+    w_.step("RefreshReminderList", [&] { due = reminders.due(w_.session.today()); });
     for (const auto& line : due) {
         list.addItem(line.text);
         list.setItemData(list.newIndex(), line.record);
-        shownRecords.push_back(std::to_string(line.record));
         list.setVisible(true);
         w_.session.reminders.dueListShown = true;
     }
-    w_.step("RefreshReminderList",
-            [&] { textfile::writeLines(w_.session.store.dataFile("ViewRecord.tmp"), shownRecords); });
+    w_.step("RefreshReminderList", [&] { reminders.writeShown(due); });
 }
 
 void ReminderPanel::blink() { list.setBackColor(list.backColor() == LightCyan ? PaleBlue : LightCyan); }

@@ -6,15 +6,15 @@
 #include <string>
 
 #include "app/FieldBindings.h"
+#include "app/TenantRecords.h"
 #include "app/Window.h"
 #include "core/records/TenantRecord.h"
 #include "forms/Controls.h"
-#include "property/TenantService.h"
 
 namespace kestrane {
 
 class TenantFrm : public Window {
-    TenantService tenants_{*this};
+    TenantRecords tenants_{*this};
 
 public:
     static constexpr int CodeLength = 8;
@@ -76,7 +76,7 @@ public:
     bool adding() const { return adding_; }
     // The tenant-info pairs of the tenant being added, kept here until its first save.
     Info& newTenantInfo() { return newInfo_; }
-    TenantService& tenants() { return tenants_; }
+    TenantRecords& tenants() { return tenants_; }
 
     void add();
     bool save();

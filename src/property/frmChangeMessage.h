@@ -1,10 +1,10 @@
 #pragma once
 // "Individual Billing Message": a property's special message for its bills and whether it is
 // printed on the next bill only or on every bill.
+#include "app/PropertyRecords.h"
 #include "app/Window.h"
 #include "core/records/PropertyRecord.h"
 #include "forms/Controls.h"
-#include "property/PropertyService.h"
 
 namespace kestrane {
 
@@ -37,7 +37,7 @@ private:
 
     // Set while the load selects the code of the property it has shown already.
     bool loading_ = false;
-    PropertyService properties_{*this};
+    PropertyRecords properties_{*this};
 };
 
 }  // namespace kestrane

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <numeric>
 
-#include "core/files/PropertyFile.h"
 #include "core/files/ReminderFile.h"
+#include "core/files/TextFile.h"
+#include "core/platform/FileSystem.h"
 #include "core/text/Columns.h"
 #include "core/text/DateText.h"
 #include "core/text/TextCheck.h"
 #include "core/text/Utf8.h"
+#include "store/PropertyService.h"
 
 namespace kestrane {
 
@@ -25,6 +27,41 @@ std::vector<ReminderRecord> ReminderService::all() {
     ReminderFile file(store_);
     file.open();
     return file.readAll();
+}
+
+void ReminderService::removePast(const Date& today) {
+    ReminderFile reminders(store_);
+    if (!reminders.recover()) fsys::createEmptyFileIfMissing(reminders.file());
+    reminders.open();
+    std::vector<ReminderRecord> kept;
+    bool changed = false;
+    for (auto r : reminders.readAll()) {
+        if (isPastOneOff(r, today)) {
+            changed = true;
+            continue;
+        }
+        if (suppressionEnded(r, today)) {
+            r.Suppressed = 0;
+            changed = true;
+        }
+        kept.push_back(r);
+    }
+    if (changed) reminders.rewriteKeepingCopy(kept);
+    reminders.close();
+}
+
+std::vector<DueLine> ReminderService::due(const Date& today) {
+    ReminderFile reminders(store_);
+    reminders.open();
+    auto lines = dueList(reminders.readAll(), today);
+    reminders.close();
+    return lines;
+}
+
+void ReminderService::writeShown(const std::vector<DueLine>& shown) {
+    std::vector<std::string> records;
+    for (const auto& line : shown) records.push_back(std::to_string(line.record));
+    textfile::writeLines(store_.dataFile("ViewRecord.tmp"), records);
 }
 
 int ReminderService::save(int n, const ReminderRecord& reminder) {
@@ -69,17 +106,12 @@ std::vector<int> ReminderService::sort(ReminderSortKey key) {
     return order;
 }
 
-std::vector<std::string> ReminderService::propertyCodes() {
-    PropertyFile file(store_);
-    file.open();
-    return file.trimmedColumn(&PropertyRecord::PropertyId);
-}
+std::vector<std::string> ReminderService::propertyCodes() { return PropertyService(store_).codes(); }
 
 std::string ReminderService::propertyCode(int n) {
-    PropertyFile file(store_);
-    file.open();
-    if (n < 1 || n > file.count()) return "";
-    return trimmed(file.read(n).PropertyId);
+    PropertyService properties(store_);
+    if (n < 1 || n > properties.count()) return "";
+    return trimmed(properties.read(n).PropertyId);
 }
 
 std::optional<std::string> reminderTextProblem(const std::string& message, const std::string& property) {

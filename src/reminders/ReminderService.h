@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "core/files/DataStore.h"
+#include "core/platform/Date.h"
 #include "core/platform/ShortDateForm.h"
 #include "core/records/ReminderRecord.h"
+#include "reminders/DueList.h"
 
 namespace kestrane {
 
@@ -32,6 +34,14 @@ public:
     explicit ReminderService(DataStore& store) : store_(store) {}
 
     std::vector<ReminderRecord> all();
+    // reminder.dat brought back from reminder.tmp or made empty when missing, and every
+    // one-off reminder whose date is past removed; a repeating reminder suppressed for a period
+    // that has ended shows again. The file is rewritten only when that changes it.
+    void removePast(const Date& today);
+    // The lines of the reminders due today.
+    std::vector<DueLine> due(const Date& today);
+    // ViewRecord.tmp: the record numbers of the due lines shown, one a line.
+    void writeShown(const std::vector<DueLine>& shown);
     // Writes record n (1 .. count) or, for n = count + 1, appends; returns the record number.
     int save(int n, const ReminderRecord& reminder);
     void remove(int n);

@@ -2,17 +2,13 @@
 // left whole, as it was or as the copy makes it, and a copy that failed is said.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "admin/BackUpfrm2.h"
 #include "admin/CompanyRestore.h"
 #include "admin/Restorefrm.h"
-#include "support/FailurePoints.h"
 #include "support/MainWindowFixture.h"
-#include "support/ProgramRun.h"
+#include "support/WindowFailurePoints.h"
 
 using namespace kestrane;
-using test::Messages;
 using test::ProgramRun;
 
 namespace {
@@ -26,34 +22,20 @@ protected:
         writeRecords<PropertyRecord>("Property.dat", {property("A1", "Unit 1"), property("B2", "Unit 2")});
         writeRecords<TenantRecord>("Tenant.dat", {test::tenant("T1", "Jo Smith")});
     }
-    // Runs `press` on the window of type W opened on a fresh run, at each failure point.
+    // Shows the window of type W on a fresh run and runs `press` on it, at each failure point.
     template <class W>
-    void tryEachPoint(const std::string& name, const std::filesystem::path& copies, void (*press)(W&),
-                      const std::vector<std::string>& files = kCopied, bool apart = true,
-                      std::function<void()> reopen = {}) {
-        test::FolderOperation op{
-            name,
-            [&] {
-                auto run = std::make_shared<ProgramRun>(dir.path());
-                return std::function<Messages()>([run, press] {
-                    auto& w = run->app.window<W>();
-                    w.show();
-                    press(w);
-                    return run->ui.messageTexts();
-                });
-            },
-            [&] { return test::fileState(copies, files); },
-            apart,
-            apart,
-            reopen,
+    static std::function<void(ProgramRun&)> showAndPress(void (*press)(W&)) {
+        return [press](ProgramRun& run) {
+            auto& w = run.app.window<W>();
+            w.show();
+            press(w);
         };
-        const auto tally = test::tryEveryFailurePoint(dir.path(), op);
-        std::cout << "[ failure points ] " << name << ": " << tally.steps << " steps, " << tally.tried << " runs with a fault\n";
     }
 };
 
 TEST_F(BackupFailurePoints, ABackupLeavesEveryCopyWholeAndSaysWhichFailed) {
-    tryEachPoint<BackUpfrm2>("backup", dir / "Backup" / "MyBus", [](BackUpfrm2& b) { b.cmdBackup2.click(); });
+    test::tryAtEveryFailurePoint(dir.path(), {"backup", {}, showAndPress<BackUpfrm2>([](BackUpfrm2& b) { b.cmdBackup2.click(); }),
+                                              kCopied, "Backup/MyBus", true, true});
 }
 
 TEST_F(BackupFailurePoints, ARestoreLeavesEveryDataFileWholeAndSaysWhichFailed) {
@@ -71,11 +53,11 @@ TEST_F(BackupFailurePoints, ARestoreLeavesEveryDataFileWholeAndSaysWhichFailed) 
     std::vector<std::string> files = kCopied;
     files.push_back("history.old");
     files.push_back(CompanyRestore::Journal);
-    tryEachPoint<Restorefrm>(
-        "restore", dir / "MyBus", [](Restorefrm& r) { r.restore(); }, files, false, [this] {
-            ProgramRun run(dir.path());
-            CompanyRestore(run.session.store).undoCutShort();
-        });
+    test::tryAtEveryFailurePoint(dir.path(), {"restore", {}, showAndPress<Restorefrm>([](Restorefrm& r) { r.restore(); }), files,
+                                              "MyBus", false, false, [this] {
+                                                  ProgramRun run(dir.path());
+                                                  CompanyRestore(run.session.store).undoCutShort();
+                                              }});
 }
 
 }  // namespace

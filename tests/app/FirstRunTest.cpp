@@ -9,6 +9,7 @@
 #include "core/records/RecordCodec.h"
 #include "core/records/SupplierRecord.h"
 #include "core/settings/SettingsFile.h"
+#include "support/LedgerLines.h"
 #include "support/TempFolder.h"
 
 using namespace kestrane;
@@ -38,11 +39,7 @@ protected:
 };
 
 HistoryRecord line(const std::string& date, const std::string& description) {
-    HistoryRecord h;
-    h.PropId = "P1";
-    h.EntryDate = date;
-    h.Description = description;
-    return h;
+    return test::ledgerLine("P1", "", date, description);
 }
 
 }  // namespace

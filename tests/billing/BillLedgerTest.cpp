@@ -1,19 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "billing/BillLedger.h"
+#include "support/LedgerLines.h"
 
 using namespace kestrane;
 
 namespace {
 
+// A ledger line of a property without a tenant or a date: the balances go by property alone.
 HistoryRecord line(const std::string& prop, const std::string& desc, float charges, float tax = 0, float receipts = 0) {
-    HistoryRecord r;
-    r.PropId = prop;
-    r.Description = desc;
-    r.Charges = charges;
-    r.Tax = tax;
-    r.Receipts = receipts;
-    return r;
+    return test::ledgerLine(prop, "", "", desc, charges, tax, receipts);
 }
 
 const std::string kMarker = "..    Bill Processed";

@@ -9,26 +9,19 @@
 #include "billing/UpdatingLedgerInfoFrm.h"
 #include "core/records/HistoryRecord.h"
 #include "core/records/TenantRecord.h"
-#include "support/MainWindowFixture.h"
-#include "support/RecordingPrinters.h"
 #include "support/Records.h"
-
-namespace kestrane {
-void addBillingWindows(WindowTypes& types);
-}
+#include "support/SubsystemFixture.h"
 
 using namespace kestrane;
 using forms::MsgAnswer;
 
 namespace {
 
-class BillPrinting : public test::MainWindowFixture {
+class BillPrinting : public test::SubsystemFixture {
 protected:
+    BillPrinting() : SubsystemFixture({addBillingWindows}) {}
     void SetUp() override {
-        MainWindowFixture::SetUp();
-        addBillingWindows(types);
-        app.useWindowTypes(types);
-        app.usePrinters(printers);
+        SubsystemFixture::SetUp();
         changeLandlord([](LandlordRecord& r) { r.HideLedgerNotice = -1; });
         writeRecords<PropertyRecord>("Property.dat",
                                      {property("HOUSE1", "One House", "T1"), property("SHOP2", "Shop Two", "NOBODY"),
@@ -55,9 +48,6 @@ protected:
         return at;
     }
     static forms::PrinterChoice pdf(const std::string& path) { return forms::PrinterChoice{"", 1, path}; }
-
-    WindowTypes types;
-    test::RecordingPrinters printers;
 };
 
 }  // namespace

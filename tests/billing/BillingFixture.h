@@ -12,6 +12,7 @@
 #include "core/records/LandlordRecord.h"
 #include "core/records/RecordCodec.h"
 #include "support/AppFixture.h"
+#include "support/LedgerLines.h"
 #include "support/Records.h"
 
 namespace kestrane::test {
@@ -39,19 +40,6 @@ protected:
         return false;
     }
 
-    // A ledger line as billing writes it, every field given.
-    static HistoryRecord ledgerLine(const std::string& prop, const std::string& tenant, const std::string& date,
-                                    const std::string& desc, float charges = 0, float tax = 0, float receipts = 0) {
-        HistoryRecord r;
-        r.PropId = prop;
-        r.TenantId = tenant;
-        r.EntryDate = date;
-        r.Description = desc;
-        r.Charges = charges;
-        r.Tax = tax;
-        r.Receipts = receipts;
-        return r;
-    }
     static std::string encoded(const std::vector<HistoryRecord>& lines) {
         std::string bytes;
         for (const auto& l : lines) bytes += encodeRecord(l);

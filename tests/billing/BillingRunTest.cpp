@@ -4,6 +4,7 @@
 #include "billing/BillingRun.h"
 
 using namespace kestrane;
+using test::ledgerLine;
 
 namespace {
 

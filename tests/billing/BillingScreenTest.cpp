@@ -9,26 +9,19 @@
 #include "core/records/HistoryRecord.h"
 #include "core/records/TenantRecord.h"
 #include "print/RecordingSurface.h"
-#include "support/MainWindowFixture.h"
-#include "support/RecordingPrinters.h"
 #include "support/Records.h"
-
-namespace kestrane {
-void addBillingWindows(WindowTypes& types);
-}
+#include "support/SubsystemFixture.h"
 
 using namespace kestrane;
 using forms::MsgAnswer;
 
 namespace {
 
-class BillingScreen : public test::MainWindowFixture {
+class BillingScreen : public test::SubsystemFixture {
 protected:
+    BillingScreen() : SubsystemFixture({addBillingWindows}) {}
     void SetUp() override {
-        MainWindowFixture::SetUp();
-        addBillingWindows(types);
-        app.useWindowTypes(types);
-        app.usePrinters(printers);
+        SubsystemFixture::SetUp();
         PropertyRecord first = property("HOUSE1", "One House", "T1");
         first.ChargeDesc[1] = "Rent";
         first.ChargeAmount[1] = 1000;
@@ -54,9 +47,6 @@ protected:
         w.menus.billingButton.click();
     }
     std::size_t ledgerLines() { return test::readBytes(myBus("History.dat")).size() / HistoryRecord::kSize; }
-
-    WindowTypes types;
-    test::RecordingPrinters printers;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "property/GlobalMessage.h"
 
 using namespace kestrane;
+using test::ledgerLine;
 
 namespace {
 

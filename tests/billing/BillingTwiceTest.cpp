@@ -7,6 +7,7 @@
 #include "billing/BillingRun.h"
 
 using namespace kestrane;
+using test::ledgerLine;
 using forms::MsgAnswer;
 
 namespace {

@@ -9,6 +9,7 @@
 #include "billing/BillingRun.h"
 
 using namespace kestrane;
+using test::ledgerLine;
 
 namespace {
 

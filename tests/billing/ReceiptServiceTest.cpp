@@ -6,6 +6,7 @@
 #include "core/files/TextFile.h"
 
 using namespace kestrane;
+using test::ledgerLine;
 
 namespace {
 
@@ -175,27 +176,6 @@ TEST_F(ReceiptService_, ThePropertyListIsSortedAndNothingIsShownWithoutTenants) 
     enter({.amount = "5"});
     EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{receipt::NothingToPost});
     EXPECT_EQ(bytesOf("History.dat"), encoded({billed}));
-}
-
-TEST(ReceiptsPerPage, IsReadFromItsLineAndWrittenBackInPlace) {
-    struct Case {
-        std::vector<std::string> lines;
-        int perPage;
-    };
-    for (const Case& c : {Case{{"[Receipts]", "ReceiptsPerPage=2", "DefaultCompany=MyBus\\"}, 2},
-                          Case{{"ReceiptsPerPage=1"}, 1},
-                          Case{{"ReceiptsPerPage=x"}, 1},
-                          Case{{"DefaultCompany=MyBus\\"}, 1}}) {
-        test::TempFolder dir;
-        SettingsFile settings(dir / SettingsFile::Name);
-        settings.writeLines(c.lines);
-        EXPECT_EQ(readReceiptsPerPage(settings), c.perPage);
-        writeReceiptsPerPage(settings, 3 - c.perPage);
-        std::vector<std::string> expected = c.lines;
-        for (auto& line : expected)
-            if (line.starts_with("ReceiptsPerPage=")) line = "ReceiptsPerPage=" + std::to_string(3 - c.perPage);
-        EXPECT_EQ(settings.readLines(), expected);
-    }
 }
 
 TEST_F(ReceiptService_, AReceiptOnAFullLedgerSaysWhatCanMakeRoom) {

@@ -5,29 +5,24 @@
 #include "app/WindowTypes.h"
 #include "billing/ReceiptsFrm.h"
 #include "core/files/TextFile.h"
+#include "core/platform/FileFaults.h"
 #include "core/records/HistoryRecord.h"
 #include "core/records/TenantRecord.h"
 #include "print/RecordingSurface.h"
-#include "support/MainWindowFixture.h"
-#include "support/RecordingPrinters.h"
+#include "support/LedgerLines.h"
 #include "support/Records.h"
-
-namespace kestrane {
-void addBillingWindows(WindowTypes& types);
-}
+#include "support/SubsystemFixture.h"
 
 using namespace kestrane;
 using forms::MsgAnswer;
 
 namespace {
 
-class ReceiptsWindow : public test::MainWindowFixture {
+class ReceiptsWindow : public test::SubsystemFixture {
 protected:
+    ReceiptsWindow() : SubsystemFixture({addBillingWindows}) {}
     void SetUp() override {
-        MainWindowFixture::SetUp();
-        addBillingWindows(types);
-        app.useWindowTypes(types);
-        app.usePrinters(printers);
+        SubsystemFixture::SetUp();
         PropertyRecord flat = property("FLAT2", "Flat Two", "T1");
         flat.LateFeeApplies = "yes";
         flat.LateFeeEnabled = -1;
@@ -35,13 +30,7 @@ protected:
         flat.LateFeeAmount = "5";
         writeRecords<PropertyRecord>("Property.dat", {flat, property("A1", "House A", "T2")});
         writeRecords<TenantRecord>("Tenant.dat", {test::tenant("T1", "Jo Smith"), test::tenant("T2", "Sam Lee")});
-        HistoryRecord rent;
-        rent.PropId = "FLAT2";
-        rent.TenantId = "T1";
-        rent.EntryDate = "01/03/2010";
-        rent.Description = "Rent";
-        rent.Charges = 400;
-        writeRecords<HistoryRecord>("History.dat", {rent});
+        writeRecords<HistoryRecord>("History.dat", {test::ledgerLine("FLAT2", "T1", "01/03/2010", "Rent", 400)});
     }
     // Clicks "Receipts"; `person` plays the person in the receipts window.
     void receipts(std::function<void(ReceiptsFrm&)> person) {
@@ -72,9 +61,6 @@ protected:
         writeRecords<PropertyRecord>("Property.dat", {flat, property("A1", "House A", "T2")});
     }
     static forms::PrinterChoice pdf(const std::string& path) { return forms::PrinterChoice{"", 1, path}; }
-
-    WindowTypes types;
-    test::RecordingPrinters printers;
 };
 
 }  // namespace
@@ -228,10 +214,7 @@ TEST_F(ReceiptsWindow, ChoosingAPropertyClearsTheReferenceAndThePaidToDate) {
 
 TEST_F(ReceiptsWindow, AReceiptTheFullLedgerCouldNotTakeIsNotPrintedAndThePersonIsToldWhy) {
     changeLandlord([](LandlordRecord& r) { r.AlwaysPrintReceipts = "yes"; });
-    HistoryRecord other;
-    other.PropId = "Z9";
-    other.Description = "Rent";
-    other.Charges = 1;
+    const HistoryRecord other = test::ledgerLine("Z9", "", "", "Rent", 1);
     std::string full = test::readBytes(myBus("History.dat"));
     for (int i = 1; i < 32767; ++i) full += encodeRecord(other);
     test::writeBytes(myBus("History.dat"), full);
@@ -323,4 +306,36 @@ TEST_F(ReceiptsWindow, AReferenceTheLedgerCannotHoldIsRefusedAndNothingIsPosted)
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1].Ref, "\u20AC caf\u00E9");
     EXPECT_EQ(test::readBytes(myBus("History.dat")).find("\x80 caf\xE9"), HistoryRecord::kSize + 80);
+}
+
+// After a receipt the window shows the property and prints the receipt from one reading of the
+// tenants, the property and the whole ledger.
+TEST_F(ReceiptsWindow, AReceiptIsShownAndPrintedFromOneReadingOfItsFiles) {
+    using fsys::reads::bytesFrom;
+    changeLandlord([](LandlordRecord& r) { r.AlwaysPrintReceipts = "yes"; });
+    ui.printers.answers.push_back(pdf("receipts.pdf"));
+    std::uintmax_t showTenants = 0, showProperty = 0, enterTenants = 0, enterProperty = 0, enterLedger = 0;
+    receipts([&](ReceiptsFrm& r) {
+        r.printOne.click();
+        fsys::reads::tally();
+        r.property.userSelect(1);
+        showTenants = bytesFrom("Tenant.dat");
+        showProperty = bytesFrom("Property.dat");
+        r.amount.setTextFromUser("10");
+        fsys::reads::tally();
+        r.enterButton.click();
+        enterTenants = bytesFrom("Tenant.dat");
+        enterProperty = bytesFrom("Property.dat");
+        enterLedger = bytesFrom("History.dat");
+        fsys::reads::stop();
+        EXPECT_EQ(r.balance.text(), "390.00");
+        r.exitButton.click();
+    });
+    const auto texts = printers.texts(0);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "390.00"), texts.end());
+    EXPECT_GT(showTenants, 0u);
+    EXPECT_EQ(enterTenants, showTenants);
+    // The property is looked up once to post the receipt and once to show it.
+    EXPECT_EQ(enterProperty, 2 * showProperty);
+    EXPECT_EQ(enterLedger, test::readBytes(myBus("History.dat")).size());
 }

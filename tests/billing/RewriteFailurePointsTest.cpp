@@ -3,28 +3,18 @@
 // is told, or as the whole posting leaves them.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "billing/BillingFixture.h"
 #include "billing/BillingRun.h"
 #include "billing/ReceiptService.h"
 #include "core/settings/SettingsFile.h"
 #include "property/PropertyEditFrm.h"
-#include "support/FailurePoints.h"
-#include "support/ProgramRun.h"
+#include "support/WindowFailurePoints.h"
 
 using namespace kestrane;
-using test::Messages;
+using test::ledgerLine;
 using test::ProgramRun;
 
 namespace {
-
-// A run of the program with one window of the billing screens open.
-struct BillingRun {
-    explicit BillingRun(const std::filesystem::path& folder, const char* window) : run(folder), w(run.app, window) {}
-    ProgramRun run;
-    Window w;
-};
 
 struct PostingCase {
     const char* name;
@@ -68,29 +58,21 @@ protected:
 
 TEST_P(PostingFailurePoints, LeaveTheOldStateSaidOrTheNewState) {
     const PostingCase c = GetParam();
-    const auto folder = dir / "MyBus";
-    const auto state = [&] { return test::fileState(folder, {"History.dat", "Property.dat"}); };
-    const test::FolderOperation op{
-        c.name,
-        [&] {
-            auto run = std::make_shared<BillingRun>(dir.path(), c.window);
-            return std::function<Messages()>([run, act = c.act] {
-                act(run->w);
-                return run->run.ui.messageTexts();
-            });
-        },
-        state,
-        // A bill in the ledger whose one-time items could not be taken off, as the person is told.
-        true,
-        false,
-        // The main window opens the folder and finishes a posting cut short.
-        [&] {
-            ProgramRun again(dir.path());
-            again.app.window<PropertyEditFrm>().show();
-        },
+    test::WindowOperation op{c.name, {},
+                             // With one window of the billing screens open.
+                             [act = c.act, window = c.window](ProgramRun& run) {
+                                 Window w(run.app, window);
+                                 act(w);
+                             },
+                             {"History.dat", "Property.dat"}};
+    // A bill in the ledger whose one-time items could not be taken off, as the person is told.
+    op.filesApart = true;
+    // The main window opens the folder and finishes a posting cut short.
+    op.reopen = [&] {
+        ProgramRun again(dir.path());
+        again.app.window<PropertyEditFrm>().show();
     };
-    const auto tally = test::tryEveryFailurePoint(dir.path(), op);
-    std::cout << "[ failure points ] " << c.name << ": " << tally.steps << " steps, " << tally.tried << " runs with a fault\n";
+    test::tryAtEveryFailurePoint(dir.path(), op);
 }
 
 INSTANTIATE_TEST_SUITE_P(Billing, PostingFailurePoints, ::testing::ValuesIn(cases), [](const auto& c) { return test::testName(c.param.name); });

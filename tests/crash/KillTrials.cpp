@@ -27,6 +27,8 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/PropertyRecords.h"
+#include "app/TenantRecords.h"
 #include "billing/BillingRun.h"
 #include "billing/ReceiptService.h"
 #include "core/files/LedgerFile.h"
@@ -38,13 +40,11 @@
 #include "core/settings/SettingsFile.h"
 #include "core/text/Numbers.h"
 #include "expenses/ExpenseService.h"
-#include "ledger/LedgerService.h"
-#include "reminders/ReminderService.h"
 #include "forms/ScriptedUi.h"
+#include "ledger/LedgerService.h"
 #include "property/Comments.h"
 #include "property/GlobalMessage.h"
-#include "property/PropertyService.h"
-#include "property/TenantService.h"
+#include "reminders/ReminderService.h"
 
 using namespace kestrane;
 namespace fs = std::filesystem;
@@ -169,11 +169,11 @@ void makeFolder(const fs::path& folder) {
             }
             case 4:
                 announce("property-sort", before, after);
-                PropertyService(w).sort(static_cast<PropertyFile::SortKey>(random() % 3), {}, "cmdSortOK_Click");
+                PropertyRecords(w).sort(static_cast<PropertyFile::SortKey>(random() % 3), {}, "cmdSortOK_Click");
                 break;
             case 5:
                 announce("tenant-sort", before, after);
-                TenantService(w).sort(static_cast<TenantFile::SortKey>(random() % 2), {}, "mnuSort_Click");
+                TenantRecords(w).sort(static_cast<TenantFile::SortKey>(random() % 2), {}, "mnuSort_Click");
                 break;
             case 6:
                 announce("comments", before, after);

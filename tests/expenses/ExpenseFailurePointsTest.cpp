@@ -3,19 +3,15 @@
 // program folder: each file is left as it was, and the person told, or as the operation leaves it.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "core/files/TextFile.h"
 #include "expenses/ExpensesFrm.h"
 #include "expenses/VendorList.h"
-#include "support/FailurePoints.h"
 #include "support/ExpenseRecords.h"
 #include "support/MainWindowFixture.h"
-#include "support/ProgramRun.h"
+#include "support/WindowFailurePoints.h"
 
 using namespace kestrane;
 using forms::MsgAnswer;
-using test::Messages;
 using test::ProgramRun;
 
 namespace {
@@ -73,25 +69,11 @@ protected:
 
 TEST_P(ExpenseFailurePoints, LeaveEachFileAsItWasSaidOrAsTheOperationLeavesIt) {
     const ExpenseRewrite c = GetParam();
-    const auto folder = dir / "MyBus";
-    const test::FolderOperation op{
-        c.name,
-        [&] {
-            auto run = std::make_shared<ProgramRun>(dir.path());
-            if (c.supplierList) run->app.window<VendorList>().show();
-            else run->app.window<ExpensesFrm>().show();
-            run->forgetMessages();
-            return std::function<Messages()>([run, act = c.act] {
-                act(*run);
-                return run->ui.messageTexts();
-            });
-        },
-        [&] { return test::fileState(folder, c.files); },
-        true,
-        true,
+    const auto open = [supplierList = c.supplierList](ProgramRun& run) {
+        if (supplierList) run.app.window<VendorList>().show();
+        else run.app.window<ExpensesFrm>().show();
     };
-    const auto tally = test::tryEveryFailurePoint(dir.path(), op);
-    std::cout << "[ failure points ] " << c.name << ": " << tally.steps << " steps, " << tally.tried << " runs with a fault\n";
+    test::tryAtEveryFailurePoint(dir.path(), {c.name, open, c.act, c.files, "MyBus", true, true});
 }
 
 INSTANTIATE_TEST_SUITE_P(ExpensesAndSuppliers, ExpenseFailurePoints, ::testing::ValuesIn(rewrites),

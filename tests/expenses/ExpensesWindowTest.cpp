@@ -10,19 +10,17 @@
 #include "expenses/ExpensesFrm.h"
 #include "expenses/VendorList.h"
 #include "support/ExpenseRecords.h"
-#include "support/MainWindowFixture.h"
-#include "support/RecordingPrinters.h"
+#include "support/SubsystemFixture.h"
 
 using namespace kestrane;
 using forms::MsgAnswer;
 
 namespace {
 
-class ExpensesWindow : public test::MainWindowFixture {
+class ExpensesWindow : public test::SubsystemFixture {
 protected:
     void SetUp() override {
-        MainWindowFixture::SetUp();
-        app.usePrinters(printers);
+        SubsystemFixture::SetUp();
         ui.printers.answers.push_back(forms::PrinterChoice{});
         writeRecords<PropertyRecord>("Property.dat", {property("A1", "House A"), property("B2", "House B")});
         writeRecords<ExpenseRecord>("expenses.dat", {test::expense("A1", "05/01/2010", "Plumbing", 120, "Joe Pipes"),
@@ -46,8 +44,6 @@ protected:
     }
     std::vector<SupplierRecord> suppliers() { return ExpenseService(session.store, session.dateForm).suppliers(); }
     std::vector<std::string> codes() { return textfile::readItems(myBus("expcodes.dat")); }
-
-    test::RecordingPrinters printers;
 };
 
 // An id or a cost that fills its column, or is wider, is shown whole and parted from its

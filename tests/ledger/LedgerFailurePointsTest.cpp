@@ -3,19 +3,15 @@
 // as they were, and says so, or as the whole operation leaves them.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "ledger/PropertyHistoryFrm.h"
 #include "ledger/SortLedgerFrm.h"
-#include "support/FailurePoints.h"
 #include "support/LedgerLines.h"
 #include "support/MainWindowFixture.h"
-#include "support/ProgramRun.h"
+#include "support/WindowFailurePoints.h"
 
 using namespace kestrane;
 using forms::MsgAnswer;
 using test::ledgerLine;
-using test::Messages;
 using test::ProgramRun;
 
 namespace {
@@ -72,27 +68,15 @@ protected:
 
 TEST_P(LedgerFailurePoints, LeaveTheOldLedgerSaidOrTheNewOne) {
     const LedgerRewrite c = GetParam();
-    const auto folder = dir / "MyBus";
-    test::FolderOperation op{
-        c.name,
-        [&] {
-            auto run = std::make_shared<ProgramRun>(dir.path());
-            run->app.window<PropertyHistoryFrm>().show();
-            run->forgetMessages();
-            return std::function<Messages()>([run, act = c.act] {
-                act(*run, run->app.window<PropertyHistoryFrm>());
-                return run->ui.messageTexts();
-            });
-        },
-        [&] { return test::fileState(folder, {"History.dat", "history.old"}); },
-    };
+    test::WindowOperation op{c.name, [](ProgramRun& run) { run.app.window<PropertyHistoryFrm>().show(); },
+                             [act = c.act](ProgramRun& run) { act(run, run.app.window<PropertyHistoryFrm>()); },
+                             {"History.dat", "history.old"}};
     // The ledger screen finishes or undoes an archive that a crash cut short as it opens.
     op.reopen = [&] {
         ProgramRun run(dir.path());
         LedgerService(run.session.store, run.session.dateForm).recover();
     };
-    const auto tally = test::tryEveryFailurePoint(dir.path(), op);
-    std::cout << "[ failure points ] " << c.name << ": " << tally.steps << " steps, " << tally.tried << " runs with a fault\n";
+    test::tryAtEveryFailurePoint(dir.path(), op);
 }
 
 INSTANTIATE_TEST_SUITE_P(LedgerScreen, LedgerFailurePoints, ::testing::ValuesIn(rewrites),

@@ -13,12 +13,7 @@
 #include "ledger/PropertyHistoryFrm.h"
 #include "ledger/SortLedgerFrm.h"
 #include "support/LedgerLines.h"
-#include "support/MainWindowFixture.h"
-#include "support/RecordingPrinters.h"
-
-namespace kestrane {
-void addLedgerWindows(WindowTypes& types);
-}
+#include "support/SubsystemFixture.h"
 
 using namespace kestrane;
 using forms::MsgAnswer;
@@ -26,13 +21,11 @@ using test::ledgerLine;
 
 namespace {
 
-class LedgerScreen : public test::MainWindowFixture {
+class LedgerScreen : public test::SubsystemFixture {
 protected:
+    LedgerScreen() : SubsystemFixture({addLedgerWindows}) {}
     void SetUp() override {
-        MainWindowFixture::SetUp();
-        addLedgerWindows(types);
-        app.useWindowTypes(types);
-        app.usePrinters(printers);
+        SubsystemFixture::SetUp();
         for (int i = 0; i < 3; ++i) ui.printers.answers.push_back(forms::PrinterChoice{});
         TenantRecord jo = test::tenant("T1", "Jo Smith");
         jo.Address1 = "4 High St";
@@ -61,9 +54,6 @@ protected:
     static void chooseProperty(PropertyHistoryFrm& w, const std::string& id) {
         w.property.userSelect(w.property.findItem(id));
     }
-
-    WindowTypes types;
-    test::RecordingPrinters printers;
 };
 
 TEST_F(LedgerScreen, OpensOnEveryLineWithThePeriodOff) {

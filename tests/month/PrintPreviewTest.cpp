@@ -15,27 +15,18 @@
 #include "ledger/PropertyHistoryFrm.h"
 #include "support/ExpenseRecords.h"
 #include "support/LedgerLines.h"
-#include "support/MainWindowFixture.h"
-#include "support/RecordingPrinters.h"
-
-namespace kestrane {
-void addBillingWindows(WindowTypes& types);
-void addExpenseWindows(WindowTypes& types);
-void addLedgerWindows(WindowTypes& types);
-}  // namespace kestrane
+#include "support/SubsystemFixture.h"
 
 using namespace kestrane;
 namespace fs = std::filesystem;
 
 namespace {
 
-class PrintPreview : public test::MainWindowFixture {
+class PrintPreview : public test::SubsystemFixture {
 protected:
+    PrintPreview() : SubsystemFixture({addBillingWindows, addExpenseWindows, addLedgerWindows}) {}
     void SetUp() override {
-        MainWindowFixture::SetUp();
-        for (auto add : {addBillingWindows, addExpenseWindows, addLedgerWindows}) add(types);
-        app.useWindowTypes(types);
-        app.usePrinters(printers);
+        SubsystemFixture::SetUp();
         PropertyRecord a = property("A", "House A", "T1");
         a.ChargeDesc[1] = "Rent";
         a.ChargeAmount[1] = 400;
@@ -73,9 +64,6 @@ protected:
         ASSERT_EQ(printers.documents.size(), outputs + 1);
         EXPECT_EQ(printers.previews.back().drawn, printers.documents.back());
     }
-
-    WindowTypes types;
-    test::RecordingPrinters printers;
 };
 
 // Checks a preview control against the print control beside it.

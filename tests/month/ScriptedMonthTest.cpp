@@ -31,16 +31,8 @@
 #include "property/TenantFrm.h"
 #include "reminders/ReminderEditFrmNew.h"
 #include "reminders/ReminderViewFrm.h"
-#include "support/MainWindowFixture.h"
-#include "support/RecordingPrinters.h"
-
-namespace kestrane {
-void addAdminWindows(WindowTypes& types);
-void addBillingWindows(WindowTypes& types);
-void addExpenseWindows(WindowTypes& types);
-void addLedgerWindows(WindowTypes& types);
-void addReminderWindows(WindowTypes& types);
-}  // namespace kestrane
+#include "support/LedgerLines.h"
+#include "support/SubsystemFixture.h"
 
 using namespace kestrane;
 using forms::MsgAnswer;
@@ -91,14 +83,10 @@ std::map<std::string, long long> balances(const std::vector<Line>& lines) {
     return out;
 }
 
-class ScriptedMonth : public test::MainWindowFixture {
+class ScriptedMonth : public test::SubsystemFixture {
 protected:
-    void SetUp() override {
-        MainWindowFixture::SetUp();
-        for (auto add : {addAdminWindows, addBillingWindows, addExpenseWindows, addLedgerWindows, addReminderWindows}) add(types);
-        app.useWindowTypes(types);
-        app.usePrinters(printers);
-    }
+    ScriptedMonth()
+        : SubsystemFixture({addAdminWindows, addBillingWindows, addExpenseWindows, addLedgerWindows, addReminderWindows}) {}
 
     std::string bytes(const std::string& name) { return test::readBytes(myBus(name)); }
     std::vector<Line> ledger() { return readable(decodeLedger(bytes("History.dat"))); }
@@ -150,9 +138,6 @@ protected:
         f.address1.setTextFromUser(street);
         f.address3.setTextFromUser("Riverton");
     }
-
-    WindowTypes types;
-    test::RecordingPrinters printers;
 };
 
 // The company at the start of the month: three properties with their rents. Harbour View
@@ -542,13 +527,7 @@ TEST_F(ScriptedMonth, ASecondReceiptTypedAfterTheLateFeeCarriesNone) {
     properties[0].TenantCode = "SMITH";
     writeRecords<PropertyRecord>("Property.dat", properties);
     writeRecords<TenantRecord>("Tenant.dat", {test::tenant("SMITH", "Jo Smith")});
-    HistoryRecord rent;
-    rent.PropId = "A1";
-    rent.TenantId = "SMITH";
-    rent.EntryDate = "01/03/2010";
-    rent.Description = "Rent";
-    rent.Charges = 1000;
-    writeRecords<HistoryRecord>("History.dat", {rent});
+    writeRecords<HistoryRecord>("History.dat", {test::ledgerLine("A1", "SMITH", "01/03/2010", "Rent", 1000)});
     receipts([&](ReceiptsFrm& r) {
         r.property.userSelect(r.property.findItem("A1"));
         EXPECT_EQ(r.fee.caption(), "5.00");

@@ -3,17 +3,14 @@
 // as it was, and says so, or as the whole operation leaves it.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "core/files/TextFile.h"
 #include "property/GlobalEditFrm.h"
 #include "property/PropertyEditFrm.h"
 #include "property/TenantFrm.h"
 #include "property/TenantSortOptions.h"
-#include "support/FailurePoints.h"
 #include "support/MainWindowFixture.h"
-#include "support/ProgramRun.h"
 #include "support/Records.h"
+#include "support/WindowFailurePoints.h"
 
 using namespace kestrane;
 using forms::MsgAnswer;
@@ -111,25 +108,7 @@ protected:
 
 TEST_P(RewriteFailurePoints, LeaveTheOldStateSaidOrTheNewState) {
     const RewriteCase c = GetParam();
-    const auto folder = dir / "MyBus";
-    const test::FolderOperation op{
-        c.name,
-        [&] {
-            auto run = std::make_shared<ProgramRun>(dir.path());
-            c.open(*run);
-            return std::function<Messages()>([run, act = c.act] {
-                act(*run);
-                return run->ui.messageTexts();
-            });
-        },
-        [&] { return test::fileState(folder, c.files); },
-        true,
-        true,
-    };
-    const auto tally = test::tryEveryFailurePoint(dir.path(), op);
-    RecordProperty("steps", tally.steps);
-    RecordProperty("tried", tally.tried);
-    std::cout << "[ failure points ] " << c.name << ": " << tally.steps << " steps, " << tally.tried << " runs with a fault\n";
+    test::tryAtEveryFailurePoint(dir.path(), {c.name, c.open, c.act, c.files, "MyBus", true, true});
 }
 
 INSTANTIATE_TEST_SUITE_P(PropertyAndTenantWindows, RewriteFailurePoints, ::testing::ValuesIn(cases),
@@ -145,25 +124,15 @@ TEST_F(RewriteFailurePoints, TheRemindersDroppedAtStartUp) {
     writeRecords<ReminderRecord>("reminder.dat", {test::reminder({2010, 1, 5}, ReminderRecord::RemoveWhenPast, 0),
                                                   test::reminder({2010, 6, 1}, ReminderRecord::EveryYear, 3),
                                                   test::reminder({2009, 2, 1}, ReminderRecord::RemoveWhenPast, 0)});
-    const auto folder = dir / "MyBus";
-    const test::FolderOperation op{
-        "reminder delete at start-up",
-        [&] {
-            auto run = std::make_shared<ProgramRun>(dir.path());
-            return std::function<Messages()>([run, log = dir / "KT.log"] {
-                run->app.window<PropertyEditFrm>().show();
-                Messages shown = run->ui.messageTexts();
-                for (const auto& line : textfile::readLines(log))
-                    if (line.find("Disk full") != std::string::npos || line.find("Device I/O error") != std::string::npos)
-                        shown.push_back(line);
-                return shown;
-            });
-        },
-        [&] { return test::fileState(folder, {"reminder.dat"}); },
+    test::WindowOperation op{"reminder delete at start-up", {}, mainWindow, {"reminder.dat"}};
+    op.told = [log = dir / "KT.log"](ProgramRun& run) {
+        Messages shown = run.ui.messageTexts();
+        for (const auto& line : textfile::readLines(log))
+            if (line.find("Disk full") != std::string::npos || line.find("Device I/O error") != std::string::npos)
+                shown.push_back(line);
+        return shown;
     };
-    const auto tally = test::tryEveryFailurePoint(dir.path(), op);
-    std::cout << "[ failure points ] " << op.name << ": " << tally.steps << " steps, " << tally.tried
-              << " runs with a fault\n";
+    test::tryAtEveryFailurePoint(dir.path(), op);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // each kind of disagreement, shown on the test window and its layout.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -36,6 +38,49 @@ TEST(LayoutCheck, EveryWindowOfTheProgramAgreesWithItsLayout) {
         const auto layout = loadLayout(type.name);
         ASSERT_NE(layout, nullptr);
         EXPECT_EQ(layoutDisagreements(form, *layout), std::vector<std::string>{});
+    }
+}
+
+// The lines of a layout file that hold the start of more than one element, or run past 200
+// characters, by number. A layout is written one element a line (scripts/format-layouts.sh) so
+// that a change to it reads as a diff.
+std::vector<int> crowdedLines(const QString& text) {
+    std::vector<int> out;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        int starts = 0;
+        for (qsizetype at = line.indexOf(QLatin1Char('<')); at >= 0 && at + 1 < line.size();
+             at = line.indexOf(QLatin1Char('<'), at + 1))
+            if (line[at + 1].isLetter()) ++starts;
+        if (starts > 1 || line.size() > 200) out.push_back(static_cast<int>(i + 1));
+    }
+    return out;
+}
+
+TEST(LayoutCheck, FindsTheLinesOfALayoutThatHoldMoreThanOneElement) {
+    EXPECT_EQ(crowdedLines(QStringLiteral("<ui version=\"4.0\">\n <class>TestFrm</class>\n"
+                                          " <widget class=\"QLabel\" name=\"lblTitle\">\n"
+                                          "  <property name=\"text\">\n   <string>&lt;&lt; Back</string>\n"
+                                          "  </property>\n </widget>\n</ui>\n")),
+              std::vector<int>{});
+    EXPECT_EQ(crowdedLines(QStringLiteral("<ui version=\"4.0\">\n <class>TestFrm</class>\n"
+                                          " <widget class=\"QLabel\" name=\"lblTitle\"><property name=\"text\">\n"
+                                          "  <string>Back</string></property></widget>\n</ui>\n")),
+              std::vector<int>{3});
+    EXPECT_EQ(crowdedLines(QStringLiteral("<ui>\n<string>") + QString(200, QLatin1Char('x')) +
+                           QStringLiteral("</string>\n</ui>")),
+              std::vector<int>{2});
+}
+
+TEST(LayoutCheck, EveryLayoutIsWrittenOneElementALine) {
+    const QStringList names = QDir(QStringLiteral(":/ui")).entryList({QStringLiteral("*.ui")});
+    EXPECT_GE(static_cast<std::size_t>(names.size()), programWindows().all().size());
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        QFile file(QStringLiteral(":/ui/") + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(crowdedLines(QString::fromUtf8(file.readAll())), std::vector<int>{});
     }
 }
 

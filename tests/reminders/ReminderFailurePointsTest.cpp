@@ -3,16 +3,12 @@
 // told, or as the operation leaves it; no reminder is ever lost.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "reminders/ReminderEditFrmNew.h"
 #include "reminders/ReminderViewFrm.h"
-#include "support/FailurePoints.h"
 #include "support/MainWindowFixture.h"
-#include "support/ProgramRun.h"
+#include "support/WindowFailurePoints.h"
 
 using namespace kestrane;
-using test::Messages;
 using test::ProgramRun;
 
 namespace {
@@ -52,22 +48,9 @@ protected:
 
 TEST_P(ReminderFailurePoints, LeaveTheRemindersAsTheyWereSaidOrAsTheOperationLeavesThem) {
     const ReminderRewrite c = GetParam();
-    const auto folder = dir / "MyBus";
-    const test::FolderOperation op{
-        c.name,
-        [&] {
-            auto run = std::make_shared<ProgramRun>(dir.path());
-            run->app.window<ReminderViewFrm>().show();
-            run->forgetMessages();
-            return std::function<Messages()>([run, act = c.act] {
-                act(*run, run->app.window<ReminderViewFrm>());
-                return run->ui.messageTexts();
-            });
-        },
-        [&] { return test::fileState(folder, {"reminder.dat"}); },
-    };
-    const auto tally = test::tryEveryFailurePoint(dir.path(), op);
-    std::cout << "[ failure points ] " << c.name << ": " << tally.steps << " steps, " << tally.tried << " runs with a fault\n";
+    test::tryAtEveryFailurePoint(dir.path(), {c.name, [](ProgramRun& run) { run.app.window<ReminderViewFrm>().show(); },
+                                              [act = c.act](ProgramRun& run) { act(run, run.app.window<ReminderViewFrm>()); },
+                                              {"reminder.dat"}});
 }
 
 INSTANTIATE_TEST_SUITE_P(ReminderList, ReminderFailurePoints, ::testing::ValuesIn(rewrites),

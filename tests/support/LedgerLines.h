@@ -7,7 +7,7 @@
 namespace kestrane::test {
 
 inline HistoryRecord ledgerLine(const std::string& prop, const std::string& tenant, const std::string& date,
-                                const std::string& description, float charges, float tax = 0, float receipts = 0,
+                                const std::string& description, float charges = 0, float tax = 0, float receipts = 0,
                                 const std::string& ref = "") {
     HistoryRecord r;
     r.PropId = prop;

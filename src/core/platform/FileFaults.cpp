@@ -1,6 +1,7 @@
 #include "core/platform/FileFaults.h"
 
 #include <cstdlib>
+#include <map>
 
 namespace kestrane::fsys::faults {
 
@@ -38,3 +39,29 @@ Fault detail::hit(FileStep) {
 }
 
 }  // namespace kestrane::fsys::faults
+
+namespace kestrane::fsys::reads {
+
+namespace detail {
+bool tallying = false;
+}  // namespace detail
+
+namespace {
+std::map<std::string, std::uintmax_t> tallied;
+}  // namespace
+
+void tally() {
+    tallied.clear();
+    detail::tallying = true;
+}
+
+void stop() { detail::tallying = false; }
+
+std::uintmax_t bytesFrom(const std::string& fileName) {
+    const auto it = tallied.find(fileName);
+    return it == tallied.end() ? 0 : it->second;
+}
+
+void detail::add(const std::filesystem::path& file, std::size_t bytes) { tallied[file.filename().string()] += bytes; }
+
+}  // namespace kestrane::fsys::reads

@@ -1,8 +1,13 @@
 #pragma once
 // A seam in the file-system edge for tests. Every write, flush, rename and remove the edge
 // makes is a numbered step; a test may arm the seam so that one step meets a full disk or a
-// failing device, or stops the process there as a crash would. Unarmed, a step costs the test
-// of one flag.
+// failing device, or stops the process there as a crash would. A test may also tally the bytes
+// read from each file, to see how often an operation reads it. Unarmed, a step or a read costs
+// the test of one flag.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
 namespace kestrane::fsys {
 
 enum class FileStep { Write, Flush, Rename, Remove };
@@ -32,4 +37,24 @@ Fault hit(FileStep step);
 inline Fault at(FileStep step) { return detail::armed ? detail::hit(step) : Fault::None; }
 
 }  // namespace faults
+
+namespace reads {
+
+// From now on the bytes read from each file are tallied, from 0; stop() ends the tally.
+void tally();
+void stop();
+// The bytes read from files of that name (letter case counts) since tally().
+std::uintmax_t bytesFrom(const std::string& fileName);
+
+namespace detail {
+extern bool tallying;
+void add(const std::filesystem::path& file, std::size_t bytes);
+}  // namespace detail
+
+// Called by the edge after each read.
+inline void read(const std::filesystem::path& file, std::size_t bytes) {
+    if (detail::tallying) detail::add(file, bytes);
+}
+
+}  // namespace reads
 }  // namespace kestrane::fsys

@@ -183,6 +183,7 @@ std::string readFile(const fs::path& path) {
         if (n == 0) break;
         out.append(buf, static_cast<std::size_t>(n));
     }
+    reads::read(path, out.size());
     return out;
 }
 
@@ -234,6 +235,7 @@ std::size_t readAt(int fd, char* data, std::size_t size, std::uint64_t offset, c
         if (got == 0) break;
         done += static_cast<std::size_t>(got);
     }
+    reads::read(path, done);
     return done;
 }
 

@@ -12,6 +12,7 @@
 #include "core/records/ReminderRecord.h"
 #include "core/records/SupplierRecord.h"
 #include "core/records/TenantRecord.h"
+#include "support/LedgerLines.h"
 
 using namespace kestrane;
 
@@ -62,13 +63,7 @@ TEST(RecordLayout, TextsArePaddedWithBlanksAndCutToWidth) {
 }
 
 TEST(RecordLayout, FieldsSitAtTheirOffsetsLittleEndian) {
-    HistoryRecord h;
-    h.PropId = "P1";
-    h.Description = "Rent";
-    h.Charges = 12.5f;
-    h.Tax = -1.25f;
-    h.Receipts = 3.f;
-    h.Ref = "0";
+    const HistoryRecord h = test::ledgerLine("P1", "", "", "Rent", 12.5f, -1.25f, 3.f, "0");
     const std::string b = encodeRecord(h);
     float f = 0;
     std::memcpy(&f, b.data() + 60, 4);

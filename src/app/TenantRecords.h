@@ -1,17 +1,18 @@
 #pragma once
-// Tenant.dat as the windows use it: finding by code and name, the lists of codes and names,
-// the sort, the property a tenant rents, and the old ".cmt" comment file of a tenant.
+// The tenants as the windows use them: the tenant service under each window routine's error
+// convention (see RecordService).
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/RecordService.h"
-#include "core/files/TenantFile.h"
+#include "store/TenantService.h"
 
 namespace kestrane {
 
-class TenantService : public RecordService<TenantFile> {
+class TenantRecords : public RecordService<TenantService> {
 public:
-    explicit TenantService(Window& window) : RecordService(window, "tenant") {}
+    explicit TenantRecords(Window& window) : RecordService(window, "tenant") {}
 
     std::vector<std::string> codes(std::string_view routine);
     std::vector<std::string> names(std::string_view routine);
@@ -22,9 +23,7 @@ public:
     std::string rentedProperty(const std::string& tenantCode, std::string_view routine);
     // Whether a property has this code.
     bool isPropertyCode(const std::string& code, std::string_view routine);
-    // Deletes the tenant's comment file of earlier versions, "<code>.cmt" in the program
-    // folder, when there is one. Only a plain file name is ever made from the code: a code
-    // holding a path separator or ".." deletes nothing.
+    // Deletes the tenant's comment file of earlier versions (TenantService::removeOldCommentFile).
     void removeOldCommentFile(const std::string& tenantCode, std::string_view routine);
 };
 

@@ -1,20 +1,18 @@
 #pragma once
-// Property.dat as the windows use it: finding by code, "code in use", and the tenant a
-// property names, besides the reads and guarded writes of every record file.
-#include <optional>
+// The properties as the windows use them: the property service under each window routine's
+// error convention (see RecordService).
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/RecordService.h"
-#include "core/files/PropertyFile.h"
-#include "core/records/PropertyRecord.h"
+#include "store/PropertyService.h"
 
 namespace kestrane {
 
-class PropertyService : public RecordService<PropertyFile> {
+class PropertyRecords : public RecordService<PropertyService> {
 public:
-    explicit PropertyService(Window& window) : RecordService(window, "property") {}
+    explicit PropertyRecords(Window& window) : RecordService(window, "property") {}
 
     bool sort(PropertyFile::SortKey key, const Progress& progress, std::string_view routine);
     // The trimmed codes of the first `upTo` records, in file order.
