@@ -12,9 +12,11 @@
 #include "core/settings/SettingsFile.h"
 #include "property/PropertyEditFrm.h"
 #include "support/FailurePoints.h"
+#include "support/LedgerLines.h"
 #include "support/ProgramRun.h"
 
 using namespace kestrane;
+using test::ledgerLine;
 
 namespace {
 
