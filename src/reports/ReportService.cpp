@@ -1,0 +1,61 @@
+#include "reports/ReportService.h"
+
+#include <functional>
+
+#include "core/files/TextFile.h"
+#include "core/platform/FileError.h"
+#include "core/settings/SettingsFile.h"
+#include "expenses/ExpenseService.h"
+#include "ledger/LedgerService.h"
+#include "store/LandlordService.h"
+#include "store/PropertyService.h"
+#include "store/TenantService.h"
+
+namespace kestrane::reports {
+
+namespace {
+
+constexpr const char* DescTotalsName = "DescTotals.lst";
+
+void readInto(std::vector<std::string>& unread, const std::string& name, const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const FileError& e) {
+        unread.push_back(name + ": " + e.what());
+    }
+}
+
+}  // namespace
+
+ReportSources ReportService::read(ReportType type) {
+    ReportSources sources;
+    sources.form = form_;
+    auto& unread = sources.unread;
+    readInto(unread, "landlord.dat", [&] { sources.landlord = LandlordService(store_).read(); });
+    readInto(unread, "Property.dat", [&] { sources.properties = PropertyService(store_).all(); });
+    readInto(unread, "Tenant.dat", [&] { sources.tenants = TenantService(store_).all(); });
+    if (type != ReportType::Expenses)
+        readInto(unread, "History.dat", [&] { sources.ledger = LedgerService(store_, form_).lines(); });
+    if (type != ReportType::Income)
+        readInto(unread, "expenses.dat", [&] { sources.expenses = ExpenseService(store_, form_).all(); });
+    return sources;
+}
+
+ReportChoice ReportService::savedChoice(const ReportChoice& defaults) {
+    return choiceFromSettings(SettingsFile(store_.programFile(SettingsFile::Name)).readLines(), form_, defaults);
+}
+
+void ReportService::saveChoice(const ReportChoice& choice) {
+    SettingsFile settings(store_.programFile(SettingsFile::Name));
+    settings.writeLines(settingsWithChoice(settings.readLines(), choice, form_));
+}
+
+BuiltReport ReportService::build(const ReportChoice& choice, bool paper) {
+    const ReportSources sources = read(choice.type);
+    BuiltReport report = buildReport(choice, sources, paper);
+    if (report.writesDescTotals) textfile::writeLines(store_.dataFile(DescTotalsName), report.descTotals);
+    report.unread = sources.unread;
+    return report;
+}
+
+}  // namespace kestrane::reports

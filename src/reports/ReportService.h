@@ -1,0 +1,33 @@
+#pragma once
+// The reports' files: the sources read once for a report, the report choice kept in
+// Rprtdata.lst, and DescTotals.lst, the working file of the expenses by description. Errors
+// are thrown as FileError, but for the sources, which a report builds without (see unread).
+#include <vector>
+
+#include "core/files/DataStore.h"
+#include "core/platform/ShortDateForm.h"
+#include "reports/ReportBuild.h"
+#include "reports/ReportChoice.h"
+#include "reports/ReportSources.h"
+
+namespace kestrane::reports {
+
+class ReportService {
+public:
+    ReportService(DataStore& store, const ShortDateForm& form) : store_(store), form_(form) {}
+
+    // The files a report of `type` is built from; what cannot be read is named in `unread`.
+    ReportSources read(ReportType type);
+    // The choice kept in Rprtdata.lst, over `defaults` for what it does not hold.
+    ReportChoice savedChoice(const ReportChoice& defaults);
+    // Rewrites the report's lines of Rprtdata.lst for `choice`.
+    void saveChoice(const ReportChoice& choice);
+    // Reads the sources, builds the report and writes DescTotals.lst when the report makes one.
+    BuiltReport build(const ReportChoice& choice, bool paper);
+
+private:
+    DataStore& store_;
+    ShortDateForm form_;
+};
+
+}  // namespace kestrane::reports
