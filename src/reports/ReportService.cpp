@@ -4,6 +4,8 @@
 
 #include "core/files/TextFile.h"
 #include "core/platform/FileError.h"
+#include "core/records/Fields.h"
+#include "core/text/Numbers.h"
 #include "core/settings/SettingsFile.h"
 #include "expenses/ExpenseService.h"
 #include "ledger/LedgerService.h"
@@ -56,6 +58,29 @@ BuiltReport ReportService::build(const ReportChoice& choice, bool paper) {
     if (report.writesDescTotals) textfile::writeLines(store_.dataFile(DescTotalsName), report.descTotals);
     report.unread = sources.unread;
     return report;
+}
+
+StatusReport ReportService::status(bool unpaidOnly, const std::string& today, bool paper,
+                                   std::vector<std::string>& unread) {
+    ReportSources sources = read(ReportType::Income);
+    unread = sources.unread;
+    return buildStatusReport(sources, unpaidOnly, today, paper);
+}
+
+ReportService::LateFee ReportService::applyLateFee(int property, const std::string& tenantCode, double amount,
+                                                  double taxPercent) {
+    PropertyService properties(store_);
+    PropertyRecord record = properties.read(property);
+    if (trimmed(record.TenantCode) != tenantCode) return LateFee::TenantChanged;
+    for (std::size_t slot = PropertyRecord::FirstOneTimeSlot; slot <= PropertyRecord::LastOneTimeSlot; ++slot) {
+        if (record.ChargeAmount[slot] != 0) continue;
+        record.ChargeDesc[slot] = "Late Fee";
+        record.ChargeAmount[slot] = toSingle(amount);
+        record.ChargeTaxPct[slot] = toSingle(taxPercent);
+        properties.write(property, record);
+        return LateFee::Applied;
+    }
+    return LateFee::NoFreeSlot;
 }
 
 }  // namespace kestrane::reports

@@ -9,6 +9,7 @@
 #include "reports/ReportBuild.h"
 #include "reports/ReportChoice.h"
 #include "reports/ReportSources.h"
+#include "reports/StatusReport.h"
 
 namespace kestrane::reports {
 
@@ -24,6 +25,14 @@ public:
     void saveChoice(const ReportChoice& choice);
     // Reads the sources, builds the report and writes DescTotals.lst when the report makes one.
     BuiltReport build(const ReportChoice& choice, bool paper);
+
+    // The status report over the files read afresh; what cannot be read is named in `unread`.
+    StatusReport status(bool unpaidOnly, const std::string& today, bool paper, std::vector<std::string>& unread);
+    enum class LateFee { Applied, NoFreeSlot, TenantChanged };
+    // Puts a late fee into the first free one-time charge of property `property` (from 1),
+    // read afresh: refused when its tenant is no longer `tenantCode` (trimmed) or when its
+    // one-time charges are all taken.
+    LateFee applyLateFee(int property, const std::string& tenantCode, double amount, double taxPercent);
 
 private:
     DataStore& store_;

@@ -44,6 +44,14 @@ void printSteps(print::PrintSurface& surface, const std::vector<PaperStep>& step
     }
 }
 
+void printReport(print::PrintSurface& surface, const ReportText& text) {
+    if (!text.pageHeading.empty()) {
+        surface.setPageHeading([heading = text.pageHeading](print::PrintSurface& page) { printSteps(page, heading); });
+    }
+    printSteps(surface, text.paper);
+    surface.endDocument();
+}
+
 namespace {
 
 std::string csvField(const std::string& field) {
@@ -64,6 +72,8 @@ std::string csvName(CsvColumn column) {
         case CsvColumn::Line: return "Line";
         case CsvColumn::Group: return "Group";
         case CsvColumn::Date: return "Date";
+        case CsvColumn::Tenant: return "Tenant";
+        case CsvColumn::Name: return "Name";
         case CsvColumn::Property: return "Property";
         case CsvColumn::Description: return "Description";
         case CsvColumn::PayTo: return "Pay To";

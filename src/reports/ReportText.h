@@ -35,7 +35,9 @@ struct PaperStep {
 
 // The columns every report's data lines have, whatever the report: a line of a report fills the
 // ones it has and leaves the others empty.
-enum class CsvColumn { Section, Line, Group, Date, Property, Description, PayTo, Charges, Tax, Receipts, Expenses, Balance };
+enum class CsvColumn {
+    Section, Line, Group, Date, Tenant, Name, Property, Description, PayTo, Charges, Tax, Receipts, Expenses, Balance
+};
 using CsvRow = std::vector<std::pair<CsvColumn, std::string>>;
 
 struct ReportText {
@@ -44,6 +46,8 @@ struct ReportText {
     std::vector<std::string> lines;
     std::vector<Emphasis> emphasis;
     std::vector<PaperStep> paper;
+    // What heads each further page the printout runs over (its column headings).
+    std::vector<PaperStep> pageHeading;
     std::vector<CsvColumn> csvColumns;  // the columns this report's CSV has, in order
     std::vector<CsvRow> rows;
 
@@ -78,8 +82,11 @@ private:
 // The printer fonts of the reports.
 print::Font courier(double size, bool bold = false);
 
-// Prints the report's paper steps on `surface`, from its current position.
+// Prints the steps on `surface`, from its current position.
 void printSteps(print::PrintSurface& surface, const std::vector<PaperStep>& steps);
+// Prints the report's paper steps, each further page headed by its page heading, and ends the
+// document.
+void printReport(print::PrintSurface& surface, const ReportText& text);
 
 // The report's data lines as comma-separated values (RFC 4180): a header line of the report's
 // columns, then one line per row, each ended by a carriage return and a line feed, in UTF-8.

@@ -12,6 +12,8 @@ struct PropertyRecord {
     static constexpr std::size_t kSize = 1791;
     // Charge slots: 0 is never used, 1..3 are the permanent charges, 4..6 the one-time ones.
     static constexpr int kSlots = 7;
+    static constexpr int FirstOneTimeSlot = 4;
+    static constexpr int LastOneTimeSlot = 6;
 
     std::string TenantCode;
     std::string PropertyId;
