@@ -248,6 +248,66 @@ TEST_F(IncomeReport, TotalsOnlyPrintsOneLinePerTenant) {
     EXPECT_EQ(text.lines[2], sp(59) + "$ 110.00" + sp(6) + "$ 110.00");
 }
 
+TEST_F(IncomeReport, PrintsTheDetailLinesUnderTheGroupName) {
+    sources.ledger = {ledgerLine("A1", "T1", "01/02/2010", "Rent", 100, 10),
+                      ledgerLine("B2", "T2", "05/02/2010", "Receipt", 0, 0, 20)};
+    struct Case {
+        ReportGrouping by;
+        bool charges;
+        std::vector<std::string> steps;
+    };
+    const std::vector<Case> cases = {
+        {ReportGrouping::Tenant,
+         true,
+         {"8 @7000 |Charges     Receipts|", "||",  //
+          "10b @1000 |Jane Smith|", "8 ||+",
+          "8 @0 |" + sp(15) + "01/02/2010  A1          Rent" + sp(30) + "100.00|",
+          "8 @0 |" + sp(15) + "01/02/2010  A1          VAT" + sp(32) + "10.00|",
+          "8 |" + sp(70) + "........." + sp(5) + ".........|",
+          "8 |" + sp(71) + "$ 110.00" + sp(9) + "$ .00|", "||",  //
+          "10b @1000 |Bob Jones|", "8 ||+",
+          "8 @0 |" + sp(15) + "05/02/2010  B2          Receipt" + sp(42) + "20.00|",  //
+          "12b @1000 |  Summary|", "10 @1500 |Charges           $    100.00|",
+          "10 @1500 |VAT               $     10.00|", "||", "10b @1500 |Total Charges     $    110.00|",
+          "10b @1500 |Total Receipts    $     20.00|", "||"}},
+        {ReportGrouping::Property,
+         false,
+         {"10b @1000 |Garden Flat                   |", "8 ||+",  //
+          "10b @1000 |Corner House                  |", "8 ||+",
+          "8 @0 |" + sp(15) + "05/02/2010  B2          Receipt" + sp(23) + sp(19) + "20.00|",
+          "8 |" + sp(86) + " ........|", "8 |" + sp(86) + "$ 20.00|", "||", "||",  //
+          "||", "10b @1500 |Total Receipts    $     20.00|", "||"}},
+    };
+    for (const auto& c : cases) {
+        choose(c.by, c.charges, true);
+        std::vector<std::string> steps;
+        for (const auto& step : printed().paper) steps.push_back(describe(step));
+        EXPECT_EQ(steps, c.steps);
+    }
+}
+
+TEST_F(IncomeReport, TakesAmountsRoundedToCentsAndTaxOnlyWithACharge) {
+    sources.ledger = {ledgerLine("A1", "T1", "01/02/2010", "Rent", 10.005f, 1.5f),
+                      ledgerLine("A1", "T1", "02/02/2010", "Adjustment", 0, 7)};
+    choose(ReportGrouping::Property, true, false, true);
+    const BuiltReport report = build();
+    const std::vector<std::string> expected = {
+        "",
+        sp(6) + "Garden Flat",
+        sp(63) + " ........",
+        sp(63) + "$ 11.51",
+        "",
+        "  Summary",
+        "",
+        sp(5) + "Charges      " + sp(4) + "$" + sp(5) + "10.01",
+        sp(5) + "VAT          " + sp(4) + "$" + sp(6) + "1.50",
+        "",
+        sp(5) + "Total Charges" + sp(4) + "$" + sp(5) + "11.51",
+    };
+    EXPECT_EQ(report.text.lines, expected);
+    EXPECT_EQ(report.text.emphasis, (std::vector<Emphasis>{{"Garden Flat", 12, true}}));
+}
+
 TEST_F(IncomeReport, TotalsOnlyEndsThePrintedLineOfATenantWithoutTotal) {
     sources.ledger = {ledgerLine("A1", "T1", "01/01/2010", "Rent", 100), ledgerLine("B2", "T2", "05/02/2010", "Rent", 40)};
     choose(ReportGrouping::Tenant, true, false, true);
