@@ -1,3 +1,4 @@
+#include "core/records/Fields.h"
 #include "core/text/Numbers.h"
 #include "reports/IncomeKinds.h"
 #include "reports/ReportNumbers.h"
@@ -27,9 +28,9 @@ void writeLines(const Layout& layout, const std::vector<SummaryLine>& lines, int
             out.line("");
             out.printBlank();
         }
-        std::string label = line.label;
-        while (!label.empty() && label.back() == ' ') label.pop_back();
-        layout.row({{CsvColumn::Line, "summary"}, {CsvColumn::Description, label}, {line.column, csvAmount(line.amount)}});
+        layout.row({{CsvColumn::Line, "summary"},
+                    {CsvColumn::Description, trimmed(line.label)},
+                    {line.column, csvAmount(line.amount)}});
     }
 }
 

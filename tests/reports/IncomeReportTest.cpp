@@ -286,28 +286,6 @@ TEST_F(IncomeReport, PrintsTheDetailLinesUnderTheGroupName) {
     }
 }
 
-TEST_F(IncomeReport, TakesAmountsRoundedToCentsAndTaxOnlyWithACharge) {
-    sources.ledger = {ledgerLine("A1", "T1", "01/02/2010", "Rent", 10.005f, 1.5f),
-                      ledgerLine("A1", "T1", "02/02/2010", "Adjustment", 0, 7)};
-    choose(ReportGrouping::Property, true, false, true);
-    const BuiltReport report = build();
-    const std::vector<std::string> expected = {
-        "",
-        sp(6) + "Garden Flat",
-        sp(63) + " ........",
-        sp(63) + "$ 11.51",
-        "",
-        "  Summary",
-        "",
-        sp(5) + "Charges      " + sp(4) + "$" + sp(5) + "10.01",
-        sp(5) + "VAT          " + sp(4) + "$" + sp(6) + "1.50",
-        "",
-        sp(5) + "Total Charges" + sp(4) + "$" + sp(5) + "11.51",
-    };
-    EXPECT_EQ(report.text.lines, expected);
-    EXPECT_EQ(report.text.emphasis, (std::vector<Emphasis>{{"Garden Flat", 12, true}}));
-}
-
 TEST_F(IncomeReport, TotalsOnlyEndsThePrintedLineOfATenantWithoutTotal) {
     sources.ledger = {ledgerLine("A1", "T1", "01/01/2010", "Rent", 100), ledgerLine("B2", "T2", "05/02/2010", "Rent", 40)};
     choose(ReportGrouping::Tenant, true, false, true);
@@ -347,27 +325,44 @@ TEST_F(IncomeReport, ShowsTenMillionWhole) {
     EXPECT_EQ(lines[7], sp(5) + "Charges      " + sp(4) + "$ 10000000.00");
 }
 
-TEST_F(IncomeReport, ThePropertyChargesSummaryAddsTheTaxToTheTotal) {
-    sources.ledger = {ledgerLine("A1", "T1", "01/02/2010", "Rent", 100, 10)};
-    choose(ReportGrouping::Property, true, false);
-    const std::vector<std::string> expected = {
-        sp(6) + "Garden Flat",
-        sp(6) + "01/02/2010  A1          Rent" + sp(30) + "100.00",
-        sp(6) + "01/02/2010  A1          VAT" + sp(32) + "10.00",
-        sp(62) + " ........",
-        sp(62) + "$ 110.00",
-        "",
-        "  Summary",
-        "",
-        sp(5) + "Charges      " + sp(4) + "$" + sp(4) + "100.00",
-        sp(5) + "VAT          " + sp(4) + "$" + sp(5) + "10.00",
-        "",
-        sp(5) + "Total Charges" + sp(4) + "$" + sp(4) + "110.00",
+// The summary adds the tax to the charges for the total; amounts are taken rounded to cents,
+// and tax only with a charge.
+TEST_F(IncomeReport, ThePropertyChargesReport) {
+    struct Case {
+        std::vector<HistoryRecord> ledger;
+        bool totalsOnly;
+        std::vector<std::string> lines;
+        double charges, tax;
     };
-    EXPECT_EQ(build().text.lines, expected);
-    printed();
-    EXPECT_DOUBLE_EQ(totals.charges, 100);
-    EXPECT_DOUBLE_EQ(totals.tax, 10);
+    const std::vector<Case> cases = {
+        {{ledgerLine("A1", "T1", "01/02/2010", "Rent", 100, 10)},
+         false,
+         {sp(6) + "Garden Flat", sp(6) + "01/02/2010  A1          Rent" + sp(30) + "100.00",
+          sp(6) + "01/02/2010  A1          VAT" + sp(32) + "10.00", sp(62) + " ........", sp(62) + "$ 110.00", "",
+          "  Summary", "", sp(5) + "Charges      " + sp(4) + "$" + sp(4) + "100.00",
+          sp(5) + "VAT          " + sp(4) + "$" + sp(5) + "10.00", "",
+          sp(5) + "Total Charges" + sp(4) + "$" + sp(4) + "110.00"},
+         100,
+         10},
+        {{ledgerLine("A1", "T1", "01/02/2010", "Rent", 10.005f, 1.5f), ledgerLine("A1", "T1", "01/02/2010", "Rent", 10.005f),
+          ledgerLine("A1", "T1", "02/02/2010", "Adjustment", 0, 7)},
+         true,
+         {"", sp(6) + "Garden Flat", sp(63) + " ........", sp(63) + "$ 21.52", "", "  Summary", "",
+          sp(5) + "Charges      " + sp(4) + "$" + sp(5) + "20.02", sp(5) + "VAT          " + sp(4) + "$" + sp(6) + "1.50",
+          "", sp(5) + "Total Charges" + sp(4) + "$" + sp(5) + "21.52"},
+         20.02,
+         1.5},
+    };
+    for (const auto& c : cases) {
+        sources.ledger = c.ledger;
+        choose(ReportGrouping::Property, true, false, c.totalsOnly);
+        const BuiltReport report = build();
+        EXPECT_EQ(report.text.lines, c.lines);
+        EXPECT_EQ(report.text.emphasis, (std::vector<Emphasis>{{"Garden Flat", 12, true}}));
+        printed();
+        EXPECT_DOUBLE_EQ(totals.charges, c.charges);
+        EXPECT_DOUBLE_EQ(totals.tax, c.tax);
+    }
 }
 
 TEST_F(IncomeReport, TheCombinedReportTakesTheReceiptsInTheIncomeSection) {
