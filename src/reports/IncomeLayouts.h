@@ -8,8 +8,8 @@
 
 namespace kestrane::reports {
 
-// The grand totals of an income report: charges as the summary's "Charges" line adds them,
-// tax, and receipts.
+// The grand totals of an income report: the charges without tax (the summary's "Charges"
+// line), the tax, and the receipts.
 struct IncomeTotals {
     double charges = 0;
     double tax = 0;
