@@ -1,0 +1,100 @@
+#include <map>
+
+#include "reports/ExpenseForms.h"
+#include "reports/ReportNumbers.h"
+
+namespace kestrane::reports {
+
+long long writeByPropertyDetail(const ExpenseForm& form) {
+    auto& out = form.out;
+    long long grand = 0;
+    for (const auto& group : form.groups.properties) {
+        out.line(blanks(6) + group.name);
+        out.print(groupHeading(group.name));
+        out.emphasise({group.name, 12, true});
+        long long total = 0;
+        for (const std::size_t at : form.groups.expensesOf(group.id)) {
+            const TakenExpense& taken = form.groups.taken[at];
+            if (taken.cents == 0) continue;
+            total += taken.cents;
+            const ExpenseRecord& expense = *taken.record;
+            const double amount = money(taken.cents);
+            const std::string columns = padCut(expense.ExpenseDate, 10) + blanks(2) + padCut(expense.ExpenseText, 30) +
+                                        blanks(2) + padCut(expense.PayTo, 20) + amountAt(amount, 8);
+            out.line(blanks(6) + columns);
+            out.print(paperLine(blanks(15) + columns));
+            CsvRow row = form.row("detail", group.name);
+            const auto date = storedDate(expense.ExpenseDate, form.sources.form);
+            row.insert(row.end(), {{CsvColumn::Date, date ? date->iso() : ""},
+                                   {CsvColumn::Property, taken.propertyId},
+                                   {CsvColumn::Description, form.groups.descriptions[taken.description]},
+                                   {CsvColumn::PayTo, trimmed(expense.PayTo)},
+                                   {CsvColumn::Expenses, csvAmount(amount)}});
+            out.row(std::move(row));
+        }
+        if (total != 0) {
+            const double amount = money(total);
+            out.line(blanks(73) + ".......");
+            out.line(symbolAmountAt(form.symbol, amount, 76));
+            out.line("");
+            out.print(paperLine(blanks(82) + "......."));
+            out.print(paperLine(symbolAmountAt(form.symbol, amount, 85)));
+            CsvRow row = form.row("total", group.name);
+            row.insert(row.end(), {{CsvColumn::Property, group.id}, {CsvColumn::Expenses, csvAmount(amount)}});
+            out.row(std::move(row));
+        }
+        out.printBlank();
+        out.printBlank();
+        grand += total;
+    }
+    return grand;
+}
+
+long long writeByPropertyTotals(const ExpenseForm& form) {
+    auto& out = form.out;
+    long long grand = 0;
+    for (const auto& group : form.groups.properties) {
+        out.line("");
+        out.line(blanks(10) + group.id);
+        out.printBlank();
+        out.print(groupHeading(group.id));
+        out.emphasise({group.id, 12, true});
+        // The property's expenses added by description, in the order of the description list.
+        std::map<std::size_t, long long> sums;
+        for (const std::size_t at : form.groups.expensesOf(group.id)) {
+            const TakenExpense& taken = form.groups.taken[at];
+            sums[taken.description] += taken.cents;
+        }
+        const std::string name = padCut(group.name, 15);
+        long long total = 0;
+        for (const auto& [place, cents] : sums) {
+            if (cents == 0) continue;
+            total += cents;
+            const std::string& description = form.groups.descriptions[place];
+            const double amount = money(cents);
+            const std::string sum = form.symbolF6(amount, 10);
+            out.line(blanks(15) + name + blanks(5) + padCut(description, 13) + sum);
+            out.print(PaperStep{courier(8), 1500, false, {name + blanks(5) + padCut(description, 23) + sum}});
+            CsvRow row = form.row("total", group.id);
+            row.insert(row.end(), {{CsvColumn::Property, group.id},
+                                   {CsvColumn::Description, description},
+                                   {CsvColumn::Expenses, csvAmount(amount)}});
+            out.row(std::move(row));
+        }
+        if (total != 0) {
+            const double amount = money(total);
+            out.line(blanks(64) + "........");
+            out.line(form.symbolF6(amount, 68));
+            out.print(paperLine(blanks(65) + "........"));
+            out.print(paperLine(form.symbolF6(amount, 69)));
+            out.printBlank();
+            CsvRow row = form.row("total", group.id);
+            row.insert(row.end(), {{CsvColumn::Property, group.id}, {CsvColumn::Expenses, csvAmount(amount)}});
+            out.row(std::move(row));
+        }
+        grand += total;
+    }
+    return grand;
+}
+
+}  // namespace kestrane::reports
