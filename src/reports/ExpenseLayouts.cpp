@@ -60,7 +60,7 @@ void writeGrandTotal(const ExpenseForm& form, Form kind, double grand) {
                 out.print(PaperStep{courier(8), 3000, false, {"Total Expenses = ", blanks(2) + amount}});
             } else {
                 out.printBlank();
-                out.print(paperLine(blanks(14) + "Total Expenses" + blanks(4) + amount));
+                out.print(PaperStep{courier(8), 1000, false, {blanks(14) + "Total Expenses" + blanks(4) + amount}});
             }
             break;
         case Form::ByDescriptionDetail:
