@@ -25,8 +25,8 @@ long long writeByDescriptionDetail(const ExpenseForm& form) {
         out.printBlank();
         out.print(groupHeading(description));
         out.emphasise({description, 12, true});
-        // The description's expenses added by property id, then listed in the order of the
-        // property groups (a property id more than one property has is listed under each).
+        // The description's expenses added by property id, then listed in the order of the property
+        // groups (a property id more than one property has is listed under each).
         std::map<std::string, long long> sums;
         for (const std::size_t at : form.groups.byDescription[place]) {
             const TakenExpense& taken = form.groups.taken[at];
@@ -44,11 +44,7 @@ long long writeByDescriptionDetail(const ExpenseForm& form) {
             const std::string text = blanks(15) + idColumn(id) + form.symbolF6(amount, 14);
             out.line(text);
             out.print(paperLine(text, courier(10)));
-            CsvRow row = form.row("total", description);
-            row.insert(row.end(), {{CsvColumn::Property, id},
-                                   {CsvColumn::Description, description},
-                                   {CsvColumn::Expenses, csvAmount(amount)}});
-            out.row(std::move(row));
+            form.data("total", description, {{CsvColumn::Property, id}, {CsvColumn::Description, description}}, amount);
         }
         if (total != 0) {
             const double amount = money(total);
@@ -56,9 +52,7 @@ long long writeByDescriptionDetail(const ExpenseForm& form) {
             out.line(form.symbolF6(amount, 58));
             out.print(paperLine(blanks(59) + "........"));
             out.print(paperLine(form.symbolF6(amount, 63)));
-            CsvRow row = form.row("total", description);
-            row.insert(row.end(), {{CsvColumn::Description, description}, {CsvColumn::Expenses, csvAmount(amount)}});
-            out.row(std::move(row));
+            form.data("total", description, {{CsvColumn::Description, description}}, amount);
         }
         grand += total;
     }
@@ -78,7 +72,8 @@ long long writeByDescriptionTotals(const ExpenseForm& form) {
         long long total = 0;
         for (const std::size_t at : form.groups.byDescription[place]) total += form.groups.taken[at].cents;
         if (total == 0) {
-            out.printBlank();  // ends the heading's printed line, so the next heading starts its own
+            // Ends the heading's printed line, so that the next heading starts its own.
+            out.printBlank();
             continue;
         }
         const double amount = money(total);
@@ -88,9 +83,7 @@ long long writeByDescriptionTotals(const ExpenseForm& form) {
         out.print(PaperStep{{}, {}, false, {symbolAmountAt(form.symbol, amount, 18)}});
         out.printBlank();
         out.printBlank();
-        CsvRow row = form.row("total", description);
-        row.insert(row.end(), {{CsvColumn::Description, description}, {CsvColumn::Expenses, csvAmount(amount)}});
-        out.row(std::move(row));
+        form.data("total", description, {{CsvColumn::Description, description}}, amount);
         grand += total;
     }
     return grand;

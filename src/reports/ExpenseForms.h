@@ -1,8 +1,8 @@
 #pragma once
-// The four forms of the expenses report, written from the expenses grouped once: A by property
-// in detail, B by property with totals only, C by description in detail, D by description with
-// totals only. Each writes its groups and section totals and returns its grand total in cents;
-// the "Total Expenses" line is left to the caller.
+// The four forms of the expenses report, written from the expenses grouped once: A by property in
+// detail, B by property with totals only, C by description in detail, D by description with totals
+// only. Each writes its groups and section totals and returns its grand total in cents; the "Total
+// Expenses" line is left to the caller.
 #include <string>
 
 #include "reports/ExpenseGroups.h"
@@ -17,8 +17,9 @@ struct ExpenseForm {
     std::string symbol;
     bool combined = false;  // part of the combined report: its data lines name their section
 
-    // A data line of the expenses: its kind ("detail", "total", "summary") and its group.
-    CsvRow row(const std::string& line, const std::string& group) const;
+    // Writes a data line of the expenses: its kind ("detail", "total", "summary"), its group, the
+    // other columns it fills and its amount.
+    void data(const std::string& line, const std::string& group, CsvRow columns, double amount) const;
     // (K − p) blanks, at least one, then the money symbol, a blank and F6(amount).
     std::string symbolF6(double amount, int k) const;
 };

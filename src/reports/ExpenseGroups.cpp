@@ -21,7 +21,8 @@ ExpenseGroups groupExpenses(const ReportSources& sources, const Date& from, cons
     }
     std::map<std::string, std::size_t> descriptionAt;
     for (const auto& expense : sources.expenses) {
-        const auto [described, added] = descriptionAt.try_emplace(trimmed(expense.ExpenseText), groups.descriptions.size());
+        const auto [described, added] =
+            descriptionAt.try_emplace(trimmed(expense.ExpenseText), groups.descriptions.size());
         if (added) {
             groups.descriptions.push_back(described->first);
             groups.byDescription.emplace_back();

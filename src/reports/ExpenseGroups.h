@@ -1,6 +1,6 @@
 #pragma once
-// The expenses of a report grouped once, in memory: the description list, the expenses dated in
-// the range, and the property groups with the expenses of each property and of each description.
+// The expenses of a report grouped once, in memory: the description list, the expenses dated in the
+// range, and the property groups with the expenses of each property and of each description.
 #include <cstddef>
 #include <map>
 #include <string>

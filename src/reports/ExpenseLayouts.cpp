@@ -8,15 +8,19 @@
 
 namespace kestrane::reports {
 
-CsvRow ExpenseForm::row(const std::string& line, const std::string& group) const {
+void ExpenseForm::data(const std::string& line, const std::string& group, CsvRow columns, double amount) const {
     CsvRow row;
     if (combined) row.emplace_back(CsvColumn::Section, "Expenses");
     row.emplace_back(CsvColumn::Line, line);
     row.emplace_back(CsvColumn::Group, group);
-    return row;
+    row.insert(row.end(), columns.begin(), columns.end());
+    row.emplace_back(CsvColumn::Expenses, csvAmount(amount));
+    out.row(std::move(row));
 }
 
-std::string ExpenseForm::symbolF6(double amount, int k) const { return blanksBefore(amount, k) + symbol + " " + f6(amount); }
+std::string ExpenseForm::symbolF6(double amount, int k) const {
+    return blanksBefore(amount, k) + symbol + " " + f6(amount);
+}
 
 PaperStep groupHeading(std::string text, print::LineEnd end) {
     return PaperStep{courier(10, true), 1000, false, {std::move(text)}, end};
@@ -76,9 +80,7 @@ void writeGrandTotal(const ExpenseForm& form, Form kind, double grand) {
     }
     out.printBlank();
     out.emphasise({"Total Expenses ", 12, true});
-    CsvRow row = form.row("summary", "");
-    row.insert(row.end(), {{CsvColumn::Description, "Total Expenses"}, {CsvColumn::Expenses, csvAmount(grand)}});
-    out.row(std::move(row));
+    form.data("summary", "", {{CsvColumn::Description, "Total Expenses"}}, grand);
 }
 
 }  // namespace
@@ -111,8 +113,8 @@ ExpenseTotals writeExpensesReport(ReportWriter& out, const ReportChoice& choice,
 
 namespace {
 
-// The labels of the summary stand in a column this wide, so that the money symbols and the
-// decimal points of its amounts stand under each other.
+// The labels of the summary stand in a column this wide, so that the money symbols and the decimal
+// points of its amounts stand under each other.
 constexpr std::size_t SummaryLabelWidth = 34;
 
 std::string summaryLine(std::string label, const std::string& symbol, double amount) {
@@ -138,7 +140,9 @@ void writeIncomeExpensesSummary(ReportWriter& out, const ReportSources& sources,
         out.line(text);
         out.print(paperLine(text, font));
         out.emphasise({label, 10, true});
-        out.row({{CsvColumn::Section, "Summary"}, {CsvColumn::Line, "summary"}, {CsvColumn::Description, label},
+        out.row({{CsvColumn::Section, "Summary"},
+                 {CsvColumn::Line, "summary"},
+                 {CsvColumn::Description, label},
                  {column, csvAmount(amount)}});
     };
     amountLine(10, "Tot. Receipts", receipts, CsvColumn::Receipts);

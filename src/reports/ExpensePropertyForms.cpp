@@ -23,14 +23,13 @@ long long writeByPropertyDetail(const ExpenseForm& form) {
                                         blanks(2) + padCut(expense.PayTo, 20) + amountAt(amount, 8);
             out.line(blanks(6) + columns);
             out.print(paperLine(blanks(15) + columns));
-            CsvRow row = form.row("detail", group.name);
             const auto date = storedDate(expense.ExpenseDate, form.sources.form);
-            row.insert(row.end(), {{CsvColumn::Date, date ? date->iso() : ""},
-                                   {CsvColumn::Property, taken.propertyId},
-                                   {CsvColumn::Description, form.groups.descriptions[taken.description]},
-                                   {CsvColumn::PayTo, trimmed(expense.PayTo)},
-                                   {CsvColumn::Expenses, csvAmount(amount)}});
-            out.row(std::move(row));
+            form.data("detail", group.name,
+                      {{CsvColumn::Date, date ? date->iso() : ""},
+                       {CsvColumn::Property, taken.propertyId},
+                       {CsvColumn::Description, form.groups.descriptions[taken.description]},
+                       {CsvColumn::PayTo, trimmed(expense.PayTo)}},
+                      amount);
         }
         if (total != 0) {
             const double amount = money(total);
@@ -39,9 +38,7 @@ long long writeByPropertyDetail(const ExpenseForm& form) {
             out.line("");
             out.print(paperLine(blanks(82) + "......."));
             out.print(paperLine(symbolAmountAt(form.symbol, amount, 85)));
-            CsvRow row = form.row("total", group.name);
-            row.insert(row.end(), {{CsvColumn::Property, group.id}, {CsvColumn::Expenses, csvAmount(amount)}});
-            out.row(std::move(row));
+            form.data("total", group.name, {{CsvColumn::Property, group.id}}, amount);
         }
         out.printBlank();
         out.printBlank();
@@ -75,11 +72,8 @@ long long writeByPropertyTotals(const ExpenseForm& form) {
             const std::string sum = form.symbolF6(amount, 10);
             out.line(blanks(15) + name + blanks(5) + padCut(description, 13) + sum);
             out.print(PaperStep{courier(8), 1500, false, {name + blanks(5) + padCut(description, 23) + sum}});
-            CsvRow row = form.row("total", group.id);
-            row.insert(row.end(), {{CsvColumn::Property, group.id},
-                                   {CsvColumn::Description, description},
-                                   {CsvColumn::Expenses, csvAmount(amount)}});
-            out.row(std::move(row));
+            form.data("total", group.id, {{CsvColumn::Property, group.id}, {CsvColumn::Description, description}},
+                      amount);
         }
         if (total != 0) {
             const double amount = money(total);
@@ -88,9 +82,7 @@ long long writeByPropertyTotals(const ExpenseForm& form) {
             out.print(paperLine(blanks(65) + "........"));
             out.print(paperLine(form.symbolF6(amount, 69)));
             out.printBlank();
-            CsvRow row = form.row("total", group.id);
-            row.insert(row.end(), {{CsvColumn::Property, group.id}, {CsvColumn::Expenses, csvAmount(amount)}});
-            out.row(std::move(row));
+            form.data("total", group.id, {{CsvColumn::Property, group.id}}, amount);
         }
         grand += total;
     }

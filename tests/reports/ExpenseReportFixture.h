@@ -1,7 +1,7 @@
 #pragma once
-// A landlord with two properties and the expenses of a January: a property without expenses,
-// a description stored with blanks at its ends, a refund, an expense of a deleted property and
-// one after the range.
+// A landlord with two properties and the expenses of a January: a property without expenses, a
+// description stored with blanks at its ends, a refund, an expense of a deleted property and one
+// after the range.
 #include <string>
 
 #include "reports/ExpenseLayouts.h"

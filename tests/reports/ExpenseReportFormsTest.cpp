@@ -16,15 +16,19 @@ TEST_F(ExpenseReportForms, ByPropertyInDetail) {
     const ReportText text = write(choice(ReportGrouping::Property, false), &totals);
     const Lines expected = {
         b(6) + "Harbour View",
-        "      05/01/2010  Plumbing                        Joe Pipes               120.50",
-        "      07/01/2010    Plumbing                      Joe Pipes                30.25",
-        "      08/01/2010  Refund                          Joe Pipes               -15.00",
+        "      05/01/2010  Plumbing                        Joe Pipes             "
+        "  120.50",
+        "      07/01/2010    Plumbing                      Joe Pipes             "
+        "   30.25",
+        "      08/01/2010  Refund                          Joe Pipes             "
+        "  -15.00",
         b(73) + ".......",
         b(72) + "$ 135.75",
         "",
         b(6) + "Empty Lot",
         b(6) + "Property name not on file",
-        "      06/01/2010  Painting                        Brush Co                 80.00",
+        "      06/01/2010  Painting                        Brush Co              "
+        "   80.00",
         b(73) + ".......",
         b(73) + "$ 80.00",
         "",
@@ -38,8 +42,8 @@ TEST_F(ExpenseReportForms, ByPropertyInDetail) {
     EXPECT_FALSE(totals.writesDescTotals);
     EXPECT_EQ(text.title, "Expenses Report");
     EXPECT_EQ(text.subtitle, "by Properties");
-    const std::vector<Emphasis> emphasis = {{"Harbour View", 12}, {"Empty Lot", 12}, {"Property name not on file", 12},
-                                            {"Total Expenses ", 12}};
+    const std::vector<Emphasis> emphasis = {
+        {"Harbour View", 12}, {"Empty Lot", 12}, {"Property name not on file", 12}, {"Total Expenses ", 12}};
     EXPECT_EQ(text.emphasis, emphasis);
 }
 

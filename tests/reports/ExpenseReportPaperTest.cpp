@@ -30,7 +30,9 @@ TEST_F(ExpenseReportPaper, ByPropertyInDetail) {
     sources.expenses.resize(1);
     const std::vector<std::string> expected = {
         "Courier New 10B @1000 Harbour View|",
-        "Courier New 8 @0 " + b(15) + "05/01/2010  Plumbing                        Joe Pipes               120.50|",
+        "Courier New 8 @0 " + b(15) +
+            "05/01/2010  Plumbing                        Joe Pipes               "
+            "120.50|",
         "Courier New 8 @0 " + b(82) + ".......|",
         "Courier New 8 @0 " + b(81) + "$ 120.50|",
         "",
@@ -82,9 +84,8 @@ TEST_F(ExpenseReportPaper, ByDescriptionInDetail) {
 // The total follows the description on its printed line; a description without expenses in the
 // range ends its line, so that the next one starts its own.
 TEST_F(ExpenseReportPaper, ByDescriptionWithTotalsOnly) {
-    sources.expenses.push_back(sources.expenses[0]);
-    sources.expenses.resize(1);
-    sources.expenses.insert(sources.expenses.begin(), test::expense("P2", "05/03/2010", "Mowing", 40.00f, "Green Co"));
+    sources.expenses = {test::expense("P2", "05/03/2010", "Mowing", 40.00f, "Green Co"),
+                        test::expense("P1", "05/01/2010", "Plumbing", 120.50f, "Joe Pipes")};
     const std::vector<std::string> expected = {
         "Courier New 10B @1000 Mowing" + b(34) + b(15) + "|~",
         "",

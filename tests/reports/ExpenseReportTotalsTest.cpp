@@ -23,10 +23,11 @@ const FormCase Forms[] = {
     {ReportGrouping::Description, true, "                                  Total Expenses      $ 215.78"},
 };
 
-// Three fees of half a cent each show a cent each, and the expense of the deleted property
-// counts, in every form alike.
+// Three fees of half a cent each show a cent each, and the expense of the deleted property counts,
+// in every form alike.
 TEST_F(ExpenseReportTotals, EveryFormAddsTheSameCents) {
-    for (int i = 0; i < 3; ++i) sources.expenses.push_back(test::expense("P2", "20/01/2010", "Bank fee", 0.005f, "Bank"));
+    for (int i = 0; i < 3; ++i)
+        sources.expenses.push_back(test::expense("P2", "20/01/2010", "Bank fee", 0.005f, "Bank"));
     for (const auto& form : Forms) {
         SCOPED_TRACE(testing::Message() << "by description " << (form.by == ReportGrouping::Description)
                                         << ", totals only " << form.totalsOnly);
@@ -39,7 +40,8 @@ TEST_F(ExpenseReportTotals, EveryFormAddsTheSameCents) {
 
 TEST_F(ExpenseReportTotals, FeesOfHalfACentAddUpInCents) {
     sources.expenses.clear();
-    for (int i = 0; i < 3; ++i) sources.expenses.push_back(test::expense("P2", "20/01/2010", "Bank fee", 0.005f, "Bank"));
+    for (int i = 0; i < 3; ++i)
+        sources.expenses.push_back(test::expense("P2", "20/01/2010", "Bank fee", 0.005f, "Bank"));
     ExpenseTotals totals;
     const ReportText byDescription = write(choice(ReportGrouping::Description, false), &totals);
     EXPECT_EQ(byDescription.lines[2], b(15) + "P2" + b(19) + "$ .03");
@@ -55,14 +57,15 @@ TEST_F(ExpenseReportTotals, NothingInTheRangeWritesNoTotal) {
         ExpenseTotals totals;
         const ReportText text = write(chosen, &totals);
         EXPECT_EQ(totals.total, 0);
-        EXPECT_EQ(std::count_if(text.lines.begin(), text.lines.end(),
-                                [](const std::string& line) { return line.find("Total Expenses") != std::string::npos; }),
-                  0);
+        EXPECT_EQ(
+            std::count_if(text.lines.begin(), text.lines.end(),
+                          [](const std::string& line) { return line.find("Total Expenses") != std::string::npos; }),
+            0);
     }
 }
 
-// In the combined report the expenses are always by property, without their grand total, and
-// the summary closes the report with its amounts under each other.
+// In the combined report the expenses are always by property, without their grand total, and the
+// summary closes the report with its amounts under each other.
 TEST_F(ExpenseReportTotals, TheCombinedReportEndsWithTheSummary) {
     ReportText text;
     ReportWriter out(text, false);
@@ -73,7 +76,8 @@ TEST_F(ExpenseReportTotals, TheCombinedReportEndsWithTheSummary) {
     EXPECT_EQ(text.lines[0], b(6) + "Harbour View");
     const std::size_t expensesEnd = text.lines.size();
     writeIncomeExpensesSummary(out, sources, 100, totals.total);
-    const std::vector<std::string> summary(text.lines.begin() + static_cast<std::ptrdiff_t>(expensesEnd), text.lines.end());
+    const std::vector<std::string> summary(text.lines.begin() + static_cast<std::ptrdiff_t>(expensesEnd),
+                                           text.lines.end());
     const std::vector<std::string> expected = {
         "",
         "",
@@ -89,8 +93,8 @@ TEST_F(ExpenseReportTotals, TheCombinedReportEndsWithTheSummary) {
     EXPECT_EQ(summary[7].rfind('.'), summary[4].rfind('.'));
     EXPECT_EQ(summary[7].rfind('.'), summary[5].rfind('.'));
 
-    text.csvColumns = {CsvColumn::Section, CsvColumn::Line, CsvColumn::Group, CsvColumn::Description,
-                       CsvColumn::Receipts, CsvColumn::Expenses};
+    text.csvColumns = {CsvColumn::Section,     CsvColumn::Line,     CsvColumn::Group,
+                       CsvColumn::Description, CsvColumn::Receipts, CsvColumn::Expenses};
     const std::string csv = csvText(text);
     EXPECT_NE(csv.find("Expenses,detail,Harbour View,Plumbing,,120.50\r\n"), std::string::npos) << csv;
     EXPECT_NE(csv.find("Expenses,total,Harbour View,,,135.75\r\n"), std::string::npos) << csv;
@@ -104,13 +108,14 @@ TEST_F(ExpenseReportTotals, TheCombinedReportEndsWithTheSummary) {
 TEST_F(ExpenseReportTotals, TheDataLinesOfTheDetailByProperty) {
     sources.expenses.resize(2);
     ReportText text = write(choice(ReportGrouping::Property, false));
-    text.csvColumns = {CsvColumn::Line, CsvColumn::Group, CsvColumn::Date, CsvColumn::Property,
+    text.csvColumns = {CsvColumn::Line,        CsvColumn::Group, CsvColumn::Date,    CsvColumn::Property,
                        CsvColumn::Description, CsvColumn::PayTo, CsvColumn::Expenses};
     EXPECT_EQ(csvText(text),
               "Line,Group,Date,Property,Description,Pay To,Expenses\r\n"
               "detail,Harbour View,2010-01-05,P1,Plumbing,Joe Pipes,120.50\r\n"
               "total,Harbour View,,P1,,,120.50\r\n"
-              "detail,Property name not on file,2010-01-06,OLD,Painting,Brush Co,80.00\r\n"
+              "detail,Property name not on file,2010-01-06,OLD,Painting,Brush "
+              "Co,80.00\r\n"
               "total,Property name not on file,,OLD,,,80.00\r\n"
               "summary,,,,Total Expenses,,200.50\r\n");
 }
