@@ -48,10 +48,7 @@ long long writeByDescriptionDetail(const ExpenseForm& form) {
         }
         if (total != 0) {
             const double amount = money(total);
-            out.line(blanks(54) + "........");
-            out.line(form.symbolF6(amount, 58));
-            out.print(paperLine(blanks(59) + "........"));
-            out.print(paperLine(form.symbolF6(amount, 63)));
+            form.sectionTotal(amount, "........", {54, 58}, {59, 63});
             form.data("total", description, {{CsvColumn::Description, description}}, amount);
         }
         grand += total;

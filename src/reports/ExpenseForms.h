@@ -22,6 +22,13 @@ struct ExpenseForm {
     void data(const std::string& line, const std::string& group, CsvRow columns, double amount) const;
     // (K − p) blanks, at least one, then the money symbol, a blank and F6(amount).
     std::string symbolF6(double amount, int k) const;
+    // A section total under its row of dots, on the screen and on paper: the dots after `dotsAt`
+    // blanks, the total with its decimal point as symbolF6 puts it at `k`.
+    struct TotalPlace {
+        int dotsAt;
+        int k;
+    };
+    void sectionTotal(double amount, const std::string& dots, TotalPlace screen, TotalPlace paper) const;
 };
 
 long long writeByPropertyDetail(const ExpenseForm& form);

@@ -22,6 +22,13 @@ std::string ExpenseForm::symbolF6(double amount, int k) const {
     return blanksBefore(amount, k) + symbol + " " + f6(amount);
 }
 
+void ExpenseForm::sectionTotal(double amount, const std::string& dots, TotalPlace screen, TotalPlace paper) const {
+    out.line(blanks(screen.dotsAt) + dots);
+    out.line(symbolF6(amount, screen.k));
+    out.print(paperLine(blanks(paper.dotsAt) + dots));
+    out.print(paperLine(symbolF6(amount, paper.k)));
+}
+
 PaperStep groupHeading(std::string text, print::LineEnd end) {
     return PaperStep{courier(10, true), 1000, false, {std::move(text)}, end};
 }

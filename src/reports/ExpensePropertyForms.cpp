@@ -33,11 +33,8 @@ long long writeByPropertyDetail(const ExpenseForm& form) {
         }
         if (total != 0) {
             const double amount = money(total);
-            out.line(blanks(73) + ".......");
-            out.line(symbolAmountAt(form.symbol, amount, 76));
+            form.sectionTotal(amount, ".......", {73, 76}, {82, 85});
             out.line("");
-            out.print(paperLine(blanks(82) + "......."));
-            out.print(paperLine(symbolAmountAt(form.symbol, amount, 85)));
             form.data("total", group.name, {{CsvColumn::Property, group.id}}, amount);
         }
         out.printBlank();
@@ -77,10 +74,7 @@ long long writeByPropertyTotals(const ExpenseForm& form) {
         }
         if (total != 0) {
             const double amount = money(total);
-            out.line(blanks(64) + "........");
-            out.line(form.symbolF6(amount, 68));
-            out.print(paperLine(blanks(65) + "........"));
-            out.print(paperLine(form.symbolF6(amount, 69)));
+            form.sectionTotal(amount, "........", {64, 68}, {65, 69});
             out.printBlank();
             form.data("total", group.id, {{CsvColumn::Property, group.id}}, amount);
         }

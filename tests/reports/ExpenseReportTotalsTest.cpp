@@ -50,6 +50,15 @@ TEST_F(ExpenseReportTotals, FeesOfHalfACentAddUpInCents) {
     EXPECT_EQ(totals.descTotals, std::vector<std::string>(3, "\"Bank fee\",\"P2        \",0.005"));
 }
 
+// A property id longer than its column is shown whole, and the amount moves right.
+TEST_F(ExpenseReportTotals, ALongPropertyIdIsShownWhole) {
+    sources.properties.push_back(test::property("FLAT-0012A", "Flat 12A"));
+    sources.expenses = {test::expense("FLAT-0012A", "10/01/2010", "Repairs  ", 12.00f, "Fixit")};
+    const ReportText text = write(choice(ReportGrouping::Description, false));
+    EXPECT_EQ(text.lines[1], b(6) + "Repairs");
+    EXPECT_EQ(text.lines[2], b(15) + "FLAT-0012A" + b(11) + "$ 12.00");
+}
+
 TEST_F(ExpenseReportTotals, NothingInTheRangeWritesNoTotal) {
     for (const auto& form : Forms) {
         ReportChoice chosen = choice(form.by, form.totalsOnly);
