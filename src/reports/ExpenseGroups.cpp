@@ -15,8 +15,12 @@ const std::vector<std::size_t>& ExpenseGroups::expensesOf(const std::string& pro
 ExpenseGroups groupExpenses(const ReportSources& sources, const Date& from, const Date& to) {
     ExpenseGroups groups;
     for (const auto& property : sources.properties) {
+        // A property id listed twice in Property.dat is reported once, under its first property,
+        // so that its expenses are not counted twice.
         const std::string id = trimmed(property.PropertyId);
-        groups.groupsOf[id].push_back(groups.properties.size());
+        auto& places = groups.groupsOf[id];
+        if (!places.empty()) continue;
+        places.push_back(groups.properties.size());
         groups.properties.push_back({id, trimmed(property.PropertyName)});
     }
     std::map<std::string, std::size_t> descriptionAt;

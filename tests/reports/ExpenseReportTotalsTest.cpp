@@ -38,6 +38,18 @@ TEST_F(ExpenseReportTotals, EveryFormAddsTheSameCents) {
     }
 }
 
+// A property id that Property.dat holds twice is reported once, so its expenses count once.
+TEST_F(ExpenseReportTotals, APropertyIdListedTwiceCountsItsExpensesOnce) {
+    sources.properties.push_back(sources.properties.front());
+    for (const auto& form : Forms) {
+        SCOPED_TRACE(testing::Message() << "by description " << (form.by == ReportGrouping::Description)
+                                        << ", totals only " << form.totalsOnly);
+        ExpenseTotals totals;
+        const ReportText text = write(choice(form.by, form.totalsOnly), &totals);
+        EXPECT_DOUBLE_EQ(totals.total, 215.75);
+    }
+}
+
 TEST_F(ExpenseReportTotals, FeesOfHalfACentAddUpInCents) {
     sources.expenses.clear();
     for (int i = 0; i < 3; ++i)
