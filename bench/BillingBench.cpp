@@ -11,7 +11,7 @@
 #include "app/App.h"
 #include "app/Window.h"
 #include "billing/BillingRun.h"
-#include "billing/BillingService.h"
+#include "billing/BillReads.h"
 #include "core/files/RecordStore.h"
 #include "core/platform/FileSystem.h"
 #include "core/records/LandlordRecord.h"
@@ -115,7 +115,7 @@ BENCHMARK(BM_UpdateLedgerRun)->Unit(benchmark::kMillisecond);
 void BM_BillOfEveryProperty(benchmark::State& state) {
     BillingFolder& f = folder();
     f.restore();
-    BillingService billing(f.window());
+    BillReads billing(f.window());
     const BillRequest request{{2010, 3, 1}, "April  2010", true, {}};
     for (auto _ : state) {
         const BillSources sources = billing.readSources("Form_Load");

@@ -9,7 +9,7 @@
 
 #include "app/App.h"
 #include "app/Window.h"
-#include "billing/BillingService.h"
+#include "billing/BillReads.h"
 #include "core/files/LedgerFile.h"
 #include "core/records/LandlordRecord.h"
 #include "core/files/RecordStore.h"
@@ -119,7 +119,7 @@ void BM_OneBillSheet(benchmark::State& state) {
     folder().write("landlord.dat", encodeRecord(defaultLandlordRecord("C:\\Kestrane")));
     Run run;
     Window window(run.app, "BillsPostfrm");
-    BillingService billing(window);
+    BillReads billing(window);
     const BillRequest request{{2010, 3, 31}, "April  2010", true, {}};
     for (auto _ : state) benchmark::DoNotOptimize(billing.bill(517, request, "Form_Load"));
 }

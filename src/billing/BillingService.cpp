@@ -1,7 +1,5 @@
 #include "billing/BillingService.h"
 
-#include <map>
-
 #include "billing/BillArithmetic.h"
 #include "billing/BilledBefore.h"
 #include "billing/BillPosting.h"
@@ -9,175 +7,133 @@
 #include "core/files/PostingJournal.h"
 #include "core/files/PropertyFile.h"
 #include "core/files/TenantFile.h"
+#include "core/log/ErrorConvention.h"
 #include "property/GlobalMessage.h"
+#include "store/LandlordService.h"
 
 namespace kestrane {
 
-namespace {
-// The classic number of a division that has no result.
-constexpr int kDivisionByZero = 11;
-
-std::string named(const PropertyRecord& p, int n) {
+std::string propertyNamed(const PropertyRecord& p, int n) {
     const std::string id = trimmed(p.PropertyId);
     return id.empty() ? "property number " + std::to_string(n) : "property " + id;
 }
-}  // namespace
 
-// Runs a step whose failure the caller must act on: an error is logged under the routine and
-// its description returned; empty when the step ran.
-template <class F>
-std::string BillingService::failureOf(std::string_view routine, F&& step) {
-    return kestrane::failureOf(window_.session.log, window_.operation(routine), std::forward<F>(step)).value_or("");
+std::string notPostedText(const PostResult& result) {
+    if (result.outcome == Posting::NotWritten)
+        return "The bill of " + result.property + " was not posted; the ledger and the property are as they were.";
+    if (result.outcome == Posting::NotCleared)
+        return "The bill of " + result.property +
+               " was posted to the ledger, but its one-time charges could not be taken off. Clear them before its next "
+               "bill, or they will be billed again.";
+    return {};
 }
 
-int BillingService::propertyCount(std::string_view routine) {
-    int n = 0;
-    window_.step(routine, [&] {
-        PropertyFile file(window_.session.store);
-        file.open();
-        n = file.count();
-    });
-    return n;
+std::string alreadyBilledText(const AlreadyBilled& billed, const std::string& billingPeriod) {
+    return std::to_string(billed.properties.size()) + " properties were already billed for " + trimmed(billingPeriod) +
+           " (last on " + billed.lastDate + ").";
 }
 
-PropertyRecord BillingService::property(int n, std::string_view routine) {
-    PropertyRecord p;
-    window_.step(routine, [&] {
-        PropertyFile file(window_.session.store);
-        file.open();
-        p = file.read(n);
-    });
-    return p;
+int BillingService::propertyCount() {
+    PropertyFile file(store_);
+    file.open();
+    return file.count();
 }
 
-std::vector<TenantRecord> BillingService::tenants(std::string_view routine) {
-    std::vector<TenantRecord> all;
-    window_.step(routine, [&] {
-        TenantFile file(window_.session.store);
-        file.open();
-        all = file.readAll();
-    });
-    return all;
+PropertyRecord BillingService::property(int n) {
+    PropertyFile file(store_);
+    file.open();
+    return file.read(n);
 }
 
-bool BillingService::hasTenant(int n, std::string_view routine) {
-    return tenantOf(property(n, routine), tenants(routine)) != nullptr;
+std::vector<TenantRecord> BillingService::tenants() {
+    TenantFile file(store_);
+    file.open();
+    return file.readAll();
 }
 
-BillSources BillingService::readSources(std::string_view routine) {
-    BillSources s;
-    Session& session = window_.session;
-    window_.step(routine, [&] { s.landlord = window_.readLandlord(); });
-    window_.step(routine, [&] { s.globalMessage = readGlobalMessage(session.store); });
-    s.tenants = tenants(routine);
-    window_.step(routine, [&] {
-        LedgerFile ledger(session.store);
-        ledger.open();
-        s.ledger = BillLedger::read(ledger);
-    });
-    return s;
+LandlordRecord BillingService::landlord() { return LandlordService(store_).read(); }
+
+std::string BillingService::globalMessage() { return readGlobalMessage(store_); }
+
+BillLedger BillingService::ledger() {
+    LedgerFile ledger(store_);
+    ledger.open();
+    return BillLedger::read(ledger);
 }
 
-Bill BillingService::bill(int n, const BillRequest& request, std::string_view routine) {
-    return bill(n, request, readSources(routine), routine);
+std::map<std::string, std::string> BillingService::billsOfPeriod(const std::string& billingPeriod) {
+    LedgerFile ledger(store_);
+    ledger.open();
+    return kestrane::billsOfPeriod(ledger, billingPeriod, form_);
 }
 
-Bill BillingService::bill(int n, const BillRequest& request, const BillSources& sources, std::string_view routine) {
-    const PropertyRecord p = property(n, routine);
+Bill BillingService::bill(const PropertyRecord& p, const BillRequest& request, const BillSources& sources) const {
     Bill b;
-    b.sheet = makeBillSheet(p, sources, request, window_.session.dateForm);
+    b.sheet = makeBillSheet(p, sources, request, form_);
     b.tenantFound = tenantOf(p, sources.tenants) != nullptr;
     if (shownValue(b.sheet.previousBalance) > 0)
         b.lateFeeBox = trimmed(p.LateFeeApplies) == "yes" ? LateFeeBox::Show : LateFeeBox::Hide;
     return b;
 }
 
-void BillingService::retotal(int n, BillSheet& sheet, bool applyCharges, std::string_view routine) {
-    window_.step(routine, [&] { sheet.globalMessage = trimmed(readGlobalMessage(window_.session.store)); });
-    sheet.propertyMessage = trimmed(property(n, routine).PropertyMessage);
-    fillTotals(sheet, applyCharges);
-}
-
-LateFee BillingService::recalculateLateFee(int n, const std::string& daysLate, const std::string& taxRatePct,
-                                           std::string_view routine) {
-    const auto fee = computeLateFee(property(n, routine), daysLate, taxRatePct);
-    if (!fee) {
-        window_.session.log.error(window_.operation(routine), kDivisionByZero, "Division by zero");
-        return {};
-    }
-    return *fee;
-}
-
-AlreadyBilled BillingService::alreadyBilled(const std::string& billingPeriod, std::string_view routine) {
-    std::map<std::string, std::string> bills;
-    window_.step(routine, [&] {
-        LedgerFile ledger(window_.session.store);
-        ledger.open();
-        bills = billsOfPeriod(ledger, billingPeriod, window_.session.dateForm);
-    });
+AlreadyBilled BillingService::alreadyBilled(const std::map<std::string, std::string>& bills,
+                                            const std::vector<PropertyRecord>& properties,
+                                            const std::vector<TenantRecord>& tenants) const {
     AlreadyBilled out;
-    if (bills.empty()) return out;
-    const auto all = tenants(routine);
-    const int count = propertyCount(routine);
-    for (int n = 1; n <= count; ++n) {
-        const PropertyRecord p = property(n, routine);
+    for (std::size_t i = 0; i < properties.size(); ++i) {
+        const PropertyRecord& p = properties[i];
         const auto bill = bills.find(trimmed(p.PropertyId));
-        if (bill == bills.end() || !tenantOf(p, all)) continue;
-        out.properties.push_back(n);
-        out.lastDate = out.lastDate.empty() ? bill->second : laterDate(out.lastDate, bill->second, window_.session.dateForm);
+        if (bill == bills.end() || !tenantOf(p, tenants)) continue;
+        out.properties.push_back(static_cast<int>(i) + 1);
+        out.lastDate = out.lastDate.empty() ? bill->second : laterDate(out.lastDate, bill->second, form_);
     }
     return out;
 }
 
-PostResult BillingService::post(int n, const Date& billDate, const LateFee& lateFee, std::string_view routine,
-                                const std::string& billingPeriod) {
-    Session& session = window_.session;
+PostResult BillingService::post(int n, const Date& billDate, const Date& today, const LateFee& lateFee,
+                                const std::string& billingPeriod, EventLog& log, std::string_view operation) {
     PostResult result;
-    PostingJournal journal(session.store);
+    PostingJournal journal(store_);
     PropertyRecord p;
-    std::string failure = failureOf(routine, [&] {
+    auto failure = failureOf(log, operation, [&] {
         // A posting an earlier run left half-done is finished before this one.
         journal.finish();
-        PropertyFile file(session.store);
+        PropertyFile file(store_);
         file.open(false);
         p = file.read(n);
     });
-    if (failure.empty()) {
-        if (isBlank(p.TenantCode)) return {Posting::NoTenantCode, {}};
-        const auto lines = billLines(p, lateFee, billDate, session.today(), session.dateForm, billingPeriod);
-        failure = failureOf(routine, [&] {
-            LedgerFile ledger(session.store);
+    result.property = propertyNamed(p, n);
+    if (!failure) {
+        if (isBlank(p.TenantCode)) {
+            result.outcome = Posting::NoTenantCode;
+            return result;
+        }
+        const auto lines = billLines(p, lateFee, billDate, today, form_, billingPeriod);
+        failure = failureOf(log, operation, [&] {
+            LedgerFile ledger(store_);
             ledger.open();
             journal.begin(ledger.count() + 1, lines, n, withOneTimeItemsBilled(p));
             try {
                 ledger.appendAll(lines);
             } catch (...) {
-                logged(session.log, window_.operation(routine), [&] { journal.end(); });
+                logged(log, operation, [&] { journal.end(); });
                 throw;
             }
         });
-        if (failure.empty()) result.lines = lines;
+        if (!failure) result.lines = lines;
     }
-    if (!failure.empty()) {
-        window_.tellNotDone("The bill of " + named(p, n) + " was not posted; the ledger and the property are as they were.",
-                            failure);
+    if (failure) {
+        result.why = *failure;
         return result;
     }
-    failure = failureOf(routine, [&] {
-        PropertyFile file(session.store);
+    failure = failureOf(log, operation, [&] {
+        PropertyFile file(store_);
         file.open(false);
         file.write(n, withOneTimeItemsBilled(file.read(n)));
     });
-    logged(session.log, window_.operation(routine), [&] { journal.end(); });
-    if (!failure.empty()) {
-        window_.tellNotDone("The bill of " + named(p, n) +
-                                " was posted to the ledger, but its one-time charges could not be taken off. Clear "
-                                "them before its next bill, or they will be billed again.",
-                            failure);
-        result.outcome = Posting::NotCleared;
-        return result;
-    }
-    result.outcome = Posting::Posted;
+    logged(log, operation, [&] { journal.end(); });
+    result.outcome = failure ? Posting::NotCleared : Posting::Posted;
+    result.why = failure.value_or("");
     return result;
 }
 

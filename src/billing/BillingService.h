@@ -1,18 +1,19 @@
 #pragma once
-// The bills of the properties, as the billing windows and the command line use them: the bill
-// sheet of a property, its late fee, and posting it to the ledger. Reads run under the error
-// convention of the routine given (an error is logged with the window's name and the bill goes
-// on with what could be read); a posting that fails tells the person what was and was not
-// written.
+// The bills of the properties, as the billing windows, the billing run and the command line use
+// them: the records a bill is made from, the bill sheet of a property, the properties billed for
+// a period already, and posting a bill to the ledger. Reads throw FileError.
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/Window.h"
 #include "billing/BillSheet.h"
 #include "billing/BillSheetFill.h"
 #include "billing/LateFee.h"
+#include "core/files/DataStore.h"
+#include "core/log/EventLog.h"
 #include "core/platform/Date.h"
+#include "core/platform/ShortDateForm.h"
 #include "core/records/HistoryRecord.h"
 #include "core/records/PropertyRecord.h"
 #include "core/records/TenantRecord.h"
@@ -39,60 +40,59 @@ enum class Posting {
 struct PostResult {
     Posting outcome = Posting::NotWritten;
     std::vector<HistoryRecord> lines;  // what was appended to the ledger
+    std::string property;              // "property A1", or "property number 3" without an id
+    std::string why;                   // what went wrong, for NotWritten and NotCleared
     // Whether the bill is in the ledger.
     bool billed() const { return outcome == Posting::Posted || outcome == Posting::NotCleared; }
 };
+
+// What the person is told of a posting that was not done whole; blank when it was.
+std::string notPostedText(const PostResult& result);
+
+// "property A1", or "property number 3" for a property without an id.
+std::string propertyNamed(const PropertyRecord& p, int n);
 
 struct AlreadyBilled {
     std::vector<int> properties;  // property numbers, from 1
     std::string lastDate;         // the date of the latest of their bills, as the ledger holds it
 };
 
+// "N properties were already billed for <period> (last on <date>).", for properties found by
+// alreadyBilled.
+std::string alreadyBilledText(const AlreadyBilled& billed, const std::string& billingPeriod);
+
 class BillingService {
 public:
-    explicit BillingService(Window& window) : window_(window) {}
+    BillingService(DataStore& store, const ShortDateForm& form) : store_(store), form_(form) {}
 
     // The number of properties, from the length of Property.dat.
-    int propertyCount(std::string_view routine);
-    // Property n; one that cannot be read reads as blank.
-    PropertyRecord property(int n, std::string_view routine);
+    int propertyCount();
+    PropertyRecord property(int n);
     // Every tenant of Tenant.dat, in file order.
-    std::vector<TenantRecord> tenants(std::string_view routine);
-    // Whether a tenant of Tenant.dat has property n's tenant code.
-    bool hasTenant(int n, std::string_view routine);
+    std::vector<TenantRecord> tenants();
+    LandlordRecord landlord();
+    std::string globalMessage();
+    BillLedger ledger();
+    // The dates of the ledger's bills for a billing period, by trimmed property id.
+    std::map<std::string, std::string> billsOfPeriod(const std::string& billingPeriod);
 
-    // The configuration, the global message, the tenants and the ledger, read once.
-    BillSources readSources(std::string_view routine);
-    // The bill of property n, everything read afresh.
-    Bill bill(int n, const BillRequest& request, std::string_view routine);
-    // The bill of property n from sources read before (for a run of bills).
-    Bill bill(int n, const BillRequest& request, const BillSources& sources, std::string_view routine);
-
-    // "Apply Charges" ticked or cleared on the bill of property n on screen: its totals again,
-    // and its two messages read afresh.
-    void retotal(int n, BillSheet& sheet, bool applyCharges, std::string_view routine);
-
-    // "Recalculate": the late fee of property n, read afresh, for the days late and the tax rate
-    // typed. Under the periodic rule with days per period that read as 0 there is no fee, and
-    // the error is logged.
-    LateFee recalculateLateFee(int n, const std::string& daysLate, const std::string& taxRatePct,
-                               std::string_view routine);
+    // The bill of property p from the sources read for it.
+    Bill bill(const PropertyRecord& p, const BillRequest& request, const BillSources& sources) const;
+    // The properties of `properties` (from 1) with a tenant of `tenants` and a bill in `bills`.
+    AlreadyBilled alreadyBilled(const std::map<std::string, std::string>& bills, const std::vector<PropertyRecord>& properties,
+                                const std::vector<TenantRecord>& tenants) const;
 
     // Posts the bill of property n: its lines and its marker in one write at the end of
     // History.dat, then its one-time charges, and its message when meant for one bill, taken
-    // off its record read afresh. A failure is told to the person. The marker keeps the
-    // billing period.
-    PostResult post(int n, const Date& billDate, const LateFee& lateFee, std::string_view routine,
-                    const std::string& billingPeriod = {});
-
-    // The properties with a tenant whose ledger holds a bill for the billing period.
-    AlreadyBilled alreadyBilled(const std::string& billingPeriod, std::string_view routine);
+    // off its record read afresh. The marker keeps the billing period. A posting left half-done
+    // by an earlier run is finished first. The errors met are logged under `operation` and the
+    // result says what was and was not written.
+    PostResult post(int n, const Date& billDate, const Date& today, const LateFee& lateFee,
+                    const std::string& billingPeriod, EventLog& log, std::string_view operation);
 
 private:
-    template <class F>
-    std::string failureOf(std::string_view routine, F&& step);
-
-    Window& window_;
+    DataStore& store_;
+    ShortDateForm form_;
 };
 
 }  // namespace kestrane

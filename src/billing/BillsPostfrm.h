@@ -10,7 +10,7 @@
 #include "billing/BillSheet.h"
 #include "billing/BillingMode.h"
 #include "billing/BillingRun.h"
-#include "billing/BillingService.h"
+#include "billing/BillReads.h"
 #include "app/ChosenPrinter.h"
 #include "forms/Controls.h"
 #include "print/PrinterPort.h"
@@ -110,17 +110,17 @@ private:
     void postBill();
     void printBill();
     void previewBill();
-    // The bill as it prints, with the configuration read afresh.
-    print::Drawing billDrawing(const BillSheet& sheet, std::string_view routine);
     // Whether the bills may be printed: with a heading place chosen, or once the person agreed,
     // in this run or opening of the screen, to print them without the heading.
     bool headingAgreed(std::string_view routine);
     bool printAll(int count, const RunProgress& progress);
+    // The run's questions in this screen's message boxes; its bills print on the run's printer.
+    class RunQuestions;
     // Prints one bill as its own document of the run's output; false when it could not be
     // printed (logged).
     bool printSheet(const BillSheet& sheet, std::string_view routine);
 
-    BillingService service_{*this};
+    BillReads service_{*this};
     BillSheet shown_;
     std::string billingPeriod_;
     int current_ = 1;

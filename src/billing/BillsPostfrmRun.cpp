@@ -60,19 +60,11 @@ bool BillsPostfrm::headingAgreed(std::string_view routine) {
     return printWithoutHeading_;
 }
 
-print::Drawing BillsPostfrm::billDrawing(const BillSheet& sheet, std::string_view routine) {
-    LandlordRecord landlord;
-    step(routine, [&] { landlord = readLandlord(); });
-    return [this, landlord, sheet](print::PrintSurface& surface) {
-        BillPrinter(landlord, session.store.programFolder(), session.log).print(surface, sheet);
-    };
-}
-
 bool BillsPostfrm::printSheet(const BillSheet& sheet, std::string_view routine) {
     if (!headingAgreed(routine)) return false;
     auto surface = printer_.open(routine);
     if (!surface) return false;
-    const print::Drawing draw = billDrawing(sheet, routine);
+    const print::Drawing draw = service_.billDrawing(sheet, routine);
     return step(routine, [&] { draw(*surface); });
 }
 
@@ -86,34 +78,32 @@ void BillsPostfrm::printBill() {
 void BillsPostfrm::previewBill() {
     if (count_ == 0) return;
     const std::string routine = previewButton.routine("Click");
-    printer_.preview(routine, billDrawing(sheetShown(), routine));
+    printer_.preview(routine, service_.billDrawing(sheetShown(), routine));
 }
+
+class BillsPostfrm::RunQuestions : public WindowRunQuestions {
+public:
+    explicit RunQuestions(BillsPostfrm& screen) : WindowRunQuestions(screen), screen_(screen) {}
+    print::PrintSurface* billSurface() override {
+        if (!screen_.headingAgreed("PrintAll")) return nullptr;
+        surface_ = screen_.printer_.open("PrintAll");
+        return surface_.get();
+    }
+
+private:
+    BillsPostfrm& screen_;
+    std::shared_ptr<print::PrintSurface> surface_;
+};
 
 bool BillsPostfrm::printAll(int count, const RunProgress& progress) {
     const auto answer = tell("Update Ledger when Printed? ", forms::MsgButtons::YesNoCancel);
     if (answer == forms::MsgAnswer::Cancel) return false;
     const bool post = answer == forms::MsgAnswer::Yes;
-    // A bill left out as billed already for the period is neither printed nor posted again.
-    const std::set<int> leftOut = post ? leftOutAsBilled(*this, billingPeriod_, "PrintAll") : std::set<int>{};
     auto& closing = app.window<ClosingMessagefrm>();
     const bool closingShown = closing.visible();
     if (closingShown) closing.hide();
-    BillRequest billRequest;
-    billRequest.billDate = runDate_;
-    billRequest.billingPeriod = billingPeriod_;
-    const BillSources sources = service_.readSources("PrintAll");
-    bool done = true;
-    for (int n = 1; n <= count && done; ++n) {
-        if (progress) progress(n, count);
-        if (leftOut.contains(n)) continue;
-        const Bill bill = service_.bill(n, billRequest, sources, "PrintAll");
-        if (!bill.tenantFound) {
-            tell("No Tenant for " + trimmed(service_.property(n, "PrintAll").PropertyName) + ". No Bill will be printed");
-            continue;
-        }
-        done = printSheet(bill.sheet, "PrintAll") &&
-               (!post || service_.post(n, billRequest.billDate, LateFee{}, "PrintAll", billingPeriod_).billed());
-    }
+    RunQuestions questions(*this);
+    const bool done = BillingRun(session, name(), questions, progress).printAll(count, runDate_, billingPeriod_, post);
     if (closingShown) closing.show();
     // A run that stopped has said why; the end message would claim every bill went.
     if (done) tell(post ? "Bills have been sent to Printer and Ledger Updated" : "Bills have been sent to Printer");

@@ -128,6 +128,7 @@ void BillsPostfrm::recalculate() {
 
 void BillsPostfrm::postBill() {
     const PostResult result = service_.post(current_, billDate.value(), lateFee_, postButton.routine("Click"), billingPeriod_);
+    if (!notPostedText(result).empty()) tellNotDone(notPostedText(result), result.why);
     if (result.outcome != Posting::NotWritten) postButton.setEnabled(false);
 }
 

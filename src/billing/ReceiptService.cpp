@@ -5,7 +5,7 @@
 
 #include "billing/BillArithmetic.h"
 #include "billing/BillSheetFill.h"
-#include "billing/BillingService.h"
+#include "billing/BillReads.h"
 #include "core/files/LedgerFile.h"
 #include "core/text/NumberEntry.h"
 #include "core/text/TextCheck.h"
@@ -68,7 +68,7 @@ ReceiptService::Found ReceiptService::findProperty(const std::string& propertyId
 }
 
 bool ReceiptService::showsAnything(bool anyTenant, std::string_view routine) {
-    return anyTenant && BillingService(window_).propertyCount(routine) > 0;
+    return anyTenant && BillReads(window_).propertyCount(routine) > 0;
 }
 
 bool ReceiptService::anyTenant(std::string_view routine) {
@@ -81,7 +81,7 @@ bool ReceiptService::anyTenant(std::string_view routine) {
 ReceiptView ReceiptService::view(const std::string& propertyId, const std::string& feeShown, std::string_view routine,
                                  const std::vector<HistoryRecord>& pending) {
     ReceiptView v;
-    const std::vector<TenantRecord> tenants = BillingService(window_).tenants(routine);
+    const std::vector<TenantRecord> tenants = BillReads(window_).tenants(routine);
     if (!showsAnything(!tenants.empty(), routine)) return v;
     v.shown = true;
     double balance = 0;
@@ -119,7 +119,7 @@ ReceiptView ReceiptService::view(const std::string& propertyId, const std::strin
 
 double ReceiptService::lateFeeCharge(const Found& p, const std::string& daysLate, std::string_view routine) {
     if (!periodicLateFee(p.record)) return val(p.record.LateFeeAmount);
-    return BillingService(window_).recalculateLateFee(p.number, daysLate, "0", routine).fee;
+    return BillReads(window_).recalculateLateFee(p.number, daysLate, "0", routine).fee;
 }
 
 std::string ReceiptService::recalculate(const std::string& propertyId, const std::string& daysLate,

@@ -6,8 +6,9 @@
 #include <ostream>
 
 #include "billing/BillingPeriod.h"
-#include "billing/BillingService.h"
-#include "cli/BillCommand.h"
+#include "billing/BillReads.h"
+#include "cli/CompanyRun.h"
+#include "cli/Options.h"
 
 namespace kestrane::cli {
 
@@ -93,10 +94,10 @@ int printBillSheet(const std::vector<std::string>& args, const Clock& clock, std
     if (!o.billDate.empty() && !parseDateOption("--bill-date", o.billDate, request.billDate, err)) return 2;
     request.applyCharges = o.applyCharges;
 
-    CliBilling run(clock, err);
+    CompanyRun run(clock, err);
     if (!run.ready) return 1;
     run.window.logEntry("Form_Load");
-    BillingService billing(run.window);
+    BillReads billing(run.window);
     const int count = billing.propertyCount("Form_Load");
     if (o.property > count) {
         err << "There is no property " << o.property << ": Property.dat holds " << count << ".\n";

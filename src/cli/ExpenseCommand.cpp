@@ -3,7 +3,7 @@
 #include <map>
 #include <ostream>
 
-#include "cli/BillCommand.h"
+#include "cli/CompanyRun.h"
 #include "cli/Options.h"
 #include "cli/PdfOutput.h"
 #include "core/text/DateText.h"
@@ -32,7 +32,7 @@ int printExpenses(const std::vector<std::string>& args, const Clock& clock, std:
         if (!parseDateOption(option, options->at(option), date, err)) return 2;
         *key = dateKey(date);
     }
-    CliBilling run(clock, err);
+    CompanyRun run(clock, err);
     if (!run.ready) return 1;
     try {
         std::vector<ExpenseRecord> listed;
@@ -43,15 +43,10 @@ int printExpenses(const std::vector<std::string>& args, const Clock& clock, std:
             return 0;
         }
         const LandlordRecord landlord = run.window.readLandlord();
-        bool printed = false;
-        withPdfPrinters([&](print::PrinterPort& printers) {
-            auto surface = printers.open(print::PrintTarget{"", 1, options->at("--pdf")});
-            if (!surface) return;
-            printExpenseReport(*surface, landlord, filter.view, run.session.todayText(), listed);
-            printed = true;
-        });
-        if (!printed) err << "Nothing could be printed to " << options->at("--pdf") << ".\n";
-        return printed ? 0 : 1;
+        const auto report = [&](print::PrintSurface& s) {
+            printExpenseReport(s, landlord, filter.view, run.session.todayText(), listed);
+        };
+        return printToPdf(options->at("--pdf"), report, err) ? 0 : 1;
     } catch (const FileError& e) {
         err << "expenses.dat could not be read: " << e.what() << "\n";
         return 1;
@@ -70,7 +65,7 @@ int addExpense(const std::vector<std::string>& args, const Clock& clock, std::os
         err << "--cost needs an amount, such as 1200 or 1,200.50\n";
         return 2;
     }
-    CliBilling run(clock, err);
+    CompanyRun run(clock, err);
     if (!run.ready) return 1;
     try {
         const ExpenseEntry entry{options->at("--property"), date, options->at("--description"), options->at("--supplier"),

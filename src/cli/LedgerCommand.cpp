@@ -1,13 +1,12 @@
 #include "cli/LedgerCommand.h"
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <optional>
 #include <ostream>
 
 #include "app/PropertyRecords.h"
-#include "cli/BillCommand.h"
+#include "cli/CompanyRun.h"
 #include "cli/Options.h"
 #include "cli/PdfOutput.h"
 #include "ledger/LedgerList.h"
@@ -24,7 +23,7 @@ void warnWhenLarge(LedgerService& ledger, Window& window) {
 
 template <class F>
 int withLedger(const Clock& clock, std::ostream& err, F&& f) {
-    CliBilling run(clock, err);
+    CompanyRun run(clock, err);
     if (!run.ready) return 1;
     LedgerService ledger(run.session.store, run.session.dateForm);
     int status = 1;
@@ -36,18 +35,6 @@ int withLedger(const Clock& clock, std::ostream& err, F&& f) {
     }
     run.session.store.closeAll();
     return status;
-}
-
-bool printToPdf(const std::string& file, const std::function<void(print::PrintSurface&)>& print, std::ostream& err) {
-    bool printed = false;
-    withPdfPrinters([&](print::PrinterPort& printers) {
-        auto surface = printers.open(print::PrintTarget{"", 1, file});
-        if (!surface) return;
-        print(*surface);
-        printed = true;
-    });
-    if (!printed) err << "Nothing could be printed to " << file << ".\n";
-    return printed;
 }
 
 }  // namespace
@@ -67,7 +54,7 @@ int runLedger(const std::vector<std::string>& args, const Clock& clock, std::ost
             return 2;
         filter.period = LedgerFilter::Period{from, to};
     }
-    return withLedger(clock, err, [&](CliBilling& run, LedgerService& ledger) {
+    return withLedger(clock, err, [&](CompanyRun& run, LedgerService& ledger) {
         const auto lines = ledger.lines();
         const LedgerListing listing = listLedger(lines, filter, run.session.dateForm);
         if (!options->contains("--pdf")) {
@@ -94,7 +81,7 @@ int runLedgerSort(const std::vector<std::string>& args, const Clock& clock, std:
         err << "usage: kestrane-cli ledger-sort --by date|property|tenant\n";
         return 2;
     }
-    return withLedger(clock, err, [&](CliBilling& run, LedgerService& ledger) {
+    return withLedger(clock, err, [&](CompanyRun& run, LedgerService& ledger) {
         warnWhenLarge(ledger, run.window);
         ledger.sort(keys.at(options->at("--by")));
         return 0;
@@ -108,7 +95,7 @@ int runLedgerReceipt(const std::vector<std::string>& args, const Clock& clock, s
         err << "usage: kestrane-cli ledger-receipt --line N --pdf FILE\n";
         return 2;
     }
-    return withLedger(clock, err, [&](CliBilling& run, LedgerService& ledger) {
+    return withLedger(clock, err, [&](CompanyRun& run, LedgerService& ledger) {
         const auto lines = ledger.lines();
         if (*line > static_cast<int>(lines.size())) {
             err << "The ledger has no line " << *line << ".\n";
@@ -129,7 +116,7 @@ int runArchive(const std::vector<std::string>& args, const Clock& clock, std::os
         err << "usage: kestrane-cli archive --through N\n";
         return 2;
     }
-    return withLedger(clock, err, [&](CliBilling& run, LedgerService& ledger) {
+    return withLedger(clock, err, [&](CompanyRun& run, LedgerService& ledger) {
         if (*last > ledger.count()) {
             err << "The ledger has no line " << *last << ".\n";
             return 1;

@@ -1,6 +1,7 @@
 #include "cli/Options.h"
 
 #include <algorithm>
+#include <ostream>
 
 namespace kestrane::cli {
 
@@ -19,6 +20,12 @@ std::optional<int> positiveNumber(const std::string& text) {
     if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
     const int n = std::stoi(text);
     return n >= 1 ? std::optional(n) : std::nullopt;
+}
+
+bool parseDateOption(const std::string& option, const std::string& text, Date& date, std::ostream& err) {
+    if (Date::parseIso(text, date)) return true;
+    err << option << " needs a date such as 2010-03-01\n";
+    return false;
 }
 
 }  // namespace kestrane::cli

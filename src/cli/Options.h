@@ -1,9 +1,12 @@
 #pragma once
 // The options of a command line: each option followed by its value.
+#include <iosfwd>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "core/platform/Date.h"
 
 namespace kestrane::cli {
 
@@ -14,5 +17,8 @@ std::optional<std::map<std::string, std::string>> valuedOptions(const std::vecto
 
 // A whole number of at most six digits, from 1; nothing when the text is not one.
 std::optional<int> positiveNumber(const std::string& text);
+
+// A date of the command line (2010-03-01); false, with a message to `err`, when it is none.
+bool parseDateOption(const std::string& option, const std::string& text, Date& date, std::ostream& err);
 
 }  // namespace kestrane::cli

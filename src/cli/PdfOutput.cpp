@@ -44,4 +44,16 @@ void withPdfPrinters(const std::function<void(print::PrinterPort&)>& print) {
     entry(options(), print);
 }
 
+bool printToPdf(const std::string& file, const print::Drawing& drawing, std::ostream& err, const std::string& notPrinted) {
+    bool printed = false;
+    withPdfPrinters([&](print::PrinterPort& printers) {
+        auto surface = printers.open(print::PrintTarget{"", 1, file});
+        if (!surface) return;
+        drawing(*surface);
+        printed = true;
+    });
+    if (!printed) err << notPrinted << " " << file << ".\n";
+    return printed;
+}
+
 }  // namespace kestrane::cli

@@ -2,6 +2,7 @@
 // Printing from the command line into a PDF file, through the same surface as the program's
 // printers.
 #include <functional>
+#include <iosfwd>
 #include <string>
 
 #include "print/PrinterPort.h"
@@ -19,6 +20,11 @@ void setPrintOptions(const PrintOptions& options);
 // Runs `print` with a port whose documents go to PDF files; text is measured and drawn with the
 // fonts of a Qt application that needs no screen.
 void withPdfPrinters(const std::function<void(print::PrinterPort&)>& print);
+
+// Prints `drawing` as one document into the PDF `file`; when nothing could be printed, says so
+// to `err` ("<notPrinted> <file>.") and returns false.
+bool printToPdf(const std::string& file, const print::Drawing& drawing, std::ostream& err,
+                const std::string& notPrinted = "Nothing could be printed to");
 
 // The printing part is a module of its own, kestrane-cli-print.so beside kestrane-cli, loaded
 // by withPdfPrinters when a command first prints: the commands that do not print never load Qt.

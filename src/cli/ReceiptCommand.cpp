@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "billing/ReceiptService.h"
-#include "cli/BillCommand.h"
+#include "cli/CompanyRun.h"
 #include "cli/PdfOutput.h"
 
 namespace kestrane::cli {
@@ -37,7 +37,7 @@ int runReceipt(const std::vector<std::string>& args, const Clock& clock, std::os
         err << kUsage;
         return 2;
     }
-    CliBilling run(clock, err);
+    CompanyRun run(clock, err);
     if (!run.ready) return 1;
     Window window(run.app, "ReceiptsFrm");
     ReceiptService receipts(window);
@@ -79,17 +79,8 @@ int runReceipt(const std::vector<std::string>& args, const Clock& clock, std::os
             const ReceiptForm form = receiptForm(landlord, run.session.dateForm.format(*entry.date),
                                                  receipts.view(id, "0", kRoutine), entry.amount, entry.reference,
                                                  values["--paid-to"]);
-            bool printed = false;
-            withPdfPrinters([&](print::PrinterPort& printers) {
-                auto surface = printers.open(print::PrintTarget{"", 1, values["--pdf"]});
-                if (!surface) return;
-                ReceiptPrinter::printAlone(*surface, form);
-                printed = true;
-            });
-            if (!printed) {
-                err << "The receipt could not be printed to " << values["--pdf"] << ".\n";
-                return 1;
-            }
+            const auto receipt = [&](print::PrintSurface& s) { ReceiptPrinter::printAlone(s, form); };
+            if (!printToPdf(values["--pdf"], receipt, err, "The receipt could not be printed to")) return 1;
         }
         return entered ? 0 : 1;
     }();

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "cli/BillCommand.h"
+#include "cli/CompanyRun.h"
 #include "cli/Options.h"
 #include "core/records/Fields.h"
 #include "core/text/DateText.h"
@@ -17,7 +17,7 @@ int printReminders(const std::vector<std::string>& args, const Clock& clock, std
         err << "usage: kestrane-cli [--today DATE] reminders\n";
         return 2;
     }
-    CliBilling run(clock, err);
+    CompanyRun run(clock, err);
     if (!run.ready) return 1;
     try {
         for (const auto& line : dueList(ReminderService(run.session.store).all(), run.session.today())) out << line.text << "\n";
@@ -57,7 +57,7 @@ int addReminder(const std::vector<std::string>& args, const Clock& clock, std::o
         err << *problem << "\n";
         return 1;
     }
-    CliBilling run(clock, err);
+    CompanyRun run(clock, err);
     if (!run.ready) return 1;
     ReminderRecord r;
     r.ReminderDate = oleDate(date);

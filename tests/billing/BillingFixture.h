@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/Window.h"
-#include "billing/BillingService.h"
+#include "billing/BillReads.h"
 #include "core/files/TextFile.h"
 #include "core/records/HistoryRecord.h"
 #include "core/records/LandlordRecord.h"
@@ -54,7 +54,7 @@ protected:
     }
 
     Window window;
-    BillingService billing;
+    BillReads billing;
 };
 
 }  // namespace kestrane::test

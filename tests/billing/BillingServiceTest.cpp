@@ -267,8 +267,8 @@ TEST_F(BillingService_, ABillThatWouldOverfillTheLedgerIsRefusedWhole) {
     EXPECT_TRUE(posted.lines.empty());
     EXPECT_EQ(bytesOf("History.dat"), ledgerBefore);
     EXPECT_EQ(bytesOf("Property.dat"), propertyBefore);
-    ASSERT_EQ(ui.messageTexts().size(), 1u);
-    EXPECT_EQ(ui.messageTexts()[0],
+    // What the billing screen tells the person.
+    EXPECT_EQ(notPostedText(posted) + "\n" + posted.why,
               "The bill of property A1 was not posted; the ledger and the property are as they were.\n"
               "History.dat holds 32765 records and cannot take 3 more: it holds at most 32767. Nothing was written. "
               "Archive or remove old records first.");

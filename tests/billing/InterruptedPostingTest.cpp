@@ -61,9 +61,9 @@ TEST_F(InterruptedPosting, LeavesTheLedgerAndThePropertyAsTheyWereAndSaysSo) {
     EXPECT_EQ(posted.outcome, Posting::NotWritten);
     EXPECT_EQ(bytesOf("History.dat"), ledgerBefore);
     EXPECT_EQ(bytesOf("Property.dat"), propertyBefore);
-    ASSERT_EQ(ui.messageTexts().size(), 1u);
-    EXPECT_TRUE(ui.messageTexts()[0].starts_with(
-        "The bill of property A1 was not posted; the ledger and the property are as they were.\n"));
+    // What the billing screen tells the person, and why.
+    EXPECT_EQ(notPostedText(posted), "The bill of property A1 was not posted; the ledger and the property are as they were.");
+    EXPECT_FALSE(posted.why.empty());
     EXPECT_TRUE(logHas("BillsPostfrm_cmdPost_Click"));
 
     // Once there is room again the same bill posts whole.
