@@ -98,6 +98,8 @@ std::optional<BackupRefusal> BackupService::backupRefusal(const fs::path& backup
 }
 
 void BackupService::backUp(const fs::path& backupFolder, const Progress& progress) {
+    if (const auto refused = backupRefusal(backupFolder))
+        throw FileError(*refused == BackupRefusal::NoFolder ? err::DeviceUnavailable : err::PermissionDenied);
     const std::string company = store_.dataFolder();
     store_.closeAll();
     const fs::path target = companyFolder(backupFolder);
@@ -152,6 +154,9 @@ std::optional<RestoreRefusal> BackupService::restoreRefusal(const fs::path& back
 }
 
 fs::path BackupService::restore(const fs::path& backupFolder, const Progress& progress) {
+    // Nothing of the data folder may go for a backup that is no whole one.
+    if (const auto refused = restoreRefusal(backupFolder))
+        throw FileError(*refused == RestoreRefusal::SameFolder ? err::PermissionDenied : err::FileNotFound);
     const fs::path from = companyFolder(backupFolder);
     const std::vector<std::string> names = filesToRestore(from);
     CompanyRestore restoring(store_);

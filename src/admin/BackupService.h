@@ -63,7 +63,7 @@ public:
     // `progress` is given each line to show while copying.
     using Progress = std::function<void(const std::string&)>;
     std::optional<BackupRefusal> backupRefusal(const std::filesystem::path& backupFolder) const;
-    // Backs the company up into its sub-folder of `backupFolder` (not refused), with
+    // Backs the company up into its sub-folder of `backupFolder` (FileError when refused), with
     // Rprtdata.lst there and in `backupFolder` itself. A file that cannot be copied stops it:
     // FileError, and fileAtFault() names the file.
     void backUp(const std::filesystem::path& backupFolder, const Progress& progress);
@@ -72,7 +72,7 @@ public:
     std::optional<DateTime> backupTime(const std::filesystem::path& backupFolder) const;
     std::optional<RestoreRefusal> restoreRefusal(const std::filesystem::path& backupFolder) const;
     // Makes the data folder hold exactly the restored files of the company's sub-folder of
-    // `backupFolder` (not refused; see CompanyRestore) and returns the folder that keeps the
+    // `backupFolder` (FileError when refused; see CompanyRestore) and returns the folder that keeps the
     // files that were in use. A file that cannot be copied stops it: FileError, fileAtFault()
     // names the file, restoreStop() says how far it got and keptFolder() where the files in
     // use were to go.
