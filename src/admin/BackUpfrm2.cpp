@@ -1,7 +1,9 @@
 #include "admin/BackUpfrm2.h"
 
 #include "admin/BackupService.h"
+#include "admin/BackupSteps.h"
 #include "core/platform/FileSystem.h"
+#include "store/SettingsService.h"
 
 namespace kestrane {
 
@@ -48,12 +50,14 @@ BackUpfrm2::BackUpfrm2(App& a) : Window(a, "BackUpfrm2") {
 
 void BackUpfrm2::Form_Load() {
     logEntry("Form_Load");
-    BackupService service(*this);
-    service.deleteOldCommentFiles("Form_Load");
+    BackupService service(session.store, session.clock);
+    step("Form_Load", [&] { service.deleteOldCommentFiles(); });
     session.store.closeAll();
     LandlordRecord landlord;
     step("Form_Load", [&] { landlord = readLandlord(); });
-    if (service.backupOption("Form_Load") == 1) BackupOption1.setValue(true);
+    int option = 1;
+    step("Form_Load", [&] { option = SettingsService(session.store).backupOption(); });
+    if (option == 1) BackupOption1.setValue(true);
     else BackupOption2.setValue(true);
     chooseDestination(service.backupFolderOf(landlord));
     SourceFolderFlb.setText(folderText(session.store.dataPath()));
@@ -76,9 +80,7 @@ void BackUpfrm2::unlock() {
 
 bool BackUpfrm2::backUp() {
     logEntry("Bakup");
-    BackupService service(*this);
-    const bool done = service.backUp(destination_, [this](const std::string& line) { Text1.setText(line); }, "Bakup");
-    if (!done) {
+    if (!copied()) {
         Text1.setText(" Backup not completed..");
         return false;
     }
@@ -88,6 +90,24 @@ bool BackUpfrm2::backUp() {
     // The main window is loaded anew once this window has closed.
     session.reloadWindows = true;
     return true;
+}
+
+bool BackUpfrm2::copied() {
+    BackupService service(session.store, session.clock);
+    if (const auto refused = service.backupRefusal(destination_)) {
+        const bool missing = *refused == BackupRefusal::NoFolder;
+        const int number = missing ? err::DeviceUnavailable : err::PermissionDenied;
+        session.log.error(operation("Bakup"), number, errorDescription(number));
+        tell(missing ? backup::NoBackupFolder : backup::SameFolder);
+        return false;
+    }
+    const auto why = failureOf(session.log, operation("Bakup"), [&] {
+        service.backUp(destination_, [this](const std::string& line) { Text1.setText(line); });
+    });
+    if (why)
+        tellNotCopied(*this, "The backup of " + session.store.dataFolder() + " could not be completed",
+                      service.fileAtFault(), *why);
+    return !why;
 }
 
 }  // namespace kestrane

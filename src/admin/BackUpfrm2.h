@@ -41,6 +41,8 @@ protected:
 
 private:
     void unlock();
+    // Copies and checks every file, and tells what stopped it; true when it completed.
+    bool copied();
 
     std::filesystem::path destination_;
 };

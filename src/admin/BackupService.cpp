@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "admin/CompanyRestore.h"
+#include "core/platform/FileError.h"
 #include "core/platform/FileSystem.h"
 #include "core/text/LetterCase.h"
 #include "store/SettingsService.h"
@@ -14,16 +15,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string describe(const std::exception& e) {
-    if (const auto* f = dynamic_cast<const FileError*>(&e)) return f->description();
-    return e.what();
-}
-
 // The path with symbolic links and "." and ".." resolved, as far as it exists.
 fs::path canonicalOf(const fs::path& p) {
     std::error_code ec;
     fs::path c = fs::weakly_canonical(fs::absolute(p), ec);
     return ec ? fs::absolute(p).lexically_normal() : c;
+}
+
+// Runs `f`; any error it meets comes out as FileError.
+template <class F>
+void asFileError(F&& f) {
+    try {
+        f();
+    } catch (const FileError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw FileError(err::PathFileAccessError, std::string(e.what()));
+    }
 }
 
 }  // namespace
@@ -44,11 +52,11 @@ bool BackupService::restored(const std::string& fileName) {
 }
 
 fs::path BackupService::backupFolderOf(const LandlordRecord& landlord) const {
-    return fsys::resolve(window_.session.store.programFolder(), trimmed(landlord.DestinationBackupFolder));
+    return fsys::resolve(store_.programFolder(), trimmed(landlord.DestinationBackupFolder));
 }
 
 fs::path BackupService::companyFolder(const fs::path& backupFolder) const {
-    return fsys::resolve(backupFolder, window_.session.store.dataFolder());
+    return fsys::resolve(backupFolder, store_.dataFolder());
 }
 
 bool BackupService::insideDataFolder(const fs::path& backupFolder) const {
@@ -57,87 +65,60 @@ bool BackupService::insideDataFolder(const fs::path& backupFolder) const {
         while (s.size() > 1 && s.back() == '/') s.pop_back();
         return s;
     };
-    const std::string data = text(window_.session.store.dataPath());
+    const std::string data = text(store_.dataPath());
     const std::string target = text(companyFolder(backupFolder));
     return target == data || (target.size() > data.size() && target.compare(0, data.size(), data) == 0 &&
                               target[data.size()] == '/');
 }
 
-int BackupService::backupOption(std::string_view routine) {
-    int option = 1;
-    window_.step(routine, [&] { option = SettingsService(window_.session.store).backupOption(); });
-    return option;
+void BackupService::deleteOldCommentFiles() {
+    std::vector<fs::path> old;
+    for (const auto& entry : fs::directory_iterator(store_.programFolder()))
+        if (entry.is_regular_file() && endsWithIgnoringCase(entry.path().filename().string(), ".cmt"))
+            old.push_back(entry.path());
+    for (const auto& file : old) fsys::removeFile(file);
 }
 
-void BackupService::deleteOldCommentFiles(std::string_view routine) {
-    window_.step(routine, [&] {
-        std::vector<fs::path> old;
-        for (const auto& entry : fs::directory_iterator(window_.session.store.programFolder()))
-            if (entry.is_regular_file() && endsWithIgnoringCase(entry.path().filename().string(), ".cmt"))
-                old.push_back(entry.path());
-        for (const auto& file : old) fsys::removeFile(file);
-    });
+template <class F>
+void BackupService::copying(const std::string& file, F&& copy) {
+    fileAtFault_ = file;
+    asFileError(std::forward<F>(copy));
 }
 
-void BackupService::failed(std::string_view routine, const std::string& what, const std::string& file,
-                           const std::exception& e) {
-    if (const auto* f = dynamic_cast<const FileError*>(&e)) window_.session.log.error(window_.operation(routine), *f);
-    else window_.session.log.error(window_.operation(routine), err::PathFileAccessError, e.what());
-    window_.tell(what + ": " + file + " could not be copied (" + describe(e) + ").", forms::MsgButtons::OK,
-                 forms::MsgIcon::Critical);
+std::string notCopiedMessage(const std::string& notDone, const std::string& file, const std::string& why) {
+    return notDone + ": " + file + " could not be copied (" + why + ").";
 }
 
-bool BackupService::backUp(const fs::path& backupFolder, const Progress& progress, std::string_view routine) {
-    DataStore& store = window_.session.store;
-    const std::string company = store.dataFolder();
-    if (!fsys::isFolder(backupFolder)) {
-        window_.session.log.error(window_.operation(routine), err::DeviceUnavailable,
-                                  errorDescription(err::DeviceUnavailable));
-        window_.tell(backup::NoBackupFolder);
-        return false;
-    }
-    // Refused before anything is copied: a backup into the data folder would copy files
-    // over themselves, or into the folder it is copying.
-    if (insideDataFolder(backupFolder)) {
-        window_.session.log.error(window_.operation(routine), err::PermissionDenied,
-                                  errorDescription(err::PermissionDenied));
-        window_.tell(backup::SameFolder);
-        return false;
-    }
-    store.closeAll();
+std::optional<BackupRefusal> BackupService::backupRefusal(const fs::path& backupFolder) const {
+    if (!fsys::isFolder(backupFolder)) return BackupRefusal::NoFolder;
+    // A backup into the data folder would copy files over themselves, or into the folder it is
+    // copying.
+    if (insideDataFolder(backupFolder)) return BackupRefusal::SameFolder;
+    return std::nullopt;
+}
+
+void BackupService::backUp(const fs::path& backupFolder, const Progress& progress) {
+    if (const auto refused = backupRefusal(backupFolder))
+        throw FileError(*refused == BackupRefusal::NoFolder ? err::DeviceUnavailable : err::PermissionDenied);
+    const std::string company = store_.dataFolder();
+    store_.closeAll();
     const fs::path target = companyFolder(backupFolder);
-    const std::string notDone = "The backup of " + company + " could not be completed";
-    try {
+    copying(folderText(target), [&] {
         if (!fsys::isFolder(target)) fsys::createFolder(target);
-    } catch (const std::exception& e) {
-        failed(routine, notDone, folderText(target), e);
-        return false;
-    }
+    });
     for (const std::string& name : files()) {
-        const fs::path from = store.dataFile(name);
+        const fs::path from = store_.dataFile(name);
         if (!fsys::exists(from)) continue;
         progress("  Backing up  " + name + " from " + company);
-        try {
-            copyChecked(from, fsys::findInFolder(target, name));
-        } catch (const std::exception& e) {
-            failed(routine, notDone, name, e);
-            return false;
-        }
+        copying(name, [&] { copyChecked(from, fsys::findInFolder(target, name)); });
     }
-    const fs::path settings = store.programFile(SettingsService::Name);
+    const fs::path settings = store_.programFile(SettingsService::Name);
     if (fsys::exists(settings)) {
         progress("  Backing up  " + std::string(SettingsService::Name) + " from " + company);
-        for (const fs::path& folder : {target, backupFolder}) {
-            try {
-                copyChecked(settings, fsys::findInFolder(folder, SettingsService::Name));
-            } catch (const std::exception& e) {
-                failed(routine, notDone, SettingsService::Name, e);
-                return false;
-            }
-        }
+        for (const fs::path& folder : {target, backupFolder})
+            copying(SettingsService::Name, [&] { copyChecked(settings, fsys::findInFolder(folder, SettingsService::Name)); });
     }
-    store.closeAll();
-    return true;
+    store_.closeAll();
 }
 
 std::vector<std::string> BackupService::filesToRestore(const fs::path& from) const {
@@ -159,64 +140,44 @@ std::optional<DateTime> BackupService::backupTime(const fs::path& backupFolder) 
     return lastWritten(files);
 }
 
-void BackupService::undoCutShortRestore(std::string_view routine) {
-    bool undone = false;
-    window_.step(routine, [&] { undone = CompanyRestore(window_.session.store).undoCutShort(); });
-    if (undone)
-        window_.tell("A restore of " + window_.session.store.dataFolder() +
-                         " was cut short; the company's files have been put back as they were before it.",
-                     forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
-}
+bool BackupService::undoCutShortRestore() { return CompanyRestore(store_).undoCutShort(); }
 
-std::optional<fs::path> BackupService::restore(const fs::path& backupFolder, const Progress& progress,
-                                               std::string_view routine) {
-    DataStore& store = window_.session.store;
-    const std::string company = store.dataFolder();
-    const fs::path from = companyFolder(backupFolder);
-    const std::vector<std::string> names = filesToRestore(from);
-    if (names.empty()) {
-        window_.tell("There is no backup of " + company + " in " + folderText(backupFolder) + ": nothing was restored.",
-                     forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
-        return std::nullopt;
-    }
+std::optional<RestoreRefusal> BackupService::restoreRefusal(const fs::path& backupFolder) const {
+    const std::vector<std::string> names = filesToRestore(companyFolder(backupFolder));
+    if (names.empty()) return RestoreRefusal::NothingToRestore;
     // The data folder becomes what the backup holds; one without the configuration is no
     // company's backup.
-    if (std::none_of(names.begin(), names.end(), [](const std::string& n) { return sameIgnoringCase(n, "landlord.dat"); })) {
-        window_.tell("The backup of " + company + " in " + folderText(backupFolder) +
-                         " holds no landlord.dat: it is not a whole backup, and nothing was restored.",
-                     forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
-        return std::nullopt;
-    }
-    if (insideDataFolder(backupFolder)) {
-        window_.tell(backup::SameFolder);
-        return std::nullopt;
-    }
-    undoCutShortRestore(routine);
-    CompanyRestore restoring(store);
-    const fs::path kept = restoring.keptFolder(window_.session.clock.now());
+    if (std::none_of(names.begin(), names.end(), [](const std::string& n) { return sameIgnoringCase(n, "landlord.dat"); }))
+        return RestoreRefusal::NotWhole;
+    if (insideDataFolder(backupFolder)) return RestoreRefusal::SameFolder;
+    return std::nullopt;
+}
+
+fs::path BackupService::restore(const fs::path& backupFolder, const Progress& progress) {
+    // Nothing of the data folder may go for a backup that is no whole one.
+    if (const auto refused = restoreRefusal(backupFolder))
+        throw FileError(*refused == RestoreRefusal::SameFolder ? err::PermissionDenied : err::FileNotFound);
+    const fs::path from = companyFolder(backupFolder);
+    const std::vector<std::string> names = filesToRestore(from);
+    CompanyRestore restoring(store_);
+    kept_ = restoring.keptFolder(clock_.now());
+    stop_ = RestoreStop::NotStarted;
     try {
-        restoring.keepFilesInUse(kept, progress);
-    } catch (const std::exception& e) {
-        failed(routine,
-               "The restore of " + company + " was not started, and nothing was changed: the files in use could not be "
-               "copied to " + folderText(kept),
-               restoring.fileAtFault(), e);
-        return std::nullopt;
+        asFileError([&] { restoring.keepFilesInUse(kept_, progress); });
+    } catch (const FileError&) {
+        fileAtFault_ = restoring.fileAtFault();
+        throw;
     }
     try {
-        restoring.replaceFiles(from, names, kept, progress);
-    } catch (const std::exception& e) {
-        failed(routine,
-               "The restore of " + company + " stopped, and " +
-                   (restoring.restoreWasUndone()
-                        ? std::string("the company's files are as they were")
-                        : "the company's files are put back as they were when Kestrane next opens it"),
-               restoring.fileAtFault(), e);
-        store.closeAll();
-        return std::nullopt;
+        asFileError([&] { restoring.replaceFiles(from, names, kept_, progress); });
+    } catch (const FileError&) {
+        fileAtFault_ = restoring.fileAtFault();
+        stop_ = restoring.restoreWasUndone() ? RestoreStop::Undone : RestoreStop::LeftToUndo;
+        store_.closeAll();
+        throw;
     }
-    store.closeAll();
-    return kept;
+    store_.closeAll();
+    return kept_;
 }
 
 }  // namespace kestrane

@@ -2,6 +2,7 @@
 // The restore window: copies the current company's files back from its sub-folder of the
 // backup folder the configuration names.
 #include <filesystem>
+#include <optional>
 
 #include "app/Window.h"
 #include "forms/Controls.h"
@@ -34,6 +35,9 @@ private:
     bool allowed();
     // "Restore the backup of ... made on ...?", default No.
     bool confirmed();
+    // Copies the backup over the company's files and tells what stopped it; the folder that
+    // keeps the files that were in use, or none when nothing was restored.
+    std::optional<std::filesystem::path> copied();
 
     std::filesystem::path from_;
 };

@@ -78,6 +78,10 @@ public:
     // the box in the message.
     FieldBindings& amount(forms::TextBox& b, std::string name, NumberRule rule, Shown shown, Store store, Differs differs) {
         selectAllOnFocus(b);
+        return number(b, std::move(name), rule, std::move(shown), std::move(store), std::move(differs));
+    }
+    // The same for a box that keeps its selection when it takes the focus.
+    FieldBindings& number(forms::TextBox& b, std::string name, NumberRule rule, Shown shown, Store store, Differs differs) {
         checks_.push_back(Check{std::move(name), rule, [&b] { return b.text(); }});
         return box(b, std::move(shown), std::move(store), std::move(differs));
     }

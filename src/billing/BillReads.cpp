@@ -5,11 +5,6 @@
 
 namespace kestrane {
 
-namespace {
-// The classic number of a division that has no result.
-constexpr int kDivisionByZero = 11;
-}  // namespace
-
 int BillReads::propertyCount(std::string_view routine) {
     int n = 0;
     step(routine, [&] { n = service_.propertyCount(); });
@@ -59,7 +54,7 @@ LateFee BillReads::recalculateLateFee(int n, const std::string& daysLate, const 
                                       std::string_view routine) {
     const auto fee = computeLateFee(property(n, routine), daysLate, taxRatePct);
     if (!fee) {
-        session_.log.error(operation(routine), kDivisionByZero, "Division by zero");
+        session_.log.error(operation(routine), err::DivisionByZero, "Division by zero");
         return {};
     }
     return *fee;

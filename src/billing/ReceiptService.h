@@ -1,15 +1,20 @@
 #pragma once
 // Receipts, as the receipts window and the command line enter them: the account balance of a
 // property, the late fee under its rule, the date check and the lines posted to the ledger.
-// The amount received, the late fee and its tax are posted in whole cents.
+// The amount received, the late fee and its tax are posted in whole cents. Errors are thrown as
+// FileError; telling the person is left to the window.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/Window.h"
 #include "billing/ReceiptLayout.h"
+#include "core/files/DataStore.h"
+#include "core/platform/Clock.h"
 #include "core/platform/Date.h"
+#include "core/platform/FileError.h"
+#include "core/platform/ShortDateForm.h"
+#include "core/records/LandlordRecord.h"
 #include "core/records/HistoryRecord.h"
 #include "core/records/PropertyRecord.h"
 #include "core/records/TenantRecord.h"
@@ -22,6 +27,7 @@ inline const std::string DaysLateLabel = "Days Late ?";
 inline const std::string PastDueLabel = "Payment Past Due Date";
 inline const std::string NothingToPost = "Nothing to Post";
 inline const std::string NoProperties = "No Properties on file";
+inline const std::string NotPosted = "The receipt was not posted; the ledger is as it was.";
 inline constexpr const char* BalanceMask = "#####.00";
 inline constexpr const char* FeeMask = "###.00";
 }  // namespace receipt
@@ -67,6 +73,21 @@ struct ReceiptResult {
     bool entered() const { return outcome == ReceiptOutcome::Posted || outcome == ReceiptOutcome::NotPosting; }
 };
 
+// Why a receipt is refused: the message, and whether it refuses a box the person typed into.
+struct ReceiptRefusal {
+    std::string message;
+    bool box = false;
+};
+
+// The lines a receipt posts, or why it is refused.
+struct ReceiptLines {
+    std::vector<HistoryRecord> lines;
+    std::optional<ReceiptRefusal> refusal;  // set: nothing is posted
+    // The error met working out the late fee (its days per period read as 0): the receipt is
+    // posted without a late-fee line, and the error belongs in the event log.
+    std::optional<FileError> lateFeeError;
+};
+
 // The message that refuses a receipt date; nothing when the date is accepted. An unreadable
 // date gives its error number, a date read but out of range 0.
 std::optional<std::string> receiptDateError(const std::optional<Date>& date);
@@ -81,54 +102,45 @@ ReceiptForm receiptForm(const LandlordRecord& landlord, const std::string& dateT
 
 class ReceiptService {
 public:
-    explicit ReceiptService(Window& window) : window_(window) {}
+    ReceiptService(DataStore& store, const ShortDateForm& form, const Clock& clock)
+        : store_(store), form_(form), clock_(clock) {}
 
     // The trimmed ids of every property, sorted.
-    std::vector<std::string> propertyIds(std::string_view routine);
+    std::vector<std::string> propertyIds();
     // Whether "Print Receipt/s" starts ticked.
-    bool alwaysPrint(std::string_view routine);
-    // Stores the print check box in the configuration at once.
-    void storeAlwaysPrint(bool ticked, std::string_view routine);
+    bool alwaysPrint();
+    // Stores the print check box in the configuration.
+    void storeAlwaysPrint(bool ticked);
+    // Whether receipts are posted to the ledger as they are entered.
+    bool postsAtOnce();
 
     // The property as the window shows it, everything read afresh. Under the periodic rule
     // the fee shown stays `feeShown` when that is not zero. The balance counts the `pending`
     // lines as if they were in the ledger.
-    ReceiptView view(const std::string& propertyId, const std::string& feeShown, std::string_view routine,
+    ReceiptView view(const std::string& propertyId, const std::string& feeShown,
                      const std::vector<HistoryRecord>& pending = {});
     // "Recalculate": the fee shown for the days late and the tax rate typed. Under the periodic
-    // rule with days per period that read as 0 there is no fee, and the error is logged.
-    std::string recalculate(const std::string& propertyId, const std::string& daysLate,
-                            const std::string& taxRatePct, std::string_view routine);
+    // rule with days per period that read as 0 there is no fee: FileError.
+    std::string recalculate(const std::string& propertyId, const std::string& daysLate, const std::string& taxRatePct);
 
-    // "Enter Receipt": stores the print check box and posts the receipt when receipts are
-    // posted at once.
-    ReceiptResult enter(const ReceiptEntry& entry, bool printTicked, std::string_view routine);
     // The lines a receipt posts: the date and the boxes checked, then the late-fee line when a
-    // fee is shown and applies, and the receipt line. Nothing, with the person told, when the
-    // receipt is refused.
-    std::optional<std::vector<HistoryRecord>> ledgerLines(const ReceiptEntry& entry, std::string_view routine);
-    // The lines entering the receipt would post now: none when receipts are not posted at
-    // once; nothing, with the person told, when the receipt is refused. Nothing is written.
-    std::optional<std::vector<HistoryRecord>> wouldPost(const ReceiptEntry& entry, std::string_view routine);
-    // Posts the receipt's lines in one write at the end of History.dat. A refusal or a failure
-    // is told to the person.
-    ReceiptResult post(const ReceiptEntry& entry, std::string_view routine);
+    // fee is shown and applies, and the receipt line. Nothing is written.
+    ReceiptLines ledgerLines(const ReceiptEntry& entry);
+    // Appends the receipt's lines to History.dat in one write.
+    void post(const std::vector<HistoryRecord>& lines);
 
 private:
     struct Found {
         int number = 0;  // 0 when no property has the id
         PropertyRecord record;
     };
-    Found findProperty(const std::string& propertyId, std::string_view routine);
-    // The late fee charged: under the periodic rule the fee for the whole periods of days late
-    // (0, with the error logged, when its days per period read as 0), else the fee once.
-    double lateFeeCharge(const Found& property, const std::string& daysLate, std::string_view routine);
-    ReceiptResult notWritten(const std::string& why);
+    Found findProperty(const std::string& propertyId);
     // Whether the window shows a property at all: Property.dat and Tenant.dat hold records.
-    bool showsAnything(bool anyTenant, std::string_view routine);
-    bool anyTenant(std::string_view routine);
+    bool showsAnything(bool anyTenant);
 
-    Window& window_;
+    DataStore& store_;
+    ShortDateForm form_;
+    const Clock& clock_;
 };
 
 }  // namespace kestrane

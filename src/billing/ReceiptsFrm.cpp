@@ -1,9 +1,18 @@
 #include "billing/ReceiptsFrm.h"
 
-#include "core/text/NumberCheck.h"
 #include "store/SettingsService.h"
 
 namespace kestrane {
+
+namespace {
+using Boxes = FieldBindings<ReceiptEntry>;
+Boxes::Shown shows(std::string ReceiptEntry::*field) {
+    return [field](const ReceiptEntry& e) { return e.*field; };
+}
+Boxes::Store keeps(std::string ReceiptEntry::*field) {
+    return [field](ReceiptEntry& e, const std::string& text) { e.*field = text; };
+}
+}  // namespace
 
 ReceiptsFrm::ReceiptsFrm(App& a) : Window(a, "ReceiptsFrm") {
     setCaption("Receipts");
@@ -29,6 +38,15 @@ ReceiptsFrm::ReceiptsFrm(App& a) : Window(a, "ReceiptsFrm") {
     cancelButton.setCaption("&Cancel");
     exitButton.setCaption("&Exit");
 
+    using E = ReceiptEntry;
+    // The amount and the reference are checked when the receipt is entered; the days late and
+    // the tax rate also before "Recalculate".
+    boxes_.box(amount, shows(&E::amount), keeps(&E::amount), nullptr)
+        .box(reference, shows(&E::reference), keeps(&E::reference), nullptr)
+        .named("Reference")
+        .number(daysLate, "Days Late ?", {NumberRule::Kind::Days}, shows(&E::daysLate), keeps(&E::daysLate), nullptr)
+        .number(tax, "Tax %", {}, shows(&E::taxRatePct), keeps(&E::taxRatePct), nullptr);
+
     property.onClick = [this] {
         // What was typed for the last tenant's receipt is not this one's.
         reference.setText("");
@@ -41,15 +59,18 @@ ReceiptsFrm::ReceiptsFrm(App& a) : Window(a, "ReceiptsFrm") {
     };
     daysLate.onChange = [this] { recalculateButton.setVisible(true); };
     recalculateButton.onClick = [this] {
-        if (boxRefused(firstNumberProblem({{"Days Late ?", daysLate.text(), {NumberRule::Kind::Days}}, {"Tax %", tax.text()}})))
-            return;
-        fee.setCaption(service_.recalculate(property.text(), daysLate.text(), tax.text(), recalculateButton.routine("Click")));
+        if (boxRefused(boxes_.refusal())) return;
+        // Under the periodic rule with no days per period there is no fee, and the error is logged.
+        std::string shown = "0";
+        step(recalculateButton.routine("Click"),
+             [&] { shown = service_.recalculate(property.text(), daysLate.text(), tax.text()); });
+        fee.setCaption(shown);
     };
     printReceipts.onClick = [this] {
         const bool ticked = printReceipts.value() == forms::CheckBox::Checked;
         printOne.setEnabled(ticked);
         printTwoPerPage.setEnabled(ticked);
-        if (ticked && !showing_) service_.storeAlwaysPrint(true, printReceipts.routine("Click"));
+        if (ticked && !showing_) step(printReceipts.routine("Click"), [&] { service_.storeAlwaysPrint(true); });
     };
     for (auto [option, perPage] : {std::pair{&printOne, 1}, std::pair{&printTwoPerPage, 2}}) {
         option->onClick = [this, perPage = perPage] {
@@ -64,7 +85,7 @@ ReceiptsFrm::ReceiptsFrm(App& a) : Window(a, "ReceiptsFrm") {
     enterButton.onClick = [this] { enterReceipt(); };
     previewButton.onClick = [this] { previewReceipt(); };
     cancelButton.onClick = [this] {
-        for (forms::TextBox* box : {&amount, &reference, &daysLate, &tax}) box->setText("");
+        boxes_.fill(ReceiptEntry{});
         showProperty(false);
     };
     exitButton.onClick = [this] { unload(); };
@@ -84,7 +105,9 @@ void ReceiptsFrm::Form_Load() {
     recalculateButton.setVisible(false);
     lateFeeFrame.setVisible(false);
     showing_ = true;
-    printReceipts.setValue(service_.alwaysPrint("Form_Load") ? forms::CheckBox::Checked : forms::CheckBox::Unchecked);
+    bool always = false;
+    step("Form_Load", [&] { always = service_.alwaysPrint(); });
+    printReceipts.setValue(always ? forms::CheckBox::Checked : forms::CheckBox::Unchecked);
     printOne.setEnabled(printReceipts.value() == forms::CheckBox::Checked);
     printTwoPerPage.setEnabled(printReceipts.value() == forms::CheckBox::Checked);
     int perPage = 1;
@@ -92,7 +115,9 @@ void ReceiptsFrm::Form_Load() {
     (perPage == 2 ? printTwoPerPage : printOne).setValue(true);
     showing_ = false;
     property.clear();
-    for (const auto& id : service_.propertyIds("Form_Load")) property.addItem(id);
+    std::vector<std::string> ids;
+    step("Form_Load", [&] { ids = service_.propertyIds(); });
+    for (const auto& id : ids) property.addItem(id);
     if (property.listCount() > 0) property.setListIndex(0);
 }
 
@@ -103,7 +128,11 @@ void ReceiptsFrm::Form_Unload(bool&) {
 
 void ReceiptsFrm::showProperty(bool proposeAmount) {
     if (property.listIndex() < 0) return;
-    showView(service_.view(property.text(), fee.caption(), "ShowProperty"), proposeAmount);
+    showView(viewOf(fee.caption()), proposeAmount);
+}
+
+ReceiptView ReceiptsFrm::viewOf(const std::string& feeShown, const std::vector<HistoryRecord>& pending) {
+    return receiptView(*this, service_, property.text(), feeShown, "ShowProperty", pending);
 }
 
 void ReceiptsFrm::showView(const ReceiptView& view, bool proposeAmount) {
@@ -133,14 +162,8 @@ void ReceiptsFrm::clearLateFee() {
 }
 
 ReceiptEntry ReceiptsFrm::entryShown() const {
-    ReceiptEntry entry;
-    entry.propertyId = property.text();
-    entry.date = date.value();
-    entry.amount = amount.text();
-    entry.reference = reference.text();
-    entry.daysLate = daysLate.text();
-    entry.taxRatePct = tax.text();
-    entry.feeShown = fee.caption();
+    ReceiptEntry entry{.propertyId = property.text(), .date = date.value(), .feeShown = fee.caption()};
+    boxes_.save(entry);
     return entry;
 }
 
@@ -153,11 +176,10 @@ ReceiptForm ReceiptsFrm::receiptOf(const ReceiptView& after) {
 
 void ReceiptsFrm::enterReceipt() {
     const bool print = printReceipts.value() == forms::CheckBox::Checked;
-    const ReceiptResult result = service_.enter(entryShown(), print, enterButton.routine("Click"));
+    const ReceiptResult result = kestrane::enterReceipt(*this, service_, entryShown(), print, enterButton.routine("Click"));
     // The property is read once after the receipt: the receipt prints what the window shows.
     const bool printing = print && result.entered();
-    const ReceiptView after =
-        printing || property.listIndex() >= 0 ? service_.view(property.text(), fee.caption(), "ShowProperty") : ReceiptView{};
+    const ReceiptView after = printing || property.listIndex() >= 0 ? viewOf(fee.caption()) : ReceiptView{};
     if (printing) {
         printReceipt(receiptOf(after));
     } else if (print && result.outcome == ReceiptOutcome::NotWritten) {
@@ -174,10 +196,10 @@ void ReceiptsFrm::enterReceipt() {
 void ReceiptsFrm::previewReceipt() {
     const std::string routine = previewButton.routine("Click");
     logEntry(routine);
-    const auto pending = service_.wouldPost(entryShown(), routine);
+    const auto pending = receiptWouldPost(*this, service_, entryShown(), routine);
     if (!pending) return;
     // A receipt two to a page is shown in the upper block of its page.
-    const ReceiptView after = service_.view(property.text(), "0", "ShowProperty", *pending);
+    const ReceiptView after = viewOf("0", *pending);
     printer_.preview(routine, [form = receiptOf(after), two = printTwoPerPage.value()](print::PrintSurface& surface) {
         if (two)
             ReceiptPrinter::printTwo(surface, form, nullptr);

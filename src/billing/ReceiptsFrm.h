@@ -3,9 +3,11 @@
 // charges, entered into the ledger and printed as a receipt.
 #include <string>
 
-#include "app/Window.h"
 #include "app/ChosenPrinter.h"
+#include "app/FieldBindings.h"
+#include "app/Window.h"
 #include "billing/ReceiptLayout.h"
+#include "billing/ReceiptEntering.h"
 #include "billing/ReceiptService.h"
 #include "forms/Controls.h"
 #include "print/PrinterPort.h"
@@ -58,6 +60,9 @@ private:
     // Shows the chosen property's balance, tenant and late fee; a choice from the list also
     // proposes the balance as the amount received.
     void showProperty(bool proposeAmount);
+    // The chosen property as the window shows it, read afresh; nothing is shown when it cannot
+    // be read.
+    ReceiptView viewOf(const std::string& feeShown, const std::vector<HistoryRecord>& pending = {});
     void showView(const ReceiptView& view, bool proposeAmount);
     // What the boxes say of the receipt.
     ReceiptEntry entryShown() const;
@@ -69,7 +74,9 @@ private:
     void previewReceipt();
     void clearLateFee();
 
-    ReceiptService service_{*this};
+    ReceiptService service_{receiptServiceOf(*this)};
+    // The boxes of the receipt: what "Enter Receipt" takes and "&Cancel" clears.
+    FieldBindings<ReceiptEntry> boxes_;
     // A cancelled printer dialog prints nothing now; the receipts waiting go with the next page.
     // Every receipt printed while the window is open goes into the same output.
     ChosenPrinter printer_{*this, "Print Receipts", ChosenPrinter::OnCancel::AskAgain, ChosenPrinter::Output::Session};

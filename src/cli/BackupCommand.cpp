@@ -18,7 +18,7 @@ int onWindow(const std::vector<std::string>& args, const char* command, const Cl
         err << "usage: kestrane-cli " << command << "\n";
         return 2;
     }
-    CliBilling run(clock, err);
+    CompanyRun run(clock, err);
     if (!run.ready) return 1;
     W& window = run.app.window<W>();
     window.Text1.onChange = [&] { out << window.Text1.text() << '\n'; };

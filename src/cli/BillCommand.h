@@ -11,7 +11,6 @@
 namespace kestrane::cli {
 
 // The run object's old name, for the commands not moved to CompanyRun yet.
-using CliBilling = CompanyRun;
 
 // `bill --mode update|print-all [--pdf FILE] [--post|--no-post] [--period TEXT] [--bill-date DATE]
 // [--again]`: without a period, the one the selection window proposes; properties billed for it

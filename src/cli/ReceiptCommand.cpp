@@ -4,7 +4,7 @@
 #include <map>
 #include <ostream>
 
-#include "billing/ReceiptService.h"
+#include "billing/ReceiptEntering.h"
 #include "cli/CompanyRun.h"
 #include "cli/PdfOutput.h"
 
@@ -15,6 +15,16 @@ constexpr const char* kUsage =
     "usage: kestrane-cli receipt --property ID --amount X [--date DATE] [--ref TEXT] [--paid-to TEXT] "
     "[--days-late N] [--tax PCT] [--print --pdf FILE]\n";
 constexpr const char* kRoutine = "cmdProcess_Click";
+
+// The receipts service of the command's window.
+struct Receipts {
+    Window& window;
+    ReceiptService service = receiptServiceOf(window);
+
+    ReceiptView view(const std::string& id, const std::string& feeShown, std::string_view routine) {
+        return receiptView(window, service, id, feeShown, routine);
+    }
+};
 }  // namespace
 
 int runReceipt(const std::vector<std::string>& args, const Clock& clock, std::ostream&, std::ostream& err) {
@@ -40,10 +50,11 @@ int runReceipt(const std::vector<std::string>& args, const Clock& clock, std::os
     CompanyRun run(clock, err);
     if (!run.ready) return 1;
     Window window(run.app, "ReceiptsFrm");
-    ReceiptService receipts(window);
+    Receipts receipts{window};
     window.logEntry(kRoutine);
     const int done = [&] {
-        const auto ids = receipts.propertyIds(kRoutine);
+        std::vector<std::string> ids;
+        window.step(kRoutine, [&] { ids = receipts.service.propertyIds(); });
         if (ids.empty()) {
             window.tell(receipt::NoProperties);
             return 1;
@@ -66,13 +77,15 @@ int runReceipt(const std::vector<std::string>& args, const Clock& clock, std::os
                                                                 : run.session.dateForm.parse(values["--date"]);
         }
         const ReceiptView view = receipts.view(id, "0", kRoutine);
-        if (view.lateFeeBox) {
-            entry.feeShown = view.periodicRule
-                                 ? receipts.recalculate(id, entry.daysLate, entry.taxRatePct, "RecalcCmd_Click")
-                                 : view.feeShown;
-        }
+        if (view.lateFeeBox && view.periodicRule)
+            window.step("RecalcCmd_Click",
+                        [&] { entry.feeShown = receipts.service.recalculate(id, entry.daysLate, entry.taxRatePct); });
+        else if (view.lateFeeBox)
+            entry.feeShown = view.feeShown;
         // The print check box stays as the window opens it.
-        const auto result = receipts.enter(entry, receipts.alwaysPrint(kRoutine), kRoutine);
+        bool alwaysPrint = false;
+        window.step(kRoutine, [&] { alwaysPrint = receipts.service.alwaysPrint(); });
+        const auto result = enterReceipt(window, receipts.service, entry, alwaysPrint, kRoutine);
         const bool entered = result.entered();
         if (print && entered) {
             const LandlordRecord landlord = window.readLandlord();

@@ -15,6 +15,7 @@
 #include "cli/ReceiptCommand.h"
 #include "cli/RecordsCommand.h"
 #include "cli/ReminderCommand.h"
+#include "cli/ReportCommand.h"
 #include "cli/TenantsCommand.h"
 #include "core/platform/Clock.h"
 
@@ -40,6 +41,10 @@ constexpr const char* kUsage =
     "  expenses       print the expenses' list lines [--view property|code|date] [--property ID] [--code TEXT]\n"
     "                 [--from DATE --to DATE] [--pdf FILE]\n"
     "  expense-add    enter one expense (--property ID --date DATE --description TEXT --supplier TEXT --cost X)\n"
+    "  report         print a report of the report screen (--type income|expenses|both --by tenant|property|\n"
+    "                 description [--charges] [--receipts] [--totals-only] --from DATE --to DATE [--pdf FILE]\n"
+    "                 [--csv FILE])\n"
+    "  status         print the status report's lines [--unpaid] [--pdf FILE] [--csv FILE]\n"
     "  backup         back the company up into the backup folder of its configuration\n"
     "  restore        restore the company's data files from the backup folder of its configuration\n";
 
@@ -120,6 +125,8 @@ int main(int argc, char** argv) {
     if (command == "ledger-receipt") return kestrane::cli::runLedgerReceipt(options, *clock, std::cout, std::cerr);
     if (command == "reminders") return kestrane::cli::printReminders(options, *clock, std::cout, std::cerr);
     if (command == "reminder-add") return kestrane::cli::addReminder(options, *clock, std::cout, std::cerr);
+    if (command == "report") return kestrane::cli::runReport(options, *clock, std::cout, std::cerr);
+    if (command == "status") return kestrane::cli::runStatus(options, *clock, std::cout, std::cerr);
     if (command == "expenses") return kestrane::cli::printExpenses(options, *clock, std::cout, std::cerr);
     if (command == "expense-add") return kestrane::cli::addExpense(options, *clock, std::cout, std::cerr);
     if (command == "archive") return kestrane::cli::runArchive(options, *clock, std::cout, std::cerr);

@@ -1,7 +1,5 @@
 #include "expenses/VendorList.h"
 
-#include "core/records/Fields.h"
-#include "core/text/TextCheck.h"
 
 namespace kestrane {
 
@@ -13,7 +11,18 @@ VendorList::VendorList(App& a) : Window(a, "VendorList"), suppliers_(a.session.s
     phoneLabel.setCaption("Phone");
     faxLabel.setCaption("Fax");
     descLabel.setCaption("Description");
-    for (forms::TextBox* box : {&contact, &phone, &fax, &desc}) box->setMaxLength(20);
+    using S = SupplierRecord;
+    // A supplier is shown by choosing its name: the name box is saved but never filled.
+    bindings_.box(vendor, nullptr, [](S& r, const std::string& name) { r.SupplierName = name; }, nullptr)
+        .named(vendorLabel)
+        .text(contact, &S::Contact)
+        .named(contactLabel)
+        .text(phone, &S::Phone)
+        .named(phoneLabel)
+        .text(fax, &S::Fax)
+        .named(faxLabel)
+        .text(desc, &S::SupplierDesc)
+        .named(descLabel);
     editButton.setCaption("Edit");
     addButton.setCaption("Add");
     saveButton.setCaption("Save");
@@ -25,7 +34,7 @@ VendorList::VendorList(App& a) : Window(a, "VendorList"), suppliers_(a.session.s
     addButton.onClick = [this] {
         adding_ = true;
         vendor.setText("");
-        for (forms::TextBox* box : {&contact, &phone, &fax, &desc}) box->setText("");
+        bindings_.fill(SupplierRecord{});
         setEditable(true);
         vendor.setFocus();
     };
@@ -63,10 +72,7 @@ void VendorList::showSupplier() {
             shown = all[i];
             break;
         }
-    contact.setText(trimmed(shown.Contact));
-    phone.setText(trimmed(shown.Phone));
-    fax.setText(trimmed(shown.Fax));
-    desc.setText(trimmed(shown.SupplierDesc));
+    bindings_.fill(shown);
 }
 
 void VendorList::setEditable(bool editable) {
@@ -81,18 +87,9 @@ void VendorList::save() {
         tell("Type the supplier's name first.");
         return;
     }
-    if (boxRefused(firstTextProblem({{vendorLabel.boxName(), vendor.text()},
-                                     {contactLabel.boxName(), contact.text()},
-                                     {phoneLabel.boxName(), phone.text()},
-                                     {faxLabel.boxName(), fax.text()},
-                                     {descLabel.boxName(), desc.text()}})))
-        return;
+    if (boxRefused(bindings_.textProblem())) return;
     SupplierRecord s;
-    s.SupplierName = vendor.text();
-    s.Contact = contact.text();
-    s.Phone = phone.text();
-    s.Fax = fax.text();
-    s.SupplierDesc = desc.text();
+    bindings_.save(s);
     std::vector<SupplierRecord> all;
     int other = 0;
     step("SaveCmd_Click", [&] {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/FieldBindings.h"
 #include "app/Window.h"
 #include "expenses/ExpenseService.h"
 #include "forms/Controls.h"
@@ -47,6 +48,8 @@ private:
     void remove();
 
     ExpenseService suppliers_;
+    // The boxes of a supplier: filled, saved and checked from this one table.
+    FieldBindings<SupplierRecord> bindings_;
     int record_ = 0;
     bool adding_ = false;
     std::vector<std::pair<std::string, std::string>> renames_;  // old name, new name, in order

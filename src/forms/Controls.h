@@ -13,6 +13,7 @@
 #include "forms/OptionButton.h"
 #include "forms/PictureBox.h"
 #include "forms/ProgressBar.h"
+#include "forms/RichTextBox.h"
 #include "forms/TabStrip.h"
 #include "forms/TextBox.h"
 #include "forms/Timer.h"

@@ -83,7 +83,7 @@ MainMenus::MainMenus(PropertyEditFrm& w) : form(w), w_(w) {
     };
     reportsButton.onClick = [this] {
         w_.session.reportCaller = 1;
-        openFromToolbar("Reports");
+        openFromToolbar("ReportIncomefrm", "Reports", forms::ShowMode::Modeless);
     };
     remindersButton.onClick = [this] {
         w_.session.properties.selected = w_.session.properties.current;
@@ -137,15 +137,15 @@ void MainMenus::openFromToolbar(const std::string& what) {
     w_.notAvailableYet(what);
 }
 
-void MainMenus::openFromToolbar(std::string_view window, const std::string& what) {
+void MainMenus::openFromToolbar(std::string_view window, const std::string& what, forms::ShowMode mode) {
     w_.session.properties.selected = w_.session.properties.current;
     forms::Form* opened = w_.app.windowNamed(window);
     if (opened == nullptr) {
         w_.notAvailableYet(what);
         return;
     }
-    opened->show(forms::ShowMode::Modal);
-    opened->unload();
+    opened->show(mode);
+    if (mode == forms::ShowMode::Modal) opened->unload();
 }
 
 }  // namespace kestrane

@@ -53,7 +53,8 @@ private:
     void openFromToolbar(const std::string& what);
     // The same for a window of a subsystem above this one, opened modally by its name; one the
     // program does not have yet is said to be unavailable.
-    void openFromToolbar(std::string_view window, const std::string& what);
+    void openFromToolbar(std::string_view window, const std::string& what,
+                         forms::ShowMode mode = forms::ShowMode::Modal);
     // Opens a window that may replace the files (backup, restore); the windows are then loaded
     // afresh.
     void openThenLoadAfresh(forms::Form& window);

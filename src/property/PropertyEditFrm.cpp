@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "admin/BackupService.h"
+#include "admin/BackupSteps.h"
 #include "admin/Guard.h"
 #include "admin/PassWordFrm.h"
 #include "app/StartupWindows.h"
@@ -84,7 +84,7 @@ void PropertyEditFrm::Form_Load() {
     companyName.setText(session.store.companyName());
     // A restore cut short is undone, and a bill whose posting was cut short finished, before
     // anything is read.
-    BackupService(*this).undoCutShortRestore("Form_Load");
+    undoCutShortRestore(*this, "Form_Load");
     step("Form_Load", [&] { companyFolder::finishCutShortPosting(session.store); });
 
     // 4.

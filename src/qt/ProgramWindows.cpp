@@ -11,6 +11,7 @@ void addBillingWindows(WindowTypes& types);
 void addLedgerWindows(WindowTypes& types);
 void addReminderWindows(WindowTypes& types);
 void addExpenseWindows(WindowTypes& types);
+void addReportWindows(WindowTypes& types);
 
 namespace qt {
 
@@ -24,6 +25,7 @@ const WindowTypes& programWindows() {
         addLedgerWindows(types);
         addReminderWindows(types);
         addExpenseWindows(types);
+        addReportWindows(types);
         return types;
     }();
     return all;

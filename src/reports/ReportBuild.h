@@ -15,7 +15,7 @@ struct BuiltReport {
     std::string dates;  // the start date + "  To  " + the end date
     bool writesDescTotals = false;
     std::vector<std::string> descTotals;  // the lines of DescTotals.lst, when written
-    std::vector<std::string> unread;      // the files the report was built without, and why
+    std::vector<Unread> unread;           // the files the report was built without, and why
 };
 
 // The report of `choice` from `sources`; its paper steps only when `paper`.

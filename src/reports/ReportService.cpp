@@ -4,6 +4,7 @@
 
 #include "core/files/TextFile.h"
 #include "core/platform/FileError.h"
+#include "core/platform/FileSystem.h"
 #include "core/records/Fields.h"
 #include "core/text/Numbers.h"
 #include "core/settings/SettingsFile.h"
@@ -19,11 +20,11 @@ namespace {
 
 constexpr const char* DescTotalsName = "DescTotals.lst";
 
-void readInto(std::vector<std::string>& unread, const std::string& name, const std::function<void()>& read) {
+void readInto(std::vector<Unread>& unread, const std::string& name, const std::function<void()>& read) {
     try {
         read();
     } catch (const FileError& e) {
-        unread.push_back(name + ": " + e.what());
+        unread.push_back({name, e});
     }
 }
 
@@ -52,16 +53,20 @@ void ReportService::saveChoice(const ReportChoice& choice) {
     settings.writeLines(settingsWithChoice(settings.readLines(), choice, form_));
 }
 
-BuiltReport ReportService::build(const ReportChoice& choice, bool paper) {
+BuiltReport ReportService::build(const ReportChoice& choice, bool paper, bool workFile) {
     const ReportSources sources = read(choice.type);
     BuiltReport report = buildReport(choice, sources, paper);
-    if (report.writesDescTotals) textfile::writeLines(store_.dataFile(DescTotalsName), report.descTotals);
+    if (workFile && report.writesDescTotals) textfile::writeLines(store_.dataFile(DescTotalsName), report.descTotals);
     report.unread = sources.unread;
     return report;
 }
 
+void ReportService::saveCsv(const std::filesystem::path& file, const ReportText& text) {
+    fsys::replaceFile(file, csvText(text));
+}
+
 StatusReport ReportService::status(bool unpaidOnly, const std::string& today, bool paper,
-                                   std::vector<std::string>& unread) {
+                                   std::vector<Unread>& unread) {
     ReportSources sources = read(ReportType::Income);
     unread = sources.unread;
     return buildStatusReport(sources, unpaidOnly, today, paper);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/platform/Date.h"
+#include "core/platform/FileError.h"
 #include "core/platform/ShortDateForm.h"
 #include "core/records/ExpenseRecord.h"
 #include "core/records/HistoryRecord.h"
@@ -16,6 +17,12 @@
 
 namespace kestrane::reports {
 
+// A file a report was built without, and why.
+struct Unread {
+    std::string file;
+    FileError error;
+};
+
 struct ReportSources {
     ShortDateForm form;
     LandlordRecord landlord;
@@ -23,8 +30,8 @@ struct ReportSources {
     std::vector<TenantRecord> tenants;
     std::vector<HistoryRecord> ledger;
     std::vector<ExpenseRecord> expenses;
-    // What could not be read ("expenses.dat: ..."): the report goes on without it.
-    std::vector<std::string> unread;
+    // What could not be read: the report goes on without it.
+    std::vector<Unread> unread;
 
     // The trimmed money symbol and tax name of the landlord record.
     std::string symbol() const;

@@ -7,20 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "forms/RichTextBox.h"
 #include "print/PrintSurface.h"
 
 namespace kestrane::reports {
 
-// A text the report view shows in another size or weight: its first occurrence in the report
-// text, or every occurrence.
-struct Emphasis {
-    std::string text;
-    double size = 10;
-    bool bold = true;
-    bool underline = false;
-    bool firstOnly = true;
-    friend bool operator==(const Emphasis&, const Emphasis&) = default;
-};
+// A text the report view shows in another size or weight.
+using Emphasis = forms::Emphasis;
 
 // One step of the printout, as a line printer takes it: a font and a print position (twips from
 // the left of the printable area) set first when given, or the items centred on the line, then

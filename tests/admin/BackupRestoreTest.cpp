@@ -176,6 +176,23 @@ TEST_F(Backup, ARestoreFromAFolderWithoutTheConfigurationIsRefused) {
     EXPECT_FALSE(fs::exists(kept()));
 }
 
+// The service refuses on its own what the windows refuse before they call it: a caller that
+// skips the check loses no file of the data folder.
+TEST_F(Backup, TheServiceRefusesABackupOrRestoreThatIsNoWholeOne) {
+    BackupService service(session.store, session.clock);
+    fs::create_directories(dir / "Backup" / "MyBus");
+    writeBytes(backupOf("Property.dat"), encodeRecord(property("OLD", "From the backup")));
+    const auto properties = readBytes(myBus("Property.dat"));
+    EXPECT_EQ(service.restoreRefusal(dir / "Backup"), RestoreRefusal::NotWhole);
+    EXPECT_THROW(service.restore(dir / "Backup", [](const std::string&) {}), FileError);
+    EXPECT_EQ(readBytes(myBus("Property.dat")), properties);
+    EXPECT_FALSE(fs::exists(kept()));
+
+    EXPECT_EQ(service.backupRefusal(dir / "Nowhere"), BackupRefusal::NoFolder);
+    EXPECT_THROW(service.backUp(dir / "Nowhere", [](const std::string&) {}), FileError);
+    EXPECT_FALSE(fs::exists(dir / "Nowhere"));
+}
+
 TEST_F(Backup, ARestoreMakesTheDataFilesWhatTheBackupHoldsAndKeepsTheFilesInUseBeside) {
     // Backed up before the suppliers, the archive and the reminders existed.
     fs::remove(myBus("history.old"));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "billing/BillingFixture.h"
+#include "billing/ReceiptEntering.h"
 #include "billing/ReceiptService.h"
 #include "core/files/RecordStore.h"
 #include "core/files/TextFile.h"
@@ -32,7 +33,7 @@ protected:
     ReceiptResult enter(ReceiptEntry e, bool print = false) {
         e.propertyId = "A1";
         if (!e.date) e.date = Date{2010, 3, 20};
-        return service.enter(e, print, "cmdProcess_Click");
+        return enterReceipt(receipts, service, e, print, "cmdProcess_Click");
     }
     static HistoryRecord posted(const std::string& desc, float charges, float tax, float receipts, const std::string& ref) {
         HistoryRecord r = ledgerLine("A1", "T1", "20/03/2010", desc, charges, tax, receipts);
@@ -43,7 +44,7 @@ protected:
 
     const HistoryRecord billed = ledgerLine("A1", "T1", "01/03/2010", "Rent", 100, 10);
     Window receipts{app, "ReceiptsFrm"};
-    ReceiptService service{receipts};
+    ReceiptService service{receiptServiceOf(receipts)};
 };
 
 TEST_F(ReceiptService_, TheBalanceIsRoundedToCentsAfterEachLineOfTheProperty) {
@@ -52,7 +53,7 @@ TEST_F(ReceiptService_, TheBalanceIsRoundedToCentsAfterEachLineOfTheProperty) {
                                                 ledgerLine("A1", "T1", "02/03/2010", "Water", 0.005f),
                                                 ledgerLine("A1", "T1", "03/03/2010", "Receipt", 0, 0, 12.3f)});
     setProperty("", "");
-    const ReceiptView v = service.view("A1", "0", "Form_Load");
+    const ReceiptView v = service.view("A1", "0");
     // Unrounded the sum would be 0.01 - 12.30.
     EXPECT_EQ(v.balance, "-12.28");
     EXPECT_EQ(v.tenantName, "Ann Smith");
@@ -71,7 +72,7 @@ TEST_F(ReceiptService_, TheDueDayRuleChargesFromTheDueDayOn) {
         writeRecords<HistoryRecord>("History.dat", {billed});
         setProperty("", "25", "15th.");
         setToday(c.today);
-        const ReceiptView v = service.view("A1", "0", "Form_Load");
+        const ReceiptView v = service.view("A1", "0");
         EXPECT_TRUE(v.lateFeeBox);
         EXPECT_FALSE(v.periodicRule);
         EXPECT_EQ(v.daysLateLabel, c.label);
@@ -90,23 +91,23 @@ TEST_F(ReceiptService_, TheDueDayRuleChargesFromTheDueDayOn) {
 
 TEST_F(ReceiptService_, ThePeriodicRuleChargesEveryWholePeriodAndPostsTheFeeThenTheReceipt) {
     setProperty("7", "5");
-    const ReceiptView v = service.view("A1", "0", "Form_Load");
+    const ReceiptView v = service.view("A1", "0");
     EXPECT_TRUE(v.periodicRule);
     EXPECT_EQ(v.daysLateLabel, receipt::DaysLateLabel);
     EXPECT_EQ(v.feeShown, "0");
-    const std::string fee = service.recalculate("A1", "10", "10", "RecalcCmd_Click");
+    const std::string fee = service.recalculate("A1", "10", "10");
     EXPECT_EQ(fee, "5.50");
-    EXPECT_EQ(service.view("A1", fee, "Form_Load").feeShown, "5.50");  // kept when the property is shown again
+    EXPECT_EQ(service.view("A1", fee).feeShown, "5.50");  // kept when the property is shown again
 
     enter({.amount = "10.125", .reference = "chq 12", .daysLate = "10", .taxRatePct = "10", .feeShown = fee});
     EXPECT_EQ(bytesOf("History.dat"), encoded({billed, posted("Late Fee", 5, 0.5f, 0, "chq 12"),
                                                posted("Receipt", 0, 0, 10.13f, "chq 12")}));
-    EXPECT_EQ(service.view("A1", "0", "Form_Load").balance, "105.37");
+    EXPECT_EQ(service.view("A1", "0").balance, "105.37");
 }
 
 TEST_F(ReceiptService_, NoDaysLateMeanNoFeeNotARefusal) {
     setProperty("7", "5");
-    const std::string fee = service.recalculate("A1", "0", "10", "RecalcCmd_Click");
+    const std::string fee = service.recalculate("A1", "0", "10");
     EXPECT_EQ(fee, "0");
     const auto r = enter({.amount = "50", .daysLate = "0", .taxRatePct = "10", .feeShown = fee});
     EXPECT_EQ(r.outcome, ReceiptOutcome::Posted);
@@ -117,7 +118,7 @@ TEST_F(ReceiptService_, NoDaysLateMeanNoFeeNotARefusal) {
 
 TEST_F(ReceiptService_, APeriodicRuleOfNoDaysChargesNothingAndLogsTheError) {
     setProperty("0", "5");
-    EXPECT_EQ(service.recalculate("A1", "10", "10", "RecalcCmd_Click"), "0");
+    EXPECT_THROW(service.recalculate("A1", "10", "10"), FileError);
     // A fee still shown from another property is not posted for this one.
     const auto r = enter({.amount = "50", .daysLate = "10", .taxRatePct = "10", .feeShown = "5.50"});
     ASSERT_EQ(r.lines.size(), 1u);
@@ -136,7 +137,7 @@ TEST_F(ReceiptService_, AReceiptDateOutOfRangeOrUnreadableIsRefusedAndNothingIsW
                           Case{std::nullopt, "Error # 13. Possibly illegal Date format."}}) {
         ui.messages.asked.clear();
         ReceiptEntry e{.propertyId = "A1", .date = c.date, .amount = "50"};
-        EXPECT_EQ(service.post(e, "cmdProcess_Click").outcome, ReceiptOutcome::Refused);
+        EXPECT_EQ(postReceipt(receipts, service, e, "cmdProcess_Click").outcome, ReceiptOutcome::Refused);
         EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{c.message});
     }
     EXPECT_FALSE(receiptDateError(Date{2000, 1, 1}));
@@ -150,7 +151,7 @@ TEST_F(ReceiptService_, WithoutPostingAtOnceNothingIsWrittenToTheLedgerButThePri
     EXPECT_EQ(bytesOf("History.dat"), encoded({billed}));
     EXPECT_EQ(storedLandlord().AlwaysPrintReceipts, "yes");
     EXPECT_EQ(storedLandlord().PostReceiptsNow, "no");
-    EXPECT_TRUE(service.alwaysPrint("Form_Load"));
+    EXPECT_TRUE(service.alwaysPrint());
 }
 
 TEST_F(ReceiptService_, AZeroAmountStillPostsAReceiptLine) {
@@ -170,9 +171,9 @@ TEST_F(ReceiptService_, LongReferencesAreStoredCutToSixteenCharacters) {
 
 TEST_F(ReceiptService_, ThePropertyListIsSortedAndNothingIsShownWithoutTenants) {
     writeRecords<PropertyRecord>("Property.dat", {test::property("B2", "b"), test::property(" A1", "a")});
-    EXPECT_EQ(service.propertyIds("Form_Load"), (std::vector<std::string>{"A1", "B2"}));
+    EXPECT_EQ(service.propertyIds(), (std::vector<std::string>{"A1", "B2"}));
     writeRecords<TenantRecord>("Tenant.dat", {});
-    EXPECT_FALSE(service.view("A1", "0", "Form_Load").shown);
+    EXPECT_FALSE(service.view("A1", "0").shown);
     enter({.amount = "5"});
     EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{receipt::NothingToPost});
     EXPECT_EQ(bytesOf("History.dat"), encoded({billed}));

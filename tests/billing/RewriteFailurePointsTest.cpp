@@ -5,7 +5,7 @@
 
 #include "billing/BillingFixture.h"
 #include "billing/BillingRun.h"
-#include "billing/ReceiptService.h"
+#include "billing/ReceiptEntering.h"
 #include "core/settings/SettingsFile.h"
 #include "property/PropertyEditFrm.h"
 #include "support/WindowFailurePoints.h"
@@ -33,7 +33,8 @@ const PostingCase cases[] = {
          e.reference = "chq 12";
          e.feeShown = "15";
          e.taxRatePct = "10";
-         ReceiptService(w).post(e, "cmdProcess_Click");
+         ReceiptService receipts = receiptServiceOf(w);
+         postReceipt(w, receipts, e, "cmdProcess_Click");
      }},
 };
 

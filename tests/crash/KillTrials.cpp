@@ -30,7 +30,7 @@
 #include "app/PropertyRecords.h"
 #include "app/TenantRecords.h"
 #include "billing/BillingRun.h"
-#include "billing/ReceiptService.h"
+#include "billing/ReceiptEntering.h"
 #include "core/files/LedgerFile.h"
 #include "core/files/PostingJournal.h"
 #include "core/files/SimpleFiles.h"
@@ -149,7 +149,8 @@ void makeFolder(const fs::path& folder) {
                 e.amount = cents(amount);
                 e.reference = "r" + std::to_string(step);
                 e.feeShown = "0";
-                ReceiptService(w).post(e, "cmdProcess_Click");
+                ReceiptService receipts = receiptServiceOf(w);
+                postReceipt(w, receipts, e, "cmdProcess_Click");
                 break;
             }
             case 3: {

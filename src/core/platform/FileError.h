@@ -10,6 +10,7 @@ namespace kestrane {
 
 namespace err {
 constexpr int Overflow = 6;
+constexpr int DivisionByZero = 11;
 constexpr int TypeMismatch = 13;
 constexpr int BadFileNameOrNumber = 52;
 constexpr int FileNotFound = 53;
