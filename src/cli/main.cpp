@@ -28,6 +28,7 @@ constexpr const char* kUsage =
     "commands:\n"
     "  init           set up the current folder as a program folder (the first run, without windows)\n"
     "  records FILE   print every record of a record file as one JSON object per line\n"
+    "  records-load FILE  write a record file afresh from JSON objects read one a line from the input\n"
     "  tenants        print each tenant: code, name and rented property, separated by tabs\n"
     "  bill-sheet     print the bill of one property as JSON (--property N; see the command's usage)\n"
     "  bill           a billing run: --mode update, or --mode print-all --pdf FILE [--post]\n"
@@ -101,6 +102,13 @@ int main(int argc, char** argv) {
             return 2;
         }
         return kestrane::cli::printRecords(rest[1], std::cout, std::cerr);
+    }
+    if (command == "records-load") {
+        if (rest.size() != 2) {
+            std::cerr << "usage: kestrane-cli records-load FILE < JSON-LINES\n";
+            return 2;
+        }
+        return kestrane::cli::loadRecordFile(rest[1], std::cin, std::cerr);
     }
     if (command == "init") {
         if (rest.size() != 1) {

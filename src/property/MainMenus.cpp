@@ -83,7 +83,9 @@ MainMenus::MainMenus(PropertyEditFrm& w) : form(w), w_(w) {
     };
     reportsButton.onClick = [this] {
         w_.session.reportCaller = 1;
-        openFromToolbar("ReportIncomefrm", "Reports", forms::ShowMode::Modeless);
+        // Modal, so that a late fee the status report puts into a property is read back before
+        // the main window can save that property again.
+        openFromToolbar("ReportIncomefrm", "Reports");
     };
     remindersButton.onClick = [this] {
         w_.session.properties.selected = w_.session.properties.current;
@@ -126,26 +128,21 @@ bool MainMenus::toolbarRefused(std::int16_t LandlordRecord::*item, bool testA) {
 
 void MainMenus::openThenLoadAfresh(forms::Form& window) {
     window.show(forms::ShowMode::Modal);
-    // A window that replaced the files asks for this once it has closed, so that nothing read
-    // before can be written back over them.
+    // A window that replaced the files, or changed a record the main window holds, asks for
+    // this once it has closed, so that nothing read before can be written back over them.
     if (std::exchange(w_.session.reloadWindows, false))
         w_.app.loadAfresh(w_, w_.app.window<ClosingMessagefrm>());
 }
 
-void MainMenus::openFromToolbar(const std::string& what) {
-    w_.session.properties.selected = w_.session.properties.current;
-    w_.notAvailableYet(what);
-}
-
-void MainMenus::openFromToolbar(std::string_view window, const std::string& what, forms::ShowMode mode) {
+void MainMenus::openFromToolbar(std::string_view window, const std::string& what) {
     w_.session.properties.selected = w_.session.properties.current;
     forms::Form* opened = w_.app.windowNamed(window);
     if (opened == nullptr) {
         w_.notAvailableYet(what);
         return;
     }
-    opened->show(mode);
-    if (mode == forms::ShowMode::Modal) opened->unload();
+    openThenLoadAfresh(*opened);
+    opened->unload();
 }
 
 }  // namespace kestrane

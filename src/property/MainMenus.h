@@ -49,14 +49,12 @@ public:
     forms::MenuItem aboutItem{form, "mnuAbout"};
 
 private:
-    // Runs a toolbar button: the other windows start from the property shown.
-    void openFromToolbar(const std::string& what);
-    // The same for a window of a subsystem above this one, opened modally by its name; one the
-    // program does not have yet is said to be unavailable.
-    void openFromToolbar(std::string_view window, const std::string& what,
-                         forms::ShowMode mode = forms::ShowMode::Modal);
-    // Opens a window that may replace the files (backup, restore); the windows are then loaded
-    // afresh.
+    // Runs a toolbar button: a window of a subsystem above this one, opened modally by its name,
+    // starting from the property shown; one the program does not have yet is said to be
+    // unavailable.
+    void openFromToolbar(std::string_view window, const std::string& what);
+    // Opens a window that may replace the files (backup, restore) or change a record the main
+    // window holds; the windows are then loaded afresh when it asks for that.
     void openThenLoadAfresh(forms::Form& window);
     // The guard of a toolbar button, against the configuration read afresh: test A or B.
     bool toolbarRefused(std::int16_t LandlordRecord::*item, bool testA);

@@ -11,6 +11,7 @@ using reports::ReportType;
 
 ReportIncomefrm::ReportIncomefrm(App& a) : Window(a, "ReportIncomefrm") {
     setCaption("Transactions");
+    typeLabel.setCaption("Report");
     incomeOption.setCaption("Income Only");
     expensesOption.setCaption("Expenses Only");
     bothOption.setCaption("Income/Expenses");
@@ -36,6 +37,10 @@ ReportIncomefrm::ReportIncomefrm(App& a) : Window(a, "ReportIncomefrm") {
     saveCsvItem.setToolTip("Saves the report's lines as comma-separated values, for a spreadsheet");
     exitItem.setCaption("E&xit");
 
+    for (forms::OptionButton* type : {&incomeOption, &expensesOption, &bothOption, &ledgerOption})
+        type->setContainer(&typeFrame);
+    for (forms::OptionButton* grouping : {&propertyOption, &tenantOption, &descriptionOption})
+        grouping->setContainer(&showFrame);
     for (forms::OptionButton* type : {&incomeOption, &expensesOption, &bothOption})
         type->onClick = [this] { followType(); };
     ledgerOption.onClick = [this] { openLedgerStatus(); };
@@ -157,8 +162,9 @@ void ReportIncomefrm::saveCsv() {
 
 void ReportIncomefrm::openLedgerStatus() {
     logEntry("ReportOption4_Click");
+    hide();
+    app.window<ViewStatusfrm>().show(forms::ShowMode::Modal);
     unload();
-    app.window<ViewStatusfrm>().show();
 }
 
 }  // namespace kestrane

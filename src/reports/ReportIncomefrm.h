@@ -14,12 +14,14 @@ class ReportIncomefrm : public Window {
 public:
     explicit ReportIncomefrm(App& a);
 
+    forms::Label typeLabel{*this, "TypeLbl"};
     forms::Frame typeFrame{*this, "Frame1"};
     forms::OptionButton incomeOption{*this, "ReportOption1"};
     forms::OptionButton expensesOption{*this, "ReportOption2"};
     forms::OptionButton bothOption{*this, "ReportOption3"};
     forms::OptionButton ledgerOption{*this, "ReportOption4"};
     forms::Label showLabel{*this, "ShowLbl"};
+    forms::Frame showFrame{*this, "ShowFrame"};
     forms::OptionButton propertyOption{*this, "PropertyOption", 0};
     forms::OptionButton tenantOption{*this, "TenantOption", 1};
     forms::OptionButton descriptionOption{*this, "DescriptionOption", 2};

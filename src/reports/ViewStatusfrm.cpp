@@ -46,7 +46,6 @@ ViewStatusfrm::ViewStatusfrm(App& a) : Window(a, "ViewStatusfrm") {
 
 void ViewStatusfrm::Form_Load() {
     logEntry("Form_Load");
-    showAllOption.setValue(true);
     lateFeeFrame.setVisible(false);
     enteredLabel.setVisible(false);
     tenantLabel.setVisible(false);
@@ -54,7 +53,11 @@ void ViewStatusfrm::Form_Load() {
     step("Form_Load", [&] { landlord = readLandlord(); });
     businessLabel.setCaption(trimmed(landlord.HeadingName));
     dateLabel.setCaption(formatDate(session.today(), "dd-mmmm-yyyy"));
-    showReport("Form_Load");
+    // Choosing "Show All" lists the properties, as its click does.
+    if (showAllOption.value())
+        showReport("Form_Load");
+    else
+        showAllOption.setValue(true);
     if (shown_.lines.size() <= 2) tell("No Properties recorded...");
 }
 
@@ -105,6 +108,7 @@ void ViewStatusfrm::applyLateFee() {
         return;
     switch (outcome) {
         case reports::ReportService::LateFee::Applied:
+            session.reloadWindows = true;  // the main window may hold the property as it was
             enteredLabel.setVisible(true);
             tenantLabel.setCaption(line.tenantName);
             tenantLabel.setVisible(true);

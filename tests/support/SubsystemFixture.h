@@ -21,6 +21,7 @@ void addBillingWindows(WindowTypes& types);
 void addExpenseWindows(WindowTypes& types);
 void addLedgerWindows(WindowTypes& types);
 void addReminderWindows(WindowTypes& types);
+void addReportWindows(WindowTypes& types);
 }  // namespace kestrane
 
 namespace kestrane::test {
