@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <iomanip>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace kestrane {
 namespace {
@@ -118,6 +122,36 @@ TEST(NumbersTest, SingleTextHasAtMostSevenSignificantDigits) {
         EXPECT_EQ(singleValue(c.value), c.number) << c.text;
     }
     EXPECT_FALSE(std::signbit(singleValue(-0.f)));
+}
+
+// Rounding to cents and reading a stored single back agree with their decimal texts (the
+// formatted cents, the single's text) over amounts of every size, halves and near-halves, and
+// arbitrary singles.
+TEST(NumbersTest, RoundingAndStoredSinglesAgreeWithTheirTexts) {
+    std::vector<double> values = {0.005, 0.015, 2.675, 1.005, 10.125, 0.125, 1e-9, 999999999.995, 1e9, 123456789.125,
+                                  -0.005, -2.675, 4503599627370495.5};
+    for (long cents = -100000; cents <= 100000; cents += 7) {
+        values.push_back(static_cast<double>(cents) / 100);
+        values.push_back(static_cast<double>(cents) / 1000);
+        values.push_back(static_cast<double>(cents) / 100 + 0.005);
+    }
+    double running = 0;
+    for (int i = 0; i < 20000; ++i) {
+        running += i % 3 == 0 ? 1200.55 : i % 3 == 1 ? -0.1 : -1320.375;
+        values.push_back(running);
+    }
+    for (const double v : values) ASSERT_EQ(roundCents(v), val(formatNumber(v, "0.00"))) << std::setprecision(17) << v;
+    for (const double v : {2.5, -2.5, 0.45, 1234.5}) EXPECT_EQ(roundHalfAway(v, 0), val(formatNumber(v, "0"))) << v;
+
+    std::vector<float> singles = {1200.55f, 0.1f, 1e-7f, 9999999.f, 999999.94f, 1e-14f, 3.4e38f, 1048576.5f, 8388607.5f};
+    std::uint32_t bits = 12345;
+    for (int i = 0; i < 100000; ++i) {
+        bits = bits * 1664525u + 1013904223u;  // a fixed run of arbitrary finite singles
+        const float f = std::bit_cast<float>((bits & 0x807FFFFFu) | ((80u + bits % 100u) << 23));
+        singles.push_back(f);
+        singles.push_back(static_cast<float>(static_cast<int>(bits % 2000000) - 1000000) / 100);
+    }
+    for (const float f : singles) ASSERT_EQ(singleValue(f), val(singleText(f))) << std::setprecision(9) << f;
 }
 
 TEST(NumbersTest, ToSingleRoundsToNearestAndOverflowsToInfinity) {
