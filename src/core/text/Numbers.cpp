@@ -190,17 +190,22 @@ std::optional<double> clearRounding(double scaled, double doubt) {
     return fraction > 0.5 ? whole + 1 : whole;
 }
 
-// roundHalfAway worked in binary, for the ledger's amounts that take most of its time: under
-// 1e9 its 15-digit decimal lies within 5e-7 of the value, so away from a half the rounding
-// agrees, and the whole number of cents divided by the scale is the double nearest the decimal
-// result. Nothing where the rounding is in doubt; the decimal way decides there.
-std::optional<double> roundedInBinary(double value, int decimals) {
+// The magnitude rounded at `decimals`, halves away from zero, in whole units of the last
+// decimal, worked in binary for the ledger's amounts that take most of its time: under 1e9 its
+// 15-digit decimal lies within 5e-7 of the value, so away from a half the rounding agrees.
+// Nothing where the rounding is in doubt; the decimal way decides there.
+std::optional<double> unitsInBinary(double value, int decimals) {
     if (decimals < 0 || decimals > 2 || !(std::fabs(value) < 1e9)) return std::nullopt;
-    const double scale = kPowersOfTen[decimals];
-    const auto units = clearRounding(std::fabs(value) * scale, 1e-3);
+    return clearRounding(std::fabs(value) * kPowersOfTen[decimals], 1e-3);
+}
+
+// roundHalfAway worked in binary: the whole number of units divided by the scale is the double
+// nearest the decimal result.
+std::optional<double> roundedInBinary(double value, int decimals) {
+    const auto units = unitsInBinary(value, decimals);
     if (!units) return std::nullopt;
     if (*units == 0) return 0.0;  // a value rounded to zero has no sign
-    const double result = *units / scale;
+    const double result = *units / kPowersOfTen[decimals];
     return value < 0 ? -result : result;
 }
 
@@ -298,12 +303,31 @@ double roundHalfAway(double value, int decimals) {
 
 double roundCents(double value) { return roundHalfAway(value, 2); }
 
+namespace {
+
+// The finite value's 15-digit decimal rounded at `decimals`, halves away from zero.
+Decimal rounded(double value, int decimals) {
+    if (const auto units = unitsInBinary(value, decimals)) {
+        Decimal d;
+        d.negative = value < 0;
+        d.digits = std::to_string(static_cast<long long>(*units));
+        d.point = static_cast<int>(d.digits.size()) - decimals;
+        trim(d);
+        return d;
+    }
+    Decimal d = toDecimal(value, 15);
+    roundAt(d, decimals);
+    return d;
+}
+
+}  // namespace
+
 std::string formatNumber(double value, std::string_view mask) {
     if (!std::isfinite(value)) return nonFiniteText(value);
-    const Decimal general = toDecimal(value, 15);
     const auto first = mask.find_first_of("#0.");
     if (first == std::string_view::npos) {
         if (!mask.empty()) return std::string(mask);
+        const Decimal general = toDecimal(value, 15);
         return (general.negative ? "-" : "") + plainDigits(general, true);
     }
     // Literal characters before and after the digits stay in place; others between the digits
@@ -323,8 +347,7 @@ std::string formatNumber(double value, std::string_view mask) {
     const auto requiredIntegerDigits =
         static_cast<std::size_t>(std::count(integerMask.begin(), integerMask.end(), '0'));
 
-    Decimal d = general;
-    roundAt(d, static_cast<int>(fractionSlots.size()));
+    const Decimal d = rounded(value, static_cast<int>(fractionSlots.size()));
 
     std::string integer;
     for (int i = 0; i < d.point; ++i) integer += d.at(i);
