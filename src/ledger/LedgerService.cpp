@@ -41,6 +41,12 @@ std::vector<HistoryRecord> LedgerService::lines() {
     return file.readAll();
 }
 
+LedgerListing LedgerService::listing(const LedgerFilter& filter) {
+    LedgerFile file(store_);
+    file.open();
+    return listLedger(file, filter, form_);
+}
+
 HistoryRecord LedgerService::line(int n) {
     LedgerFile file(store_);
     file.open();
