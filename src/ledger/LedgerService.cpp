@@ -63,8 +63,8 @@ Date LedgerService::earliestDate(const Date& today) {
     Date earliest = today;
     LedgerFile file(store_);
     file.open();
-    file.forEachRecord([&](int, const HistoryRecord& line) {
-        if (const auto date = lineDate(line, form_); date && *date < earliest) earliest = *date;
+    file.store().forEach([&](int, std::string_view bytes) {
+        if (const auto date = StoredLedgerLine(bytes).date(form_); date && *date < earliest) earliest = *date;
     });
     return earliest;
 }

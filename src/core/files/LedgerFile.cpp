@@ -130,7 +130,7 @@ Field field(const char* wanted) {
     HistoryRecord::fields(find, r);
     return out;
 }
-const Field kPropId = field("PropId"), kDescription = field("Description"), kCharges = field("Charges"),
+const Field kPropId = field("PropId"), kEntryDate = field("EntryDate"), kDescription = field("Description"), kCharges = field("Charges"),
             kTax = field("Tax"), kReceipts = field("Receipts");
 
 float amountAt(std::string_view bytes, const Field& f) {
@@ -141,6 +141,9 @@ float amountAt(std::string_view bytes, const Field& f) {
 }  // namespace
 
 std::string_view StoredLedgerLine::propIdBytes() const { return bytes_.substr(kPropId.offset, kPropId.width); }
+std::optional<Date> StoredLedgerLine::date(const ShortDateForm& form) const {
+    return form.parse(fieldText(bytes_.substr(kEntryDate.offset, kEntryDate.width)));
+}
 float StoredLedgerLine::charges() const { return amountAt(bytes_, kCharges); }
 float StoredLedgerLine::tax() const { return amountAt(bytes_, kTax); }
 float StoredLedgerLine::receipts() const { return amountAt(bytes_, kReceipts); }
@@ -154,7 +157,7 @@ double StoredLedgerLine::effect() const {
     return storedAmount(charges()) + storedAmount(tax()) - storedAmount(receipts());
 }
 
-std::string storedId(std::string_view bytes) { return trimmed(cp1252ToUtf8(bytes)); }
+std::string fieldText(std::string_view bytes) { return trimmed(cp1252ToUtf8(bytes)); }
 
 std::map<std::string, double> balancesByProperty(const std::vector<HistoryRecord>& lines) {
     std::map<std::string, double> balances;

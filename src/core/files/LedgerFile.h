@@ -71,6 +71,8 @@ public:
     explicit StoredLedgerLine(std::string_view bytes) : bytes_(bytes) {}
     // The id's stored bytes: Windows-1252, padded.
     std::string_view propIdBytes() const;
+    // lineDate of the line.
+    std::optional<Date> date(const ShortDateForm& form) const;
     float charges() const;
     float tax() const;
     float receipts() const;
@@ -83,8 +85,8 @@ private:
     std::string_view bytes_;
 };
 
-// The id a line's stored id bytes name: decoded and trimmed.
-std::string storedId(std::string_view bytes);
+// The text of a stored text field: decoded and trimmed.
+std::string fieldText(std::string_view bytes);
 
 // What a pass over the ledger keeps for each property, found by the stored bytes of its id so
 // that each distinct id is decoded once: `make(id)` gives the entry of a new one.
@@ -94,7 +96,7 @@ public:
     template <class Make>
     T& at(std::string_view bytes, Make make) {
         auto [it, fresh] = known_.try_emplace(std::string(bytes));
-        if (fresh) it->second = make(storedId(bytes));
+        if (fresh) it->second = make(fieldText(bytes));
         return it->second;
     }
 
