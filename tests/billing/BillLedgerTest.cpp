@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "billing/BillLedger.h"
-#include "core/files/DataStore.h"
 #include "core/records/RecordCodec.h"
+#include "support/CompanyStore.h"
 #include "support/LedgerLines.h"
-#include "support/TempFolder.h"
 
 using namespace kestrane;
 
@@ -68,10 +65,7 @@ TEST(BillLedger, EachAmountAndEachRunningBalanceIsInCents) {
 // through the file without a marker, one whose id is stored with leading blanks or NUL padding,
 // and one whose id is not ASCII.
 TEST(BillLedger, ReadFromTheFileAsFromItsWholeLines) {
-    test::TempFolder dir;
-    std::filesystem::create_directory(dir / "MyBus");
-    DataStore store(dir.path());
-    store.setDataFolder("MyBus\\");
+    test::CompanyStore company;
     std::vector<HistoryRecord> lines;
     for (int i = 0; i < 600; ++i) {
         const std::string id = i % 7 == 0 ? "A1" : i % 7 == 1 ? "  A1" : i % 7 == 2 ? "Caf\u00e9" : "P" + std::to_string(i % 5);
@@ -79,7 +73,7 @@ TEST(BillLedger, ReadFromTheFileAsFromItsWholeLines) {
         lines.push_back(i % 2 == 0 ? line(id, description, 100.333f + static_cast<float>(i), 0.125f)
                                    : line(id, description, 0, 0, 10.125f));
     }
-    LedgerFile ledger(store);
+    LedgerFile ledger(company.store);
     ledger.open();
     ledger.appendAll(lines);
     // A line whose id field holds NULs after the id, as a field never written in full does.

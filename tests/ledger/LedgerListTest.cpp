@@ -1,12 +1,10 @@
 // The ledger list's lines: columns, the running balance and the totals.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "core/files/LedgerFile.h"
 #include "ledger/LedgerList.h"
+#include "support/CompanyStore.h"
 #include "support/LedgerLines.h"
-#include "support/TempFolder.h"
 
 using namespace kestrane;
 using test::ledgerLine;
@@ -127,17 +125,14 @@ TEST(LedgerListing, ArchiveColumnsHaveANineCharacterTax) {
 // one of the whole lines, for ids stored with blanks around them, a non-ASCII id, every
 // property and a period.
 TEST(LedgerListing, FromTheFileAsFromItsWholeLines) {
-    test::TempFolder dir;
-    std::filesystem::create_directory(dir / "MyBus");
-    DataStore store(dir.path());
-    store.setDataFolder("MyBus\\");
+    test::CompanyStore company;
     std::vector<HistoryRecord> lines;
     for (int i = 0; i < 300; ++i) {
         const std::string id = i % 4 == 0 ? "A" : i % 4 == 1 ? "  A" : i % 4 == 2 ? "Caf\u00e9" : "B" + std::to_string(i % 3);
         lines.push_back(ledgerLine(id, "T", std::to_string(1 + i % 28) + "/03/2010", i % 2 ? "Receipt" : "Rent",
                                    i % 2 ? 0 : 100.125f + static_cast<float>(i), 0, i % 2 ? 55.5f : 0, "7"));
     }
-    LedgerFile ledger(store);
+    LedgerFile ledger(company.store);
     ledger.open();
     ledger.appendAll(lines);
     lines = ledger.readAll();
