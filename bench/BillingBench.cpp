@@ -1,6 +1,7 @@
 // A billing run over 1,000 properties whose ledger reaches its capacity of 32,767 lines: the
 // update-ledger run (each property's four lines appended in one write and its one-time charge
-// taken off), and the bill of every property computed from one reading of the ledger.
+// taken off), in the program and as a whole `kestrane-cli bill --mode update` process, and the
+// bill of every property computed from one reading of the ledger.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "core/platform/FileSystem.h"
 #include "core/records/LandlordRecord.h"
 #include "core/records/RecordCodec.h"
+#include "core/settings/SettingsFile.h"
 #include "forms/ScriptedUi.h"
 
 using namespace kestrane;
@@ -61,6 +63,7 @@ public:
             ledger_ += encodeRecord(h);
         }
         fsys::replaceFile(folder_ / "MyBus" / "landlord.dat", encodeRecord(defaultLandlordRecord("C:\\Kestrane")));
+        SettingsFile(folder_ / SettingsFile::Name).writeDefault({2010, 1, 1}, {2010, 3, 31}, ShortDateForm());
         restore();
         session_ = std::make_unique<Session>(folder_, clock_);
         session_->store.setDataFolder("MyBus\\");
@@ -81,6 +84,7 @@ public:
         fsys::replaceFile(folder_ / "MyBus" / "History.dat", ledger_);
     }
     Window& window() { return *window_; }
+    const std::filesystem::path& path() const { return folder_; }
     std::uintmax_t ledgerLength() { return std::filesystem::file_size(folder_ / "MyBus" / "History.dat"); }
 
 private:
@@ -111,6 +115,24 @@ void BM_UpdateLedgerRun(benchmark::State& state) {
         state.SkipWithError("the ledger did not reach its capacity");
 }
 BENCHMARK(BM_UpdateLedgerRun)->Unit(benchmark::kMillisecond);
+
+// The same run as the command line makes it, the whole process from its start to its end.
+void BM_UpdateLedgerProcess(benchmark::State& state) {
+    BillingFolder& f = folder();
+    // KESTRANE_CLI in the environment names another build of the program to compare.
+    const char* program = std::getenv("KESTRANE_CLI") ? std::getenv("KESTRANE_CLI") : KESTRANE_CLI;
+    const std::string command =
+        "cd '" + f.path().string() + "' && " + program + " --today 2010-03-01 bill --mode update >/dev/null 2>&1";
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.restore();
+        state.ResumeTiming();
+        if (std::system(command.c_str()) != 0) state.SkipWithError("the run failed");
+    }
+    if (f.ledgerLength() != static_cast<std::uintmax_t>(kMaxRecords) * HistoryRecord::kSize)
+        state.SkipWithError("the ledger did not reach its capacity");
+}
+BENCHMARK(BM_UpdateLedgerProcess)->Unit(benchmark::kMillisecond);
 
 void BM_BillOfEveryProperty(benchmark::State& state) {
     BillingFolder& f = folder();

@@ -30,8 +30,6 @@ public:
 
     // Takes in a line appended after the ones read.
     void add(const HistoryRecord& line);
-    // The same from a line's stored bytes.
-    void add(std::string_view stored);
     void add(const std::vector<HistoryRecord>& lines) {
         for (const auto& line : lines) add(line);
     }
@@ -41,14 +39,14 @@ public:
     PropertyBalance balance(const std::string& propertyId) const;
 
 private:
-    void add(const std::string& propertyId, float charges, float tax, float receipts, bool marker);
-
     struct Account {
         double running = 0;
         double atMarker = 0;
         double sinceMarker = 0;
         double chargedSinceMarker = 0;
         bool marked = false;
+
+        void add(float charges, float tax, float receipts, bool marker);
     };
     std::unordered_map<std::string, Account> accounts_;
     long lines_ = 0;

@@ -55,8 +55,7 @@ int runLedger(const std::vector<std::string>& args, const Clock& clock, std::ost
         filter.period = LedgerFilter::Period{from, to};
     }
     return withLedger(clock, err, [&](CompanyRun& run, LedgerService& ledger) {
-        const auto lines = ledger.lines();
-        const LedgerListing listing = listLedger(lines, filter, run.session.dateForm);
+        const LedgerListing listing = ledger.listing(filter);
         if (!options->contains("--pdf")) {
             for (const auto& line : listing.lines) out << line.text << "\n";
             out << listing.totals << "\n";

@@ -2,6 +2,7 @@
 
 #include "core/files/LedgerFile.h"
 #include "core/records/Fields.h"
+#include "core/records/RecordCodec.h"
 #include "core/text/Columns.h"
 #include "core/text/DateText.h"
 #include "core/text/Numbers.h"
@@ -78,17 +79,49 @@ std::string LedgerLister::totalsLine() const {
     return text.text();
 }
 
+namespace {
+// A listing built line by line.
+class ListingBuilder {
+public:
+    ListingBuilder(const LedgerFilter& filter, const ShortDateForm& form, LedgerColumns columns)
+        : filter_(filter), form_(form), lister_(columns) {}
+
+    void add(int record, const HistoryRecord& line) {
+        if (filter_.lists(line, form_)) listing_.lines.push_back({record, lister_.add(line)});
+    }
+    LedgerListing done() {
+        listing_.totals = lister_.totalsLine();
+        listing_.balance = lister_.balance();
+        return std::move(listing_);
+    }
+
+private:
+    const LedgerFilter& filter_;
+    const ShortDateForm& form_;
+    LedgerLister lister_;
+    LedgerListing listing_;
+};
+}  // namespace
+
 LedgerListing listLedger(const std::vector<HistoryRecord>& lines, const LedgerFilter& filter, const ShortDateForm& form,
                          LedgerColumns columns) {
-    LedgerListing listing;
-    LedgerLister lister(columns);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (!filter.lists(lines[i], form)) continue;
-        listing.lines.push_back({static_cast<int>(i) + 1, lister.add(lines[i])});
-    }
-    listing.totals = lister.totalsLine();
-    listing.balance = lister.balance();
-    return listing;
+    ListingBuilder listing(filter, form, columns);
+    for (std::size_t i = 0; i < lines.size(); ++i) listing.add(static_cast<int>(i) + 1, lines[i]);
+    return listing.done();
+}
+
+LedgerListing listLedger(const LedgerFile& ledger, const LedgerFilter& filter, const ShortDateForm& form,
+                         LedgerColumns columns) {
+    ListingBuilder listing(filter, form, columns);
+    // Of one property's listing, only its own lines are decoded.
+    ByStoredId<bool> listed;
+    ledger.store().forEach([&](int n, std::string_view bytes) {
+        if (!filter.allProperties() &&
+            !listed.at(StoredLedgerLine(bytes).propIdBytes(), [&](const std::string& id) { return id == filter.property; }))
+            return;
+        listing.add(n, decodeRecord<HistoryRecord>(bytes));
+    });
+    return listing.done();
 }
 
 }  // namespace kestrane

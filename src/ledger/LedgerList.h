@@ -71,5 +71,9 @@ std::string ledgerHeading(const std::string& taxName);
 // The listing of `lines` (record 1 first) through `filter`.
 LedgerListing listLedger(const std::vector<HistoryRecord>& lines, const LedgerFilter& filter, const ShortDateForm& form,
                          LedgerColumns columns = LedgerColumns::Ledger);
+class LedgerFile;
+// The same read from the ledger file, decoding only the lines of the property listed.
+LedgerListing listLedger(const LedgerFile& ledger, const LedgerFilter& filter, const ShortDateForm& form,
+                         LedgerColumns columns = LedgerColumns::Ledger);
 
 }  // namespace kestrane

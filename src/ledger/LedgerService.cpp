@@ -41,6 +41,12 @@ std::vector<HistoryRecord> LedgerService::lines() {
     return file.readAll();
 }
 
+LedgerListing LedgerService::listing(const LedgerFilter& filter) {
+    LedgerFile file(store_);
+    file.open();
+    return listLedger(file, filter, form_);
+}
+
 HistoryRecord LedgerService::line(int n) {
     LedgerFile file(store_);
     file.open();
@@ -57,8 +63,8 @@ Date LedgerService::earliestDate(const Date& today) {
     Date earliest = today;
     LedgerFile file(store_);
     file.open();
-    file.forEachRecord([&](int, const HistoryRecord& line) {
-        if (const auto date = lineDate(line, form_); date && *date < earliest) earliest = *date;
+    file.store().forEach([&](int, std::string_view bytes) {
+        if (const auto date = StoredLedgerLine(bytes).date(form_); date && *date < earliest) earliest = *date;
     });
     return earliest;
 }

@@ -15,6 +15,7 @@
 #include "core/platform/Date.h"
 #include "core/platform/ShortDateForm.h"
 #include "core/records/HistoryRecord.h"
+#include "ledger/LedgerList.h"
 
 namespace kestrane {
 
@@ -54,6 +55,8 @@ public:
 
     int count();
     std::vector<HistoryRecord> lines();
+    // The ledger as listed through `filter` (see listLedger).
+    LedgerListing listing(const LedgerFilter& filter);
     HistoryRecord line(int n);
     std::vector<HistoryRecord> archivedLines();
 

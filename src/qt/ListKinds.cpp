@@ -89,7 +89,9 @@ void showListBox(Binding&, forms::ListBox& list, QListWidget& widget, Property p
     }
     if (shows(p, Property::List)) showItems(list, widget);
     if (shows(p, Property::List) || shows(p, Property::Selected) || shows(p, Property::ListIndex)) {
-        for (int i = 0; i < list.listCount() && i < widget.count(); ++i) widget.item(i)->setSelected(list.selected(i));
+        // Only the items whose selection changes are told: a long list has tens of thousands.
+        for (int i = 0; i < list.listCount() && i < widget.count(); ++i)
+            if (QListWidgetItem* item = widget.item(i); item->isSelected() != list.selected(i)) item->setSelected(list.selected(i));
         if (widget.currentRow() != list.listIndex())
             widget.setCurrentRow(list.listIndex(), QItemSelectionModel::NoUpdate);
         if (list.listIndex() >= 0 && list.listIndex() < widget.count()) widget.scrollToItem(widget.item(list.listIndex()));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "billing/BillLedger.h"
+#include "core/records/RecordCodec.h"
+#include "support/CompanyStore.h"
 #include "support/LedgerLines.h"
 
 using namespace kestrane;
@@ -58,4 +60,44 @@ TEST(BillLedger, EachAmountAndEachRunningBalanceIsInCents) {
     EXPECT_DOUBLE_EQ(ledger.balance("A1").sincePaid, 20.26);
 }
 
+// Read from History.dat, only the id, the description and the amounts of each stored line are
+// decoded: the balances come out as from the whole lines, for a property whose lines are spread
+// through the file without a marker, one whose id is stored with leading blanks or NUL padding,
+// and one whose id is not ASCII.
+TEST(BillLedger, ReadFromTheFileAsFromItsWholeLines) {
+    test::CompanyStore company;
+    std::vector<HistoryRecord> lines;
+    for (int i = 0; i < 600; ++i) {
+        const std::string id = i % 7 == 0 ? "A1" : i % 7 == 1 ? "  A1" : i % 7 == 2 ? "Caf\u00e9" : "P" + std::to_string(i % 5);
+        const std::string description = i % 11 == 0 && i % 7 > 1 ? kMarker : i % 2 == 0 ? "Rent" : "Receipt";
+        lines.push_back(i % 2 == 0 ? line(id, description, 100.333f + static_cast<float>(i), 0.125f)
+                                   : line(id, description, 0, 0, 10.125f));
+    }
+    LedgerFile ledger(company.store);
+    ledger.open();
+    ledger.appendAll(lines);
+    // A line whose id field holds NULs after the id, as a field never written in full does.
+    std::string bytes = encodeRecord(line("A1", "Rent", 7.005f));
+    std::fill(bytes.begin() + 2, bytes.begin() + 10, '\0');
+    ledger.store().append(bytes);
+    lines = ledger.readAll();
+
+    BillLedger fromLines;
+    fromLines.add(lines);
+    const BillLedger fromFile = BillLedger::read(ledger);
+    const auto balances = balancesByProperty(lines);
+    EXPECT_EQ(balancesByProperty(ledger), balances);
+    for (const std::string id : {"A1", "Caf\u00e9", "P0", "P3", "Z9"}) {
+        EXPECT_EQ(fromFile.balance(id).previousBalance, fromLines.balance(id).previousBalance) << id;
+        EXPECT_EQ(fromFile.balance(id).sincePaid, fromLines.balance(id).sincePaid) << id;
+    }
+    // A1 has no marker: every one of its lines is owed, wherever it stands.
+    EXPECT_EQ(fromFile.balance("A1").sincePaid, 0);
+    // The bill takes each amount in cents (the tax of 0.125 as 0.13); the running balance
+    // takes each line's amounts as they are and rounds after each line.
+    EXPECT_DOUBLE_EQ(fromFile.balance("A1").previousBalance, 33403.39);
+    EXPECT_DOUBLE_EQ(balances.at("A1"), 33404.25);
+}
+
 }  // namespace
+

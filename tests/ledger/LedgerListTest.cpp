@@ -1,7 +1,9 @@
 // The ledger list's lines: columns, the running balance and the totals.
 #include <gtest/gtest.h>
 
+#include "core/files/LedgerFile.h"
 #include "ledger/LedgerList.h"
+#include "support/CompanyStore.h"
 #include "support/LedgerLines.h"
 
 using namespace kestrane;
@@ -119,4 +121,41 @@ TEST(LedgerListing, ArchiveColumnsHaveANineCharacterTax) {
     EXPECT_EQ(LedgerLister(LedgerColumns::Archive).totalsLine(), std::string(57, ' ') + "       .00      .00       .00");
 }
 
+// Listed from the file, only the lines of the property listed are decoded: the listing is the
+// one of the whole lines, for ids stored with blanks around them, a non-ASCII id, every
+// property and a period.
+TEST(LedgerListing, FromTheFileAsFromItsWholeLines) {
+    test::CompanyStore company;
+    std::vector<HistoryRecord> lines;
+    for (int i = 0; i < 300; ++i) {
+        const std::string id = i % 4 == 0 ? "A" : i % 4 == 1 ? "  A" : i % 4 == 2 ? "Caf\u00e9" : "B" + std::to_string(i % 3);
+        lines.push_back(ledgerLine(id, "T", std::to_string(1 + i % 28) + "/03/2010", i % 2 ? "Receipt" : "Rent",
+                                   i % 2 ? 0 : 100.125f + static_cast<float>(i), 0, i % 2 ? 55.5f : 0, "7"));
+    }
+    LedgerFile ledger(company.store);
+    ledger.open();
+    ledger.appendAll(lines);
+    lines = ledger.readAll();
+    for (const std::string property : {"A", "Caf\u00e9", "B1", "Z", ledger::All.c_str()}) {
+        for (const bool period : {false, true}) {
+            LedgerFilter filter;
+            filter.property = property;
+            if (period) filter.period = LedgerFilter::Period{Date{2010, 3, 5}, Date{2010, 3, 9}};
+            const LedgerListing fromFile = listLedger(ledger, filter, dayFirst);
+            const LedgerListing fromLines = listLedger(lines, filter, dayFirst);
+            ASSERT_EQ(fromFile.lines.size(), fromLines.lines.size()) << property;
+            for (std::size_t i = 0; i < fromLines.lines.size(); ++i) {
+                EXPECT_EQ(fromFile.lines[i].record, fromLines.lines[i].record) << property;
+                EXPECT_EQ(fromFile.lines[i].text, fromLines.lines[i].text) << property;
+            }
+            EXPECT_EQ(fromFile.totals, fromLines.totals) << property;
+            EXPECT_EQ(fromFile.balance, fromLines.balance) << property;
+        }
+    }
+    LedgerFilter a;
+    a.property = "A";
+    EXPECT_EQ(listLedger(ledger, a, dayFirst).lines.size(), 150u);
+}
+
 }  // namespace
+

@@ -46,6 +46,17 @@ TEST_F(LedgerServiceTest, SaveWritesTheEditorsFieldsAndKeepsTheRest) {
     EXPECT_EQ(ledger().size(), 2u);
 }
 
+// Read from each line's date field alone: a date stored with blanks around it counts, one that
+// is not a date does not, and none earlier than today leaves today.
+TEST_F(LedgerServiceTest, TheEarliestDateIsTheSmallestDateOfTheLinesAndToday) {
+    writeRecords<HistoryRecord>("History.dat", {ledgerLine("A", "T", "05/03/2010", "Rent", 1),
+                                                ledgerLine("B", "T", "not a date", "Rent", 2),
+                                                ledgerLine("C", "T", " 2/03/2010", "Rent", 3),
+                                                ledgerLine("D", "T", "03/03/2010", "Rent", 4)});
+    EXPECT_EQ(service.earliestDate(Date{2010, 3, 31}), (Date{2010, 3, 2}));
+    EXPECT_EQ(service.earliestDate(Date{2010, 3, 1}), (Date{2010, 3, 1}));
+}
+
 TEST_F(LedgerServiceTest, DeletingTheOnlyLineLeavesAnEmptyLedger) {
     writeRecords<HistoryRecord>("History.dat", {ledgerLine("A", "T", "01/03/2010", "Rent", 1)});
     service.remove(1);

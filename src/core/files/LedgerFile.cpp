@@ -4,8 +4,10 @@
 #include <bit>
 #include <cstdint>
 #include <cmath>
+#include <cstring>
 
 #include "core/platform/FileSystem.h"
+#include "core/text/Cp1252.h"
 #include "core/text/Numbers.h"
 
 namespace kestrane {
@@ -115,21 +117,61 @@ void LedgerFile::refuseFull(std::size_t adding) {
 }
 
 namespace {
-void addLine(std::map<std::string, double>& balances, const HistoryRecord& line) {
-    double& b = balances[trimmed(line.PropId)];
-    b = roundCents(b + lineEffect(line));
+// Where a field stands in a stored line.
+struct Field {
+    std::size_t offset = 0, width = 0;
+};
+Field field(const char* wanted) {
+    Field out;
+    HistoryRecord r;
+    auto find = [&](const char* name, std::size_t offset, std::size_t width, const auto&) {
+        if (std::strcmp(name, wanted) == 0) out = {offset, width};
+    };
+    HistoryRecord::fields(find, r);
+    return out;
+}
+const Field kPropId = field("PropId"), kEntryDate = field("EntryDate"), kDescription = field("Description"), kCharges = field("Charges"),
+            kTax = field("Tax"), kReceipts = field("Receipts");
+
+float amountAt(std::string_view bytes, const Field& f) {
+    float value = 0;
+    std::memcpy(&value, bytes.data() + f.offset, sizeof value);
+    return value;
 }
 }  // namespace
 
+std::string_view StoredLedgerLine::propIdBytes() const { return bytes_.substr(kPropId.offset, kPropId.width); }
+std::optional<Date> StoredLedgerLine::date(const ShortDateForm& form) const {
+    return form.parse(fieldText(bytes_.substr(kEntryDate.offset, kEntryDate.width)));
+}
+float StoredLedgerLine::charges() const { return amountAt(bytes_, kCharges); }
+float StoredLedgerLine::tax() const { return amountAt(bytes_, kTax); }
+float StoredLedgerLine::receipts() const { return amountAt(bytes_, kReceipts); }
+
+bool StoredLedgerLine::isBillMarker() const {
+    // The marker's text is plain ASCII, the same in the stored encoding.
+    return bytes_.substr(kDescription.offset, kDescription.width).starts_with(ledger::BillProcessed);
+}
+
+double StoredLedgerLine::effect() const {
+    return storedAmount(charges()) + storedAmount(tax()) - storedAmount(receipts());
+}
+
+std::string fieldText(std::string_view bytes) { return trimmed(cp1252ToUtf8(bytes)); }
+
 std::map<std::string, double> balancesByProperty(const std::vector<HistoryRecord>& lines) {
     std::map<std::string, double> balances;
-    for (const auto& line : lines) addLine(balances, line);
+    for (const auto& line : lines) {
+        double& b = balances[trimmed(line.PropId)];
+        b = roundCents(b + lineEffect(line));
+    }
     return balances;
 }
 
 std::map<std::string, double> balancesByProperty(const LedgerFile& ledger) {
     std::map<std::string, double> balances;
-    ledger.forEachRecord([&](int, const HistoryRecord& line) { addLine(balances, line); });
+    forEachLineOfAccounts(ledger, balances,
+                          [](double& b, const StoredLedgerLine& line) { b = roundCents(b + line.effect()); });
     return balances;
 }
 

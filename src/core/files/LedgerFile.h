@@ -3,6 +3,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/files/DataFile.h"
@@ -62,6 +64,46 @@ std::vector<double> heldParts(double amount);
 // posting's to the cent.
 std::vector<HistoryRecord> makeLedgerLines(const LedgerPosting& posting, const ShortDateForm& form);
 
+// A line as the balances read it: the property's id, the amounts and whether it is an
+// end-of-bill marker, straight from its stored bytes, without decoding the rest.
+class StoredLedgerLine {
+public:
+    explicit StoredLedgerLine(std::string_view bytes) : bytes_(bytes) {}
+    // The id's stored bytes: Windows-1252, padded.
+    std::string_view propIdBytes() const;
+    // lineDate of the line.
+    std::optional<Date> date(const ShortDateForm& form) const;
+    float charges() const;
+    float tax() const;
+    float receipts() const;
+    // Whether its description begins with the marker's text.
+    bool isBillMarker() const;
+    // lineEffect of the line.
+    double effect() const;
+
+private:
+    std::string_view bytes_;
+};
+
+// The text of a stored text field: decoded and trimmed.
+std::string fieldText(std::string_view bytes);
+
+// What a pass over the ledger keeps for each property, found by the stored bytes of its id so
+// that each distinct id is decoded once: `make(id)` gives the entry of a new one.
+template <class T>
+class ByStoredId {
+public:
+    template <class Make>
+    T& at(std::string_view bytes, Make make) {
+        auto [it, fresh] = known_.try_emplace(std::string(bytes));
+        if (fresh) it->second = make(fieldText(bytes));
+        return it->second;
+    }
+
+private:
+    std::unordered_map<std::string, T> known_;
+};
+
 // The balance of every property over `lines`, in one pass in file order, rounded to cents
 // after each line as the ledger's running balance is.
 std::map<std::string, double> balancesByProperty(const std::vector<HistoryRecord>& lines);
@@ -82,6 +124,18 @@ public:
 private:
     [[noreturn]] void refuseFull(std::size_t adding);
 };
+
+// Every line of `ledger` in file order, read block by block, as `visit(account, line)` with the
+// account of its property in `accounts` (a map by trimmed id whose entries stay in place).
+template <class Accounts, class Visit>
+void forEachLineOfAccounts(const LedgerFile& ledger, Accounts& accounts, Visit visit) {
+    using Account = typename Accounts::mapped_type;
+    ByStoredId<Account*> known;
+    ledger.store().forEach([&](int, std::string_view bytes) {
+        const StoredLedgerLine line(bytes);
+        visit(*known.at(line.propIdBytes(), [&](const std::string& id) { return &accounts[id]; }), line);
+    });
+}
 
 class ArchiveFile : public DataFile<HistoryRecord> {
 public:

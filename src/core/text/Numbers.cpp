@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace kestrane {
 namespace {
@@ -175,6 +176,57 @@ double readRadix(std::string_view text, std::size_t& pos, int radix) {
     return value;
 }
 
+// Exact powers of ten, as doubles hold every one up to 1e22.
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// Whether the rounding of `scaled`, a magnitude in units of the last digit kept, is beyond
+// doubt: its fraction lies clearly away from a half, so the decimal rounding gives the same
+// whole number whatever small error the scaling carries. That number is given.
+std::optional<double> clearRounding(double scaled, double doubt) {
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;  // exact
+    if (std::fabs(fraction - 0.5) <= doubt) return std::nullopt;
+    return fraction > 0.5 ? whole + 1 : whole;
+}
+
+// The magnitude rounded at `decimals`, halves away from zero, in whole units of the last
+// decimal, worked in binary for the ledger's amounts that take most of its time: under 1e9 its
+// 15-digit decimal lies within 5e-7 of the value, so away from a half the rounding agrees.
+// Nothing where the rounding is in doubt; the decimal way decides there.
+std::optional<double> unitsInBinary(double value, int decimals) {
+    if (decimals < 0 || decimals > 2 || !(std::fabs(value) < 1e9)) return std::nullopt;
+    return clearRounding(std::fabs(value) * kPowersOfTen[decimals], 1e-3);
+}
+
+// roundHalfAway worked in binary: the whole number of units divided by the scale is the double
+// nearest the decimal result.
+std::optional<double> roundedInBinary(double value, int decimals) {
+    const auto units = unitsInBinary(value, decimals);
+    if (!units) return std::nullopt;
+    if (*units == 0) return 0.0;  // a value rounded to zero has no sign
+    const double result = *units / kPowersOfTen[decimals];
+    return value < 0 ? -result : result;
+}
+
+// singleValue worked in binary: the magnitude scaled to seven digits before the point (the
+// scaling errs by under 1e-9), rounded where that is beyond doubt, and scaled back by one
+// correctly rounded division, as reading its decimal text back does.
+std::optional<double> sevenDigitsInBinary(float single) {
+    const double value = single;
+    if (value == 0) return 0.0;
+    const double magnitude = std::fabs(value);
+    if (!(magnitude >= 1e-14 && magnitude < 1e7)) return std::nullopt;
+    std::size_t q = 0;
+    while (magnitude * kPowersOfTen[q] < 1e6) ++q;
+    const double scaled = magnitude * kPowersOfTen[q];
+    if (scaled < 1e6 + 1 || scaled >= 1e7 - 1) return std::nullopt;
+    const auto digits = clearRounding(scaled, 1e-6);
+    if (!digits) return std::nullopt;
+    const double result = *digits / kPowersOfTen[q];
+    return value < 0 ? -result : result;
+}
+
 }  // namespace
 
 double val(std::string_view text) {
@@ -243,6 +295,7 @@ double leadingNumber(std::string_view text) {
 
 double roundHalfAway(double value, int decimals) {
     if (!std::isfinite(value)) return value;
+    if (const auto quick = roundedInBinary(value, decimals)) return *quick;
     Decimal d = toDecimal(value, 15);
     roundAt(d, decimals);
     return toDouble(d);
@@ -250,12 +303,31 @@ double roundHalfAway(double value, int decimals) {
 
 double roundCents(double value) { return roundHalfAway(value, 2); }
 
+namespace {
+
+// The finite value's 15-digit decimal rounded at `decimals`, halves away from zero.
+Decimal rounded(double value, int decimals) {
+    if (const auto units = unitsInBinary(value, decimals)) {
+        Decimal d;
+        d.negative = value < 0;
+        d.digits = std::to_string(static_cast<long long>(*units));
+        d.point = static_cast<int>(d.digits.size()) - decimals;
+        trim(d);
+        return d;
+    }
+    Decimal d = toDecimal(value, 15);
+    roundAt(d, decimals);
+    return d;
+}
+
+}  // namespace
+
 std::string formatNumber(double value, std::string_view mask) {
     if (!std::isfinite(value)) return nonFiniteText(value);
-    const Decimal general = toDecimal(value, 15);
     const auto first = mask.find_first_of("#0.");
     if (first == std::string_view::npos) {
         if (!mask.empty()) return std::string(mask);
+        const Decimal general = toDecimal(value, 15);
         return (general.negative ? "-" : "") + plainDigits(general, true);
     }
     // Literal characters before and after the digits stay in place; others between the digits
@@ -275,8 +347,7 @@ std::string formatNumber(double value, std::string_view mask) {
     const auto requiredIntegerDigits =
         static_cast<std::size_t>(std::count(integerMask.begin(), integerMask.end(), '0'));
 
-    Decimal d = general;
-    roundAt(d, static_cast<int>(fractionSlots.size()));
+    const Decimal d = rounded(value, static_cast<int>(fractionSlots.size()));
 
     std::string integer;
     for (int i = 0; i < d.point; ++i) integer += d.at(i);
@@ -308,6 +379,7 @@ std::string singleText(float value) {
 
 double singleValue(float value) {
     if (!std::isfinite(value)) return value;
+    if (const auto quick = sevenDigitsInBinary(value)) return *quick;
     return toDouble(toDecimal(value, 7));
 }
 
