@@ -9,7 +9,7 @@ packages=(
   xvfb xauth xdotool imagemagick poppler-utils
   fonts-liberation2 fonts-liberation fonts-dejavu-core fonts-comic-neue
   fonts-crosextra-carlito fonts-crosextra-caladea locales
-  libsodium-dev pkg-config nlohmann-json3-dev libxml2-utils
+  libsodium-dev pkg-config nlohmann-json3-dev libxml2-utils python3
   clang libclang-rt-14-dev
 )
 
