@@ -111,14 +111,17 @@ void Layout::row(CsvRow row) const {
 
 void writeColumnHeading(const Layout& layout) {
     auto& out = layout.out;
+    std::vector<PaperStep> heading;
     if (byTenant(layout.kind)) {
         out.line(layout.totalsOnly ? blanks(59) + "Charges      Receipts" : blanks(63) + Headings);
-        out.print(courier(8), 7000, Headings);
-        out.printBlank();
+        heading = {PaperStep{courier(8), 7000, false, {Headings}}, PaperStep{}};
     } else if (layout.kind == Kind::PropertyBoth) {
         out.line(blanks(62) + Headings);
-        out.print(PaperStep{courier(10), {}, false, {blanks(56) + Headings}});
+        heading = {PaperStep{courier(10), {}, false, {blanks(56) + Headings}}};
     }
+    for (const auto& step : heading) out.print(step);
+    // Every further page the printout runs onto starts with the same column headings.
+    if (out.paper() && !heading.empty()) out.text().pageHeading = std::move(heading);
 }
 
 void writeGroupHeading(const Layout& layout, const std::string& name) {

@@ -8,7 +8,8 @@ namespace kestrane::golden {
 
 namespace {
 constexpr std::string_view kHeader = "--- ";
-constexpr std::array<std::string_view, 8> kKinds = {"file", "run", "stdout", "stderr", "status", "files", "pdf", "printed"};
+constexpr std::array<std::string_view, 9> kKinds = {"file",  "run", "stdout",  "stderr", "status",
+                                                    "files", "pdf", "printed", "written"};
 }  // namespace
 
 std::vector<std::string> toLines(const std::string& text) {

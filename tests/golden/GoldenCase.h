@@ -12,6 +12,8 @@
 //                                       section for each file asked for)
 //     --- printed bills.txt             what a run with --record bills.txt printed on each page;
 //                                       every page must also pass the page check
+//     --- written lines.csv             the text of a file the run wrote, each carriage return
+//                                       shown as \r
 //
 // The file and run sections are the input; the sections after a run are what it must give,
 // with the program folder's path written {program}.

@@ -29,6 +29,7 @@ struct Expected {
     std::optional<std::vector<std::string>> files;
     std::vector<Section> pdfs;  // the PDF files to describe, each with what it must hold
     std::vector<Section> printed;  // the print records (--record FILE) with what they must hold
+    std::vector<Section> written;  // the files to show, each with the text it must hold
 };
 
 Expected expectedAfter(const std::vector<Section>& sections, std::size_t& at) {
@@ -41,6 +42,7 @@ Expected expectedAfter(const std::vector<Section>& sections, std::size_t& at) {
         else if (s.kind == "files") e.files = s.lines;
         else if (s.kind == "pdf") e.pdfs.push_back(s);
         else if (s.kind == "printed") e.printed.push_back(s);
+        else if (s.kind == "written") e.written.push_back(s);
         else break;
     }
     return e;
@@ -48,7 +50,8 @@ Expected expectedAfter(const std::vector<Section>& sections, std::size_t& at) {
 
 // The sections a run gave, as the case file holds them.
 std::vector<Section> sectionsOf(const CliResult& result, const std::optional<std::vector<std::string>>& files,
-                                const std::vector<Section>& pdfs, const std::vector<Section>& printed) {
+                                const std::vector<Section>& pdfs, const std::vector<Section>& printed,
+                                const std::vector<Section>& written) {
     std::vector<Section> sections;
     if (!result.out.empty()) sections.push_back({"stdout", "", toLines(result.out)});
     if (!result.err.empty()) sections.push_back({"stderr", "", toLines(result.err)});
@@ -56,6 +59,7 @@ std::vector<Section> sectionsOf(const CliResult& result, const std::optional<std
     if (files) sections.push_back({"files", "", *files});
     for (const Section& pdf : pdfs) sections.push_back(pdf);
     for (const Section& record : printed) sections.push_back(record);
+    for (const Section& file : written) sections.push_back(file);
     return sections;
 }
 
@@ -97,7 +101,13 @@ public:
                 printed.push_back({"printed", record.argument, printRecord(s, record.argument), record.line});
                 same &= check(s, "printed " + record.argument, fromLines(record.lines), fromLines(printed.back().lines));
             }
-            for (auto& given : sectionsOf(result, files, pdfs, printed)) updated.sections.push_back(std::move(given));
+            std::vector<Section> written;
+            for (const Section& file : expected.written) {
+                written.push_back({"written", file.argument, writtenText(file.argument), file.line});
+                same &= check(s, "written " + file.argument, fromLines(file.lines), fromLines(written.back().lines));
+            }
+            for (auto& given : sectionsOf(result, files, pdfs, printed, written))
+                updated.sections.push_back(std::move(given));
         }
         return same;
     }
@@ -126,6 +136,16 @@ private:
             }
         }
         return toLines(text);
+    }
+
+    // The lines of a file the run wrote, each carriage return shown as \r so that the case stays
+    // plain text.
+    std::vector<std::string> writtenText(const std::string& file) const {
+        const fs::path path = program() / file;
+        if (!fs::is_regular_file(path)) return {"missing"};
+        std::string shown;
+        for (const char c : readBytes(path)) shown += c == '\r' ? std::string("\\r") : std::string(1, c);
+        return toLines(shown);
     }
 
     bool check(const Section& run, const std::string& what, const std::string& expected, const std::string& actual) {

@@ -376,6 +376,45 @@ TEST_F(IncomeReport, TheCombinedReportTakesTheReceiptsInTheIncomeSection) {
     EXPECT_EQ(columnOf(text.rows[0], CsvColumn::Receipts), "60.00");
 }
 
+// A printout that runs over several pages starts each page with the column headings it has.
+TEST_F(IncomeReport, EveryPrintedPageStartsWithTheColumnHeadings) {
+    for (int day = 1; day <= 28; ++day)
+        for (int i = 0; i < 6; ++i) {
+            const std::string date = (day < 10 ? "0" : "") + std::to_string(day) + "/02/2010";
+            sources.ledger.push_back(ledgerLine("A1", "T1", date, "Rent", 100, 10));
+            sources.ledger.push_back(ledgerLine("A1", "T1", date, "Receipt", 0, 0, 110));
+        }
+    struct Case {
+        ReportGrouping by;
+        bool charges, receipts;
+        std::string heading;  // atop every page; none for a report without column headings
+    };
+    const std::vector<Case> cases = {
+        {ReportGrouping::Tenant, true, true, "Charges     Receipts"},
+        {ReportGrouping::Tenant, true, false, "Charges     Receipts"},
+        {ReportGrouping::Tenant, false, true, "Charges     Receipts"},
+        {ReportGrouping::Property, true, true, sp(56) + "Charges     Receipts"},
+        {ReportGrouping::Property, true, false, ""},
+        {ReportGrouping::Property, false, true, ""},
+    };
+    for (const auto& c : cases) {
+        choose(c.by, c.charges, c.receipts);
+        print::RecordingSurface surface;
+        printReport(surface, buildReport(choice, sources, true).text);
+        std::vector<std::string> pageTops;
+        bool pageStarts = false;
+        for (const auto& op : surface.ops()) {
+            if (std::holds_alternative<print::NewPageOp>(op)) pageStarts = true;
+            if (const auto* text = std::get_if<print::TextOp>(&op); text && pageStarts) {
+                pageTops.push_back(text->y == 0 && text->text == c.heading ? "heading" : text->text);
+                pageStarts = false;
+            }
+        }
+        ASSERT_GE(pageTops.size(), 1u) << c.heading;
+        for (const auto& top : pageTops) EXPECT_EQ(top == "heading", !c.heading.empty()) << top;
+    }
+}
+
 TEST_F(IncomeReport, HeadsEveryTenantOfTheLedgerInCharacterOrder) {
     for (int i = 699; i >= 0; --i) {
         const std::string code = "C" + std::to_string(1000 + i);
