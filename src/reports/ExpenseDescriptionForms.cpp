@@ -44,7 +44,8 @@ long long writeByDescriptionDetail(const ExpenseForm& form) {
             const std::string text = blanks(15) + idColumn(id) + form.symbolF6(amount, 14);
             out.line(text);
             out.print(paperLine(text, courier(10)));
-            form.data("total", description, {{CsvColumn::Property, id}, {CsvColumn::Description, description}}, amount);
+            // A sum of the group's expenses: summed with the section totals it would count them twice.
+            form.data("sum", description, {{CsvColumn::Property, id}, {CsvColumn::Description, description}}, amount);
         }
         if (total != 0) {
             const double amount = money(total);

@@ -69,7 +69,8 @@ long long writeByPropertyTotals(const ExpenseForm& form) {
             const std::string sum = form.symbolF6(amount, 10);
             out.line(blanks(15) + name + blanks(5) + padCut(description, 13) + sum);
             out.print(PaperStep{courier(8), 1500, false, {name + blanks(5) + padCut(description, 23) + sum}});
-            form.data("total", group.id, {{CsvColumn::Property, group.id}, {CsvColumn::Description, description}},
+            // A sum of the group's expenses: summed with the section totals it would count them twice.
+            form.data("sum", group.id, {{CsvColumn::Property, group.id}, {CsvColumn::Description, description}},
                       amount);
         }
         if (total != 0) {

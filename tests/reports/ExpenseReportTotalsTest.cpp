@@ -3,6 +3,8 @@
 #include "ExpenseReportFixture.h"
 #include "reports/ReportNumbers.h"
 
+#include <map>
+
 namespace kestrane::reports {
 namespace {
 
@@ -139,6 +141,38 @@ TEST_F(ExpenseReportTotals, TheDataLinesOfTheDetailByProperty) {
               "Co,80.00\r\n"
               "total,Property name not on file,,OLD,,,80.00\r\n"
               "summary,,,,Total Expenses,,200.50\r\n");
+}
+
+}  // namespace
+}  // namespace kestrane::reports
+
+namespace kestrane::reports {
+namespace {
+
+// In every form a spreadsheet that adds the section totals of the data lines, or their detail
+// lines or sums (form D shows none), gets "Total Expenses": a sum line is never marked as a total.
+TEST_F(ExpenseReportTotals, TheDataLinesOfEachKindAddUpToTheTotal) {
+    for (const auto& form : Forms) {
+        SCOPED_TRACE(testing::Message() << "by description " << (form.by == ReportGrouping::Description)
+                                        << ", totals only " << form.totalsOnly);
+        ExpenseTotals totals;
+        const ReportText text = write(choice(form.by, form.totalsOnly), &totals);
+        std::map<std::string, double> byLine;
+        for (const auto& row : text.rows) {
+            std::string line;
+            double amount = 0;
+            for (const auto& [column, value] : row) {
+                if (column == CsvColumn::Line) line = value;
+                if (column == CsvColumn::Expenses) amount = std::stod(value);
+            }
+            byLine[line] += amount;
+        }
+        EXPECT_NEAR(byLine["total"], totals.total, 0.005);
+        const bool linesShown = !(form.by == ReportGrouping::Description && form.totalsOnly);
+        if (linesShown) {
+            EXPECT_NEAR(byLine["detail"] + byLine["sum"], totals.total, 0.005);
+        }
+    }
 }
 
 }  // namespace
