@@ -1,6 +1,7 @@
 #include "reports/ExpenseLayouts.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/text/Numbers.h"
 #include "reports/ExpenseForms.h"
@@ -10,10 +11,11 @@ namespace kestrane::reports {
 
 void ExpenseForm::data(const std::string& line, const std::string& group, CsvRow columns, double amount) const {
     CsvRow row;
+    row.reserve(columns.size() + 4);
     if (combined) row.emplace_back(CsvColumn::Section, "Expenses");
     row.emplace_back(CsvColumn::Line, line);
     row.emplace_back(CsvColumn::Group, group);
-    row.insert(row.end(), columns.begin(), columns.end());
+    row.insert(row.end(), std::make_move_iterator(columns.begin()), std::make_move_iterator(columns.end()));
     row.emplace_back(CsvColumn::Expenses, csvAmount(amount));
     out.row(std::move(row));
 }

@@ -35,18 +35,26 @@ bool takes(Kind kind, const HistoryRecord& line) {
     return (trimmed(line.Description) == ledger::Receipt) == (kind == Kind::TenantReceipts);
 }
 
-// A ledger amount as the report takes it: rounded to cents.
-double taken(float amount) { return viaMask(singleValue(amount), "#####.00"); }
+// A ledger amount as the report takes it: rounded to cents. Most amounts of a line are 0,
+// which need no rounding.
+double taken(float amount) { return amount == 0 ? 0 : viaMask(singleValue(amount), "#####.00"); }
+
+// A ledger line dated in the range, with its date.
+struct Dated {
+    const HistoryRecord* line;
+    Date date;
+};
 
 // The group keys of every ledger line, whatever its date, in the order of their character
 // codes, each with the lines dated in the range in ledger order.
-using Groups = std::map<std::string, std::vector<const HistoryRecord*>>;
+using Groups = std::map<std::string, std::vector<Dated>>;
 
 Groups groupLines(const ReportChoice& choice, const ReportSources& sources, bool tenant) {
     Groups groups;
     for (const auto& line : sources.ledger) {
         auto& lines = groups[trimmed(tenant ? line.TenantId : line.PropId)];
-        if (inRange(line.EntryDate, choice.from, choice.to, sources.form)) lines.push_back(&line);
+        const auto date = storedDate(line.EntryDate, sources.form);
+        if (date && choice.from <= *date && *date <= choice.to) lines.push_back({&line, *date});
     }
     return groups;
 }
@@ -95,13 +103,12 @@ IncomeTotals writeIncomeReport(ReportWriter& out, const ReportChoice& choice, co
         const std::string name = nameOf(names, key, tenant);
         income::writeGroupHeading(layout, name);
         Amounts section;
-        for (const HistoryRecord* line : lines) {
+        for (const auto& [line, date] : lines) {
             if (!takes(kind, *line)) continue;
             Amounts amounts{taken(line->Charges), taken(line->Tax), taken(line->Receipts)};
             // Tax counts only with a charge.
             if (amounts.charges == 0) amounts.tax = 0;
-            const auto date = storedDate(line->EntryDate, sources.form);
-            income::writeDetail(layout, name, *line, date ? date->iso() : "", amounts);
+            income::writeDetail(layout, name, *line, date.iso(), amounts);
             section.charges += amounts.charges;
             section.tax += amounts.tax;
             section.receipts += amounts.receipts;
