@@ -1,7 +1,6 @@
 #include "reports/ReportNumbers.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "core/text/Numbers.h"
 #include "core/text/Utf8.h"
@@ -28,10 +27,11 @@ std::string padCut(const std::string& text, int width) {
 }
 
 std::string csvAmount(double amount) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.2f", roundCents(amount));
-    std::string text = buffer;
-    return text == "-0.00" ? "0.00" : text;
+    // The money form has no leading zero (".50"); a data line gives it one.
+    std::string text = formatNumber(amount, "#.00");
+    const std::size_t first = text.starts_with('-') ? 1 : 0;
+    if (text[first] == '.') text.insert(first, "0");
+    return text;
 }
 
 }  // namespace kestrane::reports

@@ -2,6 +2,7 @@
 
 #include "core/settings/SettingsFile.h"
 #include "reports/ReportChoice.h"
+#include "reports/ReportNumbers.h"
 #include "reports/ReportText.h"
 
 namespace kestrane::reports {
@@ -66,6 +67,19 @@ TEST(ReportCsv, QuotesWhatWouldBreakAField) {
     text.rows.push_back({{CsvColumn::Description, "6\" pipe, copper"}, {CsvColumn::Group, "Flat 1"}, {CsvColumn::Charges, "12.50"}});
     text.rows.push_back({{CsvColumn::Charges, "-3.00"}});
     EXPECT_EQ(csvText(text), "Group,Description,Charges\r\nFlat 1,\"6\"\" pipe, copper\",12.50\r\n,,-3.00\r\n");
+}
+
+}  // namespace
+}  // namespace kestrane::reports
+
+namespace kestrane::reports {
+namespace {
+
+TEST(ReportCsv, AmountsArePlainNumbersInCents) {
+    const std::pair<double, const char*> cases[] = {
+        {0, "0.00"}, {-0.004, "0.00"}, {0.5, "0.50"}, {-0.5, "-0.50"}, {1.005, "1.01"}, {-2.675, "-2.68"},
+        {12345678.9, "12345678.90"}, {1e12, "1000000000000.00"}};
+    for (const auto& [amount, text] : cases) EXPECT_EQ(csvAmount(amount), text) << amount;
 }
 
 }  // namespace

@@ -320,10 +320,27 @@ Decimal rounded(double value, int decimals) {
     return d;
 }
 
+// The money masks ("#####.00" and its kin: optional digits, a point and two required ones),
+// which format most of what the lists and reports show, written straight from the whole
+// cents; nothing where the rounding is in doubt or the mask is another.
+std::optional<std::string> moneyText(double value, std::string_view mask) {
+    if (mask.size() < 3 || !mask.ends_with(".00") || mask.find_first_not_of('#') != mask.size() - 3) return {};
+    const auto units = unitsInBinary(value, 2);
+    if (!units) return {};
+    const auto cents = static_cast<long long>(*units);
+    std::string text = cents != 0 && value < 0 ? "-" : "";
+    if (cents >= 100) text += std::to_string(cents / 100);
+    text += '.';
+    text += static_cast<char>('0' + cents % 100 / 10);
+    text += static_cast<char>('0' + cents % 10);
+    return text;
+}
+
 }  // namespace
 
 std::string formatNumber(double value, std::string_view mask) {
     if (!std::isfinite(value)) return nonFiniteText(value);
+    if (auto money = moneyText(value, mask)) return *money;
     const auto first = mask.find_first_of("#0.");
     if (first == std::string_view::npos) {
         if (!mask.empty()) return std::string(mask);
