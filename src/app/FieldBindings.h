@@ -38,6 +38,14 @@ public:
     using Store = std::function<void(Record&, const std::string& boxText)>;
     using Differs = std::function<bool(const Record&, const std::string& boxText)>;
 
+    // A text field shown and kept exactly as it stands, for a row of its own rules.
+    static Shown shows(std::string Record::*field) {
+        return [field](const Record& r) { return r.*field; };
+    }
+    static Store keeps(std::string Record::*field) {
+        return [field](Record& r, const std::string& text) { r.*field = text; };
+    }
+
     // A text field: shown trimmed, saved as typed, changed when the trimmed texts differ. The
     // box takes as many characters as the field holds, unless `limit` says fewer.
     FieldBindings& text(forms::TextBox& box, std::string Record::*field, int limit = 0) {

@@ -70,14 +70,8 @@ template <std::size_t N>
 Shown shows(std::array<std::string, N> BillSheet::*lines, std::size_t line) {
     return [lines, line](const BillOnScreen& s) { return (s.sheet.*lines)[line]; };
 }
-Shown shows(std::string BillOnScreen::*field) {
-    return [field](const BillOnScreen& s) { return s.*field; };
-}
 Store keeps(std::string BillSheet::*field) {
     return [field](BillOnScreen& s, const std::string& text) { s.sheet.*field = text; };
-}
-Store keeps(std::string BillOnScreen::*field) {
-    return [field](BillOnScreen& s, const std::string& text) { s.*field = text; };
 }
 }  // namespace
 
@@ -107,9 +101,10 @@ void BillsPostfrm::bindControls() {
         .box(propertyMessage, shows(&S::propertyMessage), keeps(&S::propertyMessage), nullptr);
     // Days or a rate that are not numbers are refused rather than read as their leading digits.
     using E = BillOnScreen;
-    b.number(daysLate, daysLateLabel.caption(), {NumberRule::Kind::Days}, shows(&E::daysLate), keeps(&E::daysLate),
+    using B = FieldBindings<E>;
+    b.number(daysLate, daysLateLabel.caption(), {NumberRule::Kind::Days}, B::shows(&E::daysLate), B::keeps(&E::daysLate),
              nullptr)
-        .number(lateTax, lateTaxLabel.caption(), {}, shows(&E::lateTaxPct), keeps(&E::lateTaxPct), nullptr)
+        .number(lateTax, lateTaxLabel.caption(), {}, B::shows(&E::lateTaxPct), B::keeps(&E::lateTaxPct), nullptr)
         .check(
             applyCharges, [](const E& s) { return s.applyCharges; }, [](E& s, bool ticked) { s.applyCharges = ticked; });
 }
