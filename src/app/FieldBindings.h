@@ -2,8 +2,9 @@
 // The boxes of a window or tab that edits a record, in one table: each row names a box, how
 // the record's field is shown in it, how the box's text goes back into the record, and how a
 // change is recognised. Filling the boxes, saving them and the change check ("Save Changes ?")
-// all come from the one table; rows without a box take part in the change check only. Before
-// a save, `textProblem` checks every box's text against what the record's file can hold.
+// all come from the one table; rows without a box take part in the change check only, and
+// "show" rows (a label's caption, a locked box) are filled only. Before a save, `textProblem`
+// checks every box's text against what the record's file can hold.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -37,6 +38,14 @@ public:
     using Store = std::function<void(Record&, const std::string& boxText)>;
     using Differs = std::function<bool(const Record&, const std::string& boxText)>;
 
+    // A text field shown and kept exactly as it stands, for a row of its own rules.
+    static Shown shows(std::string Record::*field) {
+        return [field](const Record& r) { return r.*field; };
+    }
+    static Store keeps(std::string Record::*field) {
+        return [field](Record& r, const std::string& text) { r.*field = text; };
+    }
+
     // A text field: shown trimmed, saved as typed, changed when the trimmed texts differ. The
     // box takes as many characters as the field holds, unless `limit` says fewer.
     FieldBindings& text(forms::TextBox& box, std::string Record::*field, int limit = 0) {
@@ -57,6 +66,14 @@ public:
         row([&b] { return b.text(); }, [&b](const std::string& t) { b.setText(t); }, std::move(shown), std::move(store),
             std::move(differs));
         return named(b.name());
+    }
+    // A label or a locked box that only shows a field: filled from the record, never read back,
+    // saved or compared.
+    FieldBindings& show(forms::Label& label, Shown shown) {
+        return row(nullptr, [&label](const std::string& t) { label.setCaption(t); }, std::move(shown), nullptr, nullptr);
+    }
+    FieldBindings& show(forms::TextBox& box, Shown shown) {
+        return row(nullptr, [&box](const std::string& t) { box.setText(t); }, std::move(shown), nullptr, nullptr);
     }
     // Names the box of the last row in the message that refuses its text: by the label the
     // person reads beside it, or by a name when it has none. A box not named is named by its key.

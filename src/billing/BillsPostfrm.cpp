@@ -54,39 +54,67 @@ BillsPostfrm::BillsPostfrm(App& a) : Window(a, "BillsPostfrm") {
     standBeside(previewButton, printButton);
     postButton.onClick = [this] { postBill(); };
     exitButton.onClick = [this] { unload(); };
+    bindControls();
 }
 
-void BillsPostfrm::showSheet(const BillSheet& sheet) {
-    shown_ = sheet;
-    for (int i = 0; i < 4; ++i) heading[i].setCaption(sheet.heading[static_cast<std::size_t>(i)].text);
-    title.setCaption(sheet.title);
-    period.setCaption(sheet.billingPeriod);
-    dueBy.setCaption(sheet.dueBy);
-    for (int i = 0; i < 4; ++i) tenantLines[i].setCaption(sheet.tenantLines[static_cast<std::size_t>(i)]);
-    for (int i = 0; i < 3; ++i) propertyLines[i].setCaption(sheet.propertyLines[static_cast<std::size_t>(i)]);
-    for (int i = 0; i < static_cast<int>(BillSheet::Rows); ++i) {
-        const BillRow& row = sheet.rows[static_cast<std::size_t>(i)];
-        descriptions[i].setCaption(row.desc);
-        nets[i].setCaption(row.net);
-        taxes[i].setCaption(row.tax);
-        totals[i].setCaption(row.total);
+namespace {
+using Shown = FieldBindings<BillOnScreen>::Shown;
+using Store = FieldBindings<BillOnScreen>::Store;
+Shown shows(std::string BillSheet::*field) {
+    return [field](const BillOnScreen& s) { return s.sheet.*field; };
+}
+Shown shows(std::size_t row, std::string BillRow::*field) {
+    return [row, field](const BillOnScreen& s) { return s.sheet.rows[row].*field; };
+}
+template <std::size_t N>
+Shown shows(std::array<std::string, N> BillSheet::*lines, std::size_t line) {
+    return [lines, line](const BillOnScreen& s) { return (s.sheet.*lines)[line]; };
+}
+Store keeps(std::string BillSheet::*field) {
+    return [field](BillOnScreen& s, const std::string& text) { s.sheet.*field = text; };
+}
+}  // namespace
+
+void BillsPostfrm::bindControls() {
+    using S = BillSheet;
+    auto& b = bindings_;
+    for (std::size_t i = 0; i < 4; ++i)
+        b.show(heading[static_cast<int>(i)], [i](const BillOnScreen& s) { return s.sheet.heading[i].text; });
+    b.show(title, shows(&S::title)).show(period, shows(&S::billingPeriod)).show(dueBy, shows(&S::dueBy));
+    for (std::size_t i = 0; i < 4; ++i) b.show(tenantLines[static_cast<int>(i)], shows(&S::tenantLines, i));
+    for (std::size_t i = 0; i < 3; ++i) b.show(propertyLines[static_cast<int>(i)], shows(&S::propertyLines, i));
+    for (std::size_t i = 0; i < BillSheet::Rows; ++i) {
+        const int row = static_cast<int>(i);
+        b.show(descriptions[row], shows(i, &BillRow::desc))
+            .show(nets[row], shows(i, &BillRow::net))
+            .show(taxes[row], shows(i, &BillRow::tax))
+            .show(totals[row], shows(i, &BillRow::total));
     }
-    tableNetTotal.setCaption(sheet.tableNetTotal);
-    tableTaxTotal.setCaption(sheet.tableTaxTotal);
-    netCharges.setCaption(sheet.netCharges);
-    summaryTax.setCaption(sheet.summaryTax);
-    previousBalance.setCaption(sheet.previousBalance);
-    sincePaid.setCaption(sheet.sincePaid);
-    amountDue.setText(sheet.amountDue);
-    globalMessage.setText(sheet.globalMessage);
-    propertyMessage.setText(sheet.propertyMessage);
+    b.show(tableNetTotal, shows(&S::tableNetTotal))
+        .show(tableTaxTotal, shows(&S::tableTaxTotal))
+        .show(netCharges, shows(&S::netCharges))
+        .show(summaryTax, shows(&S::summaryTax))
+        .show(previousBalance, shows(&S::previousBalance))
+        .show(sincePaid, shows(&S::sincePaid))
+        .show(amountDue, shows(&S::amountDue))
+        .box(globalMessage, shows(&S::globalMessage), keeps(&S::globalMessage), nullptr)
+        .box(propertyMessage, shows(&S::propertyMessage), keeps(&S::propertyMessage), nullptr);
+    // Days or a rate that are not numbers are refused rather than read as their leading digits.
+    using E = BillOnScreen;
+    using B = FieldBindings<E>;
+    b.number(daysLate, daysLateLabel.caption(), {NumberRule::Kind::Days}, B::shows(&E::daysLate), B::keeps(&E::daysLate),
+             nullptr)
+        .number(lateTax, lateTaxLabel.caption(), {}, B::shows(&E::lateTaxPct), B::keeps(&E::lateTaxPct), nullptr)
+        .check(
+            applyCharges, [](const E& s) { return s.applyCharges; }, [](E& s, bool ticked) { s.applyCharges = ticked; });
 }
 
-BillSheet BillsPostfrm::sheetShown() const {
-    BillSheet sheet = shown_;
-    sheet.globalMessage = globalMessage.text();
-    sheet.propertyMessage = propertyMessage.text();
-    return sheet;
+BillOnScreen BillsPostfrm::onScreen() const {
+    BillOnScreen screen = shown_;
+    bindings_.save(screen);
+    return screen;
 }
+
+BillSheet BillsPostfrm::sheetShown() const { return onScreen().sheet; }
 
 }  // namespace kestrane

@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "app/FieldBindings.h"
 #include "app/Window.h"
+#include "billing/BillOnScreen.h"
 #include "billing/BillSheet.h"
 #include "billing/BillingMode.h"
 #include "billing/BillingRun.h"
@@ -89,8 +91,6 @@ public:
     // bill is printed or posted. False when there was nothing to bill or the run was cancelled.
     bool run(BillingMode mode, const std::string& billingPeriod, std::optional<Date> runDate = std::nullopt);
 
-    // Shows a bill sheet in the screen's controls.
-    void showSheet(const BillSheet& sheet);
     // The bill sheet as the screen holds it now (the messages as the person left them).
     BillSheet sheetShown() const;
 
@@ -98,9 +98,15 @@ protected:
     void Form_Load() override;
 
 private:
+    // The controls of the bill and of what the person types, in one table.
+    void bindControls();
+    // The bill last shown, with what the controls hold now.
+    BillOnScreen onScreen() const;
     void useConfiguration(const LandlordRecord& landlord);
     BillRequest request() const;
-    void showBill(int n);
+    // What the person typed in the late-fee box goes with the bill shown, or is cleared.
+    enum class Typed { Keep, Clear };
+    void showBill(int n, Typed typed = Typed::Keep);
     // Moving on: the late-fee box is hidden and row 7 cleared.
     void leaveBill();
     void nextBill();
@@ -121,7 +127,8 @@ private:
     bool printSheet(const BillSheet& sheet, std::string_view routine);
 
     BillReads service_{*this};
-    BillSheet shown_;
+    FieldBindings<BillOnScreen> bindings_;
+    BillOnScreen shown_;
     std::string billingPeriod_;
     int current_ = 1;
     int count_ = 0;

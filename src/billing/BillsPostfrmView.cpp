@@ -3,7 +3,6 @@
 #include "billing/BillsPostfrm.h"
 
 #include "core/text/Numbers.h"
-#include "core/text/NumberCheck.h"
 
 namespace kestrane {
 
@@ -18,8 +17,9 @@ void BillsPostfrm::Form_Load() {
     step("Form_Load", [&] { landlord = readLandlord(); });
     useConfiguration(landlord);
     billDate.setValue(session.today());
+    shown_ = BillOnScreen{};
     applying_ = true;
-    applyCharges.setValue(forms::CheckBox::Checked);
+    bindings_.fill(shown_);  // no bill yet, "Apply Charges" ticked
     applying_ = false;
     lateFeeFrame.setVisible(false);
     count_ = service_.propertyCount("Form_Load");
@@ -58,15 +58,19 @@ BillRequest BillsPostfrm::request() const {
     BillRequest r;
     r.billDate = billDate.value();
     r.billingPeriod = billingPeriod_;
-    r.applyCharges = applyCharges.value() == forms::CheckBox::Checked;
+    r.applyCharges = onScreen().applyCharges;
     r.lateFee = lateFee_;
     return r;
 }
 
-void BillsPostfrm::showBill(int n) {
+void BillsPostfrm::showBill(int n, Typed typed) {
     current_ = n;
+    BillOnScreen screen = onScreen();
+    if (typed == Typed::Clear) screen.daysLate = screen.lateTaxPct = "";
     const Bill bill = service_.bill(n, request(), "ShowBill");
-    showSheet(bill.sheet);
+    screen.sheet = bill.sheet;
+    shown_ = screen;
+    bindings_.fill(screen);
     // The tenant-code list names the property shown, without choosing it again.
     if (n - 1 < tenants.listCount()) {
         auto keepClick = std::move(tenants.onClick);
@@ -86,9 +90,7 @@ void BillsPostfrm::leaveBill() {
 void BillsPostfrm::nextBill() {
     if (current_ >= count_) return;
     leaveBill();
-    daysLate.setText("");
-    lateTax.setText("");
-    showBill(current_ + 1);
+    showBill(current_ + 1, Typed::Clear);
 }
 
 void BillsPostfrm::previousBill() {
@@ -111,18 +113,14 @@ void BillsPostfrm::tenantChosen() {
         if (tenants.item(i) == code) found = i + 1;
     if (found == 0) return;
     leaveBill();
-    daysLate.setText("");
-    lateTax.setText("");
     postButton.setEnabled(true);
-    showBill(found);
+    showBill(found, Typed::Clear);
 }
 
 void BillsPostfrm::recalculate() {
-    // Days or a rate that are not numbers are refused rather than read as their leading digits.
-    if (boxRefused(firstNumberProblem({{"How Many Days Late ?", daysLate.text(), {NumberRule::Kind::Days}},
-                                       {"Tax Rate on Late Fee ?", lateTax.text()}})))
-        return;
-    lateFee_ = service_.recalculateLateFee(current_, daysLate.text(), lateTax.text(), recalculateButton.routine("Click"));
+    if (boxRefused(bindings_.refusal())) return;
+    const BillOnScreen typed = onScreen();
+    lateFee_ = service_.recalculateLateFee(current_, typed.daysLate, typed.lateTaxPct, recalculateButton.routine("Click"));
     showBill(current_);
 }
 

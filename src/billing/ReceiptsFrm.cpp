@@ -4,16 +4,6 @@
 
 namespace kestrane {
 
-namespace {
-using Boxes = FieldBindings<ReceiptEntry>;
-Boxes::Shown shows(std::string ReceiptEntry::*field) {
-    return [field](const ReceiptEntry& e) { return e.*field; };
-}
-Boxes::Store keeps(std::string ReceiptEntry::*field) {
-    return [field](ReceiptEntry& e, const std::string& text) { e.*field = text; };
-}
-}  // namespace
-
 ReceiptsFrm::ReceiptsFrm(App& a) : Window(a, "ReceiptsFrm") {
     setCaption("Receipts");
     receivedFromLabel.setCaption("Received from ");
@@ -39,13 +29,14 @@ ReceiptsFrm::ReceiptsFrm(App& a) : Window(a, "ReceiptsFrm") {
     exitButton.setCaption("&Exit");
 
     using E = ReceiptEntry;
+    using Boxes = FieldBindings<E>;
     // The amount and the reference are checked when the receipt is entered; the days late and
     // the tax rate also before "Recalculate".
-    boxes_.box(amount, shows(&E::amount), keeps(&E::amount), nullptr)
-        .box(reference, shows(&E::reference), keeps(&E::reference), nullptr)
+    boxes_.box(amount, Boxes::shows(&E::amount), Boxes::keeps(&E::amount), nullptr)
+        .box(reference, Boxes::shows(&E::reference), Boxes::keeps(&E::reference), nullptr)
         .named("Reference")
-        .number(daysLate, "Days Late ?", {NumberRule::Kind::Days}, shows(&E::daysLate), keeps(&E::daysLate), nullptr)
-        .number(tax, "Tax %", {}, shows(&E::taxRatePct), keeps(&E::taxRatePct), nullptr);
+        .number(daysLate, "Days Late ?", {NumberRule::Kind::Days}, Boxes::shows(&E::daysLate), Boxes::keeps(&E::daysLate), nullptr)
+        .number(tax, "Tax %", {}, Boxes::shows(&E::taxRatePct), Boxes::keeps(&E::taxRatePct), nullptr);
 
     property.onClick = [this] {
         // What was typed for the last tenant's receipt is not this one's.

@@ -9,6 +9,7 @@
 #include "core/records/HistoryRecord.h"
 #include "core/records/TenantRecord.h"
 #include "print/RecordingSurface.h"
+#include "support/LedgerLines.h"
 #include "support/Records.h"
 #include "support/SubsystemFixture.h"
 
@@ -233,4 +234,87 @@ TEST_F(BillingScreen, BillsWithoutAHeadingPlaceAskOnceBeforeTheyPrint) {
     changeLandlord([](LandlordRecord& r) { r.HeadingMiddle = -1; });
     bill(BillingMode::PrintAll);
     EXPECT_EQ(asked(), 0);
+}
+
+// What the person types or ticks on the screen: the late fee's days and tax rate (checked
+// before "Recalculate"), "Apply Charges", and the two messages the printed bill carries.
+TEST_F(BillingScreen, TheLateFeeAndTheMessagesAreTakenFromWhatThePersonTyped) {
+    PropertyRecord late = property("HOUSE1", "One House", "T1");
+    late.ChargeDesc[1] = "Rent";
+    late.ChargeAmount[1] = 1000;
+    late.LateFeeApplies = "yes";
+    late.LateFeeEveryDays = "10";
+    late.LateFeeAmount = "20";
+    PropertyRecord second = property("FLAT2", "Flat Two", "T2");
+    writeRecords<PropertyRecord>("Property.dat", {late, second});
+    writeRecords<HistoryRecord>("History.dat", {test::ledgerLine("HOUSE1", "T1", "01/02/2010", "Rent", 100)});
+    bool shown = false;
+    bill(BillingMode::ViewEach, [this, &shown](BillsPostfrm& screen) {
+        shown = true;
+        ASSERT_TRUE(screen.lateFeeFrame.visible());
+        EXPECT_EQ(screen.previousBalance.caption(), "100.00");
+        EXPECT_EQ(screen.amountDue.text(), "1100.00");
+
+        const struct {
+            const char* days;
+            const char* rate;
+            const char* refusal;  // empty: taken
+        } cases[] = {
+            {"ten", "10",
+             "The box \"How Many Days Late ?\" must hold a whole number of days from 0 up; \"ten\" is not one. Nothing "
+             "was saved."},
+            {"25", "10%",
+             "The box \"Tax Rate on Late Fee ?\" must hold a number, such as 1200 or 1,200.50; \"10%\" is not one. "
+             "Nothing was saved."},
+            {"25", "10", ""},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.days + std::string(" ") + c.rate);
+            ui.messages.asked.clear();
+            screen.daysLate.setTextFromUser(c.days);
+            screen.lateTax.setTextFromUser(c.rate);
+            screen.recalculateButton.click();
+            if (*c.refusal) {
+                EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{c.refusal});
+                EXPECT_EQ(screen.descriptions[6].caption(), "");
+            } else {
+                EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{});
+            }
+        }
+        EXPECT_EQ(screen.descriptions[6].caption(), "Late Fee");
+        EXPECT_EQ(screen.nets[6].caption(), "40.00");
+        EXPECT_EQ(screen.taxes[6].caption(), "4.00");
+        EXPECT_EQ(screen.totals[6].caption(), "44.00");
+        EXPECT_EQ(screen.netCharges.caption(), "1040.00");
+        EXPECT_EQ(screen.amountDue.text(), "1144.00");
+
+        // Cleared, only what is outstanding; ticked again, the charges with the late fee.
+        screen.applyCharges.click();
+        EXPECT_EQ(screen.netCharges.caption(), "0");
+        EXPECT_EQ(screen.amountDue.text(), "100.00");
+        screen.applyCharges.click();
+        EXPECT_EQ(screen.amountDue.text(), "1144.00");
+
+        screen.globalMessage.setTextFromUser("Happy new year");
+        screen.propertyMessage.setTextFromUser("Gutters on Friday");
+        screen.printButton.click();
+        const auto texts = printers.texts(0);
+        for (const char* text : {"Happy new year", "Gutters on Friday", "Late Fee"})
+            EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+        EXPECT_FALSE(screen.lateFeeFrame.visible());
+
+        // "<< " on the first bill keeps what was typed; ">> " clears it and row 7.
+        screen.previousButton.setEnabled(true);
+        screen.previousButton.click();
+        EXPECT_EQ(screen.daysLate.text(), "25");
+        EXPECT_EQ(screen.descriptions[6].caption(), "");
+        EXPECT_TRUE(screen.lateFeeFrame.visible());
+        screen.nextButton.click();
+        EXPECT_EQ(screen.daysLate.text(), "");
+        EXPECT_EQ(screen.lateTax.text(), "");
+        EXPECT_FALSE(screen.lateFeeFrame.visible());
+        EXPECT_EQ(screen.tenantLines[0].caption(), "Sam Lee");
+        screen.exitButton.click();
+    });
+    EXPECT_TRUE(shown);
 }
