@@ -71,18 +71,18 @@ bool same(benchmark::State& state, const bench::SectionTotals& literal, const be
 }
 
 bench::SectionTotals ourTotals(Run& run, const ReportChoice& choice) {
-    return bench::sectionTotals(run.service.build(choice, false, false).text);
+    return bench::sectionTotals(run.service.build(choice, false, true, false).text);
 }
 
 bench::SectionTotals ourStatus(Run& run) {
     std::vector<Unread> unread;
-    return bench::statusTotals(run.service.status(false, Today, false, unread));
+    return bench::statusTotals(run.service.status(false, Today, false, true, unread));
 }
 
 void BM_StatusReportFromFiles(benchmark::State& state) {
     Run run(fullFolder());
     std::vector<Unread> unread;
-    for (auto _ : state) benchmark::DoNotOptimize(run.service.status(false, Today, false, unread));
+    for (auto _ : state) benchmark::DoNotOptimize(run.service.status(false, Today, false, true, unread));
     if (!unread.empty()) state.SkipWithError(("unread: " + unread.front().file).c_str());
 }
 BENCHMARK(BM_StatusReportFromFiles)->Unit(benchmark::kMillisecond);
@@ -111,7 +111,7 @@ BENCHMARK(BM_LiteralStatusReportFromFiles)->Unit(benchmark::kMillisecond)->Itera
 void BM_ReportFromFiles(benchmark::State& state, ReportChoice choice) {
     Run run(fullFolder());
     for (auto _ : state) {
-        BuiltReport report = run.service.build(choice, false);
+        BuiltReport report = run.service.build(choice, false, false);
         if (!report.unread.empty()) {
             state.SkipWithError(("unread: " + report.unread.front().file).c_str());
             break;

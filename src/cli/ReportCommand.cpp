@@ -85,7 +85,7 @@ int runReport(const std::vector<std::string>& arguments, const Clock& clock, std
     int status = 1;
     try {
         reports::ReportService service(run.session.store, run.session.dateForm);
-        const reports::BuiltReport report = service.build(choice, options->contains("--pdf"));
+        const reports::BuiltReport report = service.build(choice, options->contains("--pdf"), options->contains("--csv"));
         tellUnread(report.unread, err);
         for (const auto& line : report.text.lines) out << line << "\n";
         status = outputs(*options, report.text, err);
@@ -112,7 +112,8 @@ int runStatus(const std::vector<std::string>& arguments, const Clock& clock, std
         reports::ReportService service(run.session.store, run.session.dateForm);
         std::vector<reports::Unread> unread;
         const reports::StatusReport report = service.status(
-            flags.contains("--unpaid"), formatDate(run.session.today(), "dd-mmmm-yyyy"), options->contains("--pdf"), unread);
+            flags.contains("--unpaid"), formatDate(run.session.today(), "dd-mmmm-yyyy"), options->contains("--pdf"),
+            options->contains("--csv"), unread);
         tellUnread(unread, err);
         for (const auto& line : report.lines) out << line.text << "\n";
         status = outputs(*options, report.text, err);

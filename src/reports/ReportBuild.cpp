@@ -41,10 +41,10 @@ void printHeading(ReportWriter& out, const ReportChoice& choice, const ReportSou
 
 }  // namespace
 
-BuiltReport buildReport(const ReportChoice& choice, const ReportSources& sources, bool paper) {
+BuiltReport buildReport(const ReportChoice& choice, const ReportSources& sources, bool paper, bool data) {
     BuiltReport report;
     report.dates = sources.form.format(choice.from) + "  To  " + sources.form.format(choice.to);
-    ReportWriter out(report.text, paper);
+    ReportWriter out(report.text, paper, data);
     if (paper) printHeading(out, choice, sources);
     ExpenseTotals expenses;
     switch (choice.type) {

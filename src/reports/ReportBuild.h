@@ -18,7 +18,8 @@ struct BuiltReport {
     std::vector<Unread> unread;           // the files the report was built without, and why
 };
 
-// The report of `choice` from `sources`; its paper steps only when `paper`.
-BuiltReport buildReport(const ReportChoice& choice, const ReportSources& sources, bool paper);
+// The report of `choice` from `sources`; its paper steps only when `paper`, its data lines
+// only when `data`.
+BuiltReport buildReport(const ReportChoice& choice, const ReportSources& sources, bool paper, bool data = true);
 
 }  // namespace kestrane::reports

@@ -121,7 +121,8 @@ bool ReportIncomefrm::saveChoice(std::string_view routine) {
 
 void ReportIncomefrm::build(std::string_view routine, bool paper) {
     const ReportChoice c = choice();
-    step(routine, [&] { shown_ = reports::ReportService(session.store, session.dateForm).build(c, paper); });
+    step(routine, [&] { shown_ = reports::ReportService(session.store, session.dateForm).build(c, paper, false); });
+    shownChoice_ = c;
     for (const auto& unread : shown_.unread) session.log.error(operation(routine), unread.error);
     titleLabel.setCaption(shown_.text.title.empty() ? reports::reportTitle(c.type) : shown_.text.title);
     subtitleLabel.setCaption(shown_.text.subtitle);
@@ -147,7 +148,7 @@ void ReportIncomefrm::preview() {
     logEntry("PreviewCmd_Click");
     reports::BuiltReport report;
     step("PreviewCmd_Click",
-         [&] { report = reports::ReportService(session.store, session.dateForm).build(choice(), true, false); });
+         [&] { report = reports::ReportService(session.store, session.dateForm).build(choice(), true, false, false); });
     printer_.preview("PreviewCmd_Click",
                      [text = report.text](print::PrintSurface& surface) { reports::printReport(surface, text); });
 }
@@ -156,8 +157,11 @@ void ReportIncomefrm::saveCsv() {
     logEntry("mnuSaveCsv_Click");
     const auto file = ui().saveFile({"Save as CSV", "CSV files (*.csv)|*.csv|All files|*.*", {}, "report.csv"});
     if (!file) return;
-    changeStep("mnuSaveCsv_Click", "The report could not be saved to " + *file + ".",
-               [&] { reports::ReportService::saveCsv(*file, shown_.text); });
+    // The data lines of the report shown, built for the file.
+    changeStep("mnuSaveCsv_Click", "The report could not be saved to " + *file + ".", [&] {
+        reports::ReportService service(session.store, session.dateForm);
+        reports::ReportService::saveCsv(*file, service.build(shownChoice_, false, true, false).text);
+    });
 }
 
 void ReportIncomefrm::openLedgerStatus() {

@@ -69,6 +69,7 @@ private:
     void openLedgerStatus();
 
     reports::BuiltReport shown_;
+    reports::ReportChoice shownChoice_;
     ChosenPrinter printer_{*this, "Print Report", ChosenPrinter::OnCancel::AskAgain};
 };
 

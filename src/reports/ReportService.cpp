@@ -53,9 +53,9 @@ void ReportService::saveChoice(const ReportChoice& choice) {
     settings.writeLines(settingsWithChoice(settings.readLines(), choice, form_));
 }
 
-BuiltReport ReportService::build(const ReportChoice& choice, bool paper, bool workFile) {
+BuiltReport ReportService::build(const ReportChoice& choice, bool paper, bool data, bool workFile) {
     const ReportSources sources = read(choice.type);
-    BuiltReport report = buildReport(choice, sources, paper);
+    BuiltReport report = buildReport(choice, sources, paper, data);
     if (workFile && report.writesDescTotals) textfile::writeLines(store_.dataFile(DescTotalsName), report.descTotals);
     report.unread = sources.unread;
     return report;
@@ -65,11 +65,11 @@ void ReportService::saveCsv(const std::filesystem::path& file, const ReportText&
     fsys::replaceFile(file, csvText(text));
 }
 
-StatusReport ReportService::status(bool unpaidOnly, const std::string& today, bool paper,
+StatusReport ReportService::status(bool unpaidOnly, const std::string& today, bool paper, bool data,
                                    std::vector<Unread>& unread) {
     ReportSources sources = read(ReportType::Income);
     unread = sources.unread;
-    return buildStatusReport(sources, unpaidOnly, today, paper);
+    return buildStatusReport(sources, unpaidOnly, today, paper, data);
 }
 
 ReportService::LateFee ReportService::applyLateFee(int property, const std::string& tenantCode, double amount,

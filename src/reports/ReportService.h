@@ -24,15 +24,16 @@ public:
     ReportChoice savedChoice(const ReportChoice& defaults);
     // Rewrites the report's lines of Rprtdata.lst for `choice`.
     void saveChoice(const ReportChoice& choice);
-    // Reads the sources and builds the report; DescTotals.lst is written when the report makes
-    // one, unless the report is only looked at (`workFile` false: a preview writes nothing).
-    BuiltReport build(const ReportChoice& choice, bool paper, bool workFile = true);
+    // Reads the sources and builds the report, with its paper steps when `paper` and its data
+    // lines when `data`; DescTotals.lst is written when the report makes one, unless the report
+    // is only looked at (`workFile` false: a preview writes nothing).
+    BuiltReport build(const ReportChoice& choice, bool paper, bool data, bool workFile = true);
     // Writes a report's data lines as comma-separated values to `file`, a file the person chose
     // (written beside it and renamed over it).
     static void saveCsv(const std::filesystem::path& file, const ReportText& text);
 
     // The status report over the files read afresh; what cannot be read is named in `unread`.
-    StatusReport status(bool unpaidOnly, const std::string& today, bool paper, std::vector<Unread>& unread);
+    StatusReport status(bool unpaidOnly, const std::string& today, bool paper, bool data, std::vector<Unread>& unread);
     enum class LateFee { Applied, NoFreeSlot, TenantChanged };
     // Puts a late fee into the first free one-time charge of property `property` (from 1),
     // read afresh: refused when its tenant is no longer `tenantCode` (trimmed) or when its

@@ -49,10 +49,11 @@ struct ReportText {
 };
 
 // What the composers of a report write to. Paper steps are kept only when the report is
-// printed, so that a report built for the screen costs nothing on paper.
+// printed, and data lines only when they are asked for, so that a report built for the screen
+// costs nothing on paper or in data.
 class ReportWriter {
 public:
-    ReportWriter(ReportText& text, bool paper) : text_(text), paper_(paper) {}
+    ReportWriter(ReportText& text, bool paper, bool data = true) : text_(text), paper_(paper), data_(data) {}
 
     bool paper() const { return paper_; }
     void line(std::string text) { text_.lines.push_back(std::move(text)); }
@@ -64,12 +65,15 @@ public:
     void print(const print::Font& font, double x, std::string text);
     // An empty printed line.
     void printBlank() { print(PaperStep{}); }
-    void row(CsvRow row) { text_.rows.push_back(std::move(row)); }
+    void row(CsvRow row) {
+        if (data_) text_.rows.push_back(std::move(row));
+    }
     ReportText& text() { return text_; }
 
 private:
     ReportText& text_;
     bool paper_;
+    bool data_;
 };
 
 // The printer fonts of the reports.

@@ -68,9 +68,10 @@ std::string statusHeading() {
 // balance other than 0 (credits too); the screen shows the ledger's property id and "0" for a
 // property without ledger lines, the paper the property's own id and nothing; the totals are
 // formatted and ruled differently.
-StatusReport buildStatusReport(const ReportSources& sources, bool unpaidOnly, const std::string& today, bool paper) {
+StatusReport buildStatusReport(const ReportSources& sources, bool unpaidOnly, const std::string& today, bool paper,
+                               bool data) {
     StatusReport report;
-    ReportWriter out(report.text, paper);
+    ReportWriter out(report.text, paper, data);
     report.text.title = "Ledger Status Report";
     report.text.csvColumns = {CsvColumn::Tenant, CsvColumn::Name, CsvColumn::Property, CsvColumn::Balance};
     if (paper) {

@@ -27,7 +27,9 @@ struct StatusReport {
 std::string statusHeading();
 
 // The report over `sources`: every property, or those owing money (`unpaidOnly`); `today` is
-// the date the printout carries ("05-December-2009"). The paper steps only when `paper`.
-StatusReport buildStatusReport(const ReportSources& sources, bool unpaidOnly, const std::string& today, bool paper);
+// the date the printout carries ("05-December-2009"). The paper steps only when `paper`, the
+// data lines only when `data`.
+StatusReport buildStatusReport(const ReportSources& sources, bool unpaidOnly, const std::string& today, bool paper,
+                               bool data = true);
 
 }  // namespace kestrane::reports

@@ -65,7 +65,7 @@ void ViewStatusfrm::showReport(std::string_view routine) {
     std::vector<reports::Unread> unread;
     step(routine, [&] {
         shown_ = reports::ReportService(session.store, session.dateForm)
-                     .status(showUnpaidOption.value(), formatDate(session.today(), "dd-mmmm-yyyy"), false, unread);
+                     .status(showUnpaidOption.value(), formatDate(session.today(), "dd-mmmm-yyyy"), false, false, unread);
     });
     for (const auto& u : unread) session.log.error(operation(routine), u.error);
     std::vector<std::string> texts;
@@ -130,7 +130,7 @@ print::Drawing ViewStatusfrm::printout(std::string_view routine) {
     std::vector<reports::Unread> unread;
     step(routine, [&] {
         report = reports::ReportService(session.store, session.dateForm)
-                     .status(showUnpaidOption.value(), formatDate(session.today(), "dd-mmmm-yyyy"), true, unread);
+                     .status(showUnpaidOption.value(), formatDate(session.today(), "dd-mmmm-yyyy"), true, false, unread);
     });
     for (const auto& u : unread) session.log.error(operation(routine), u.error);
     return [text = std::move(report.text)](print::PrintSurface& surface) { reports::printReport(surface, text); };

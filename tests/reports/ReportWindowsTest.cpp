@@ -39,7 +39,7 @@ protected:
 
     std::vector<std::string> settings() { return SettingsFile(session.store.programFile(SettingsFile::Name)).readLines(); }
     reports::BuiltReport expected(const ReportChoice& choice) {
-        return reports::ReportService(session.store, session.dateForm).build(choice, false, false);
+        return reports::ReportService(session.store, session.dateForm).build(choice, false, true, false);
     }
     // Runs `act` in the report screen opened from the main window's Reports button.
     void inReports(const std::function<void(ReportIncomefrm&)>& act) {
@@ -128,7 +128,7 @@ TEST_F(ReportWindows, SaveAsCsvWritesTheLinesShown) {
     ui.saveFiles.answers.push_back(file.string());
     inReports([&](ReportIncomefrm& w) {
         w.saveCsvItem.click();
-        EXPECT_EQ(test::readBytes(file), reports::csvText(w.shown().text));
+        EXPECT_EQ(test::readBytes(file), reports::csvText(expected(w.choice()).text));
     });
     EXPECT_NE(test::readBytes(file).find("Harbour View"), std::string::npos);
 }
