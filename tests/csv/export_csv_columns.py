@@ -11,9 +11,11 @@ a value that begins like a formula behind an apostrophe, and every line ended by
 import csv
 import json
 import os
-import subprocess
 import sys
 import tempfile
+
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+from kestrane_cli import cli_path, load, run  # noqa: E402
 
 TENANTS = [
     {"TenantCode": "T1", "TenantName": "Smith", "Address1": "1 Main St", "Address3": "Town", "Postcode": "3000",
@@ -34,14 +36,6 @@ PROPERTY_COLUMNS = [("property-code", "PropertyId", 0), ("property-description",
                     ("address-1", "Address1", 0), ("suburb", "Address3", 0)]
 TENANT_DEFAULTS = ["tenant-name", "address-1", "address2", "suburb", "zip-code"]
 PROPERTY_DEFAULTS = ["property-description", "address-1", "suburb"]
-
-
-def run(cli, folder, args, given=None):
-    env = dict(os.environ, LC_ALL="C")
-    result = subprocess.run([cli, "--today", "2010-03-01"] + args, cwd=folder, input=given, text=True,
-                            capture_output=True, env=env)
-    if result.returncode != 0:
-        sys.exit("kestrane-cli %s failed (%d): %s" % (" ".join(args), result.returncode, result.stderr))
 
 
 def expected_field(record, field, width):
@@ -72,14 +66,12 @@ def problems_of(path, records, columns, ticked):
 
 
 def main():
-    if len(sys.argv) != 2:
-        sys.exit("usage: export_csv_columns.py PATH-OF-KESTRANE-CLI")
-    cli = os.path.abspath(sys.argv[1])
+    cli = cli_path("export_csv_columns.py")
     failed = False
     with tempfile.TemporaryDirectory() as folder:
         run(cli, folder, ["init"])
-        run(cli, folder, ["records-load", "MyBus/Tenant.dat"], "\n".join(json.dumps(t) for t in TENANTS) + "\n")
-        run(cli, folder, ["records-load", "MyBus/Property.dat"], "\n".join(json.dumps(p) for p in PROPERTIES) + "\n")
+        load(cli, folder, "Tenant.dat", [json.dumps(t) for t in TENANTS])
+        load(cli, folder, "Property.dat", [json.dumps(p) for p in PROPERTIES])
         exports = [
             ("tenants", TENANTS, TENANT_COLUMNS, TENANT_DEFAULTS, None),
             ("tenants", TENANTS, TENANT_COLUMNS, [c[0] for c in TENANT_COLUMNS], "every"),
