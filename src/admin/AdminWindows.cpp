@@ -2,6 +2,7 @@
 #include "admin/BackUpfrm2.h"
 #include "admin/ConfigMessagefrm.h"
 #include "admin/ConfigureFrm.h"
+#include "admin/ExportFrm.h"
 #include "admin/PassWordEnterFrm.h"
 #include "admin/PassWordFrm.h"
 #include "admin/Restorefrm.h"
@@ -16,6 +17,7 @@ void addAdminWindows(WindowTypes& types) {
     types.add<PassWordEnterFrm>("PassWordEnterFrm");
     types.add<BackUpfrm2>("BackUpfrm2");
     types.add<Restorefrm>("Restorefrm");
+    types.add<ExportFrm>("ExportFrm");
 }
 
 }  // namespace kestrane

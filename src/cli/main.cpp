@@ -9,6 +9,7 @@
 #include "cli/BillCommand.h"
 #include "cli/BillSheetCommand.h"
 #include "cli/ExpenseCommand.h"
+#include "cli/ExportCommand.h"
 #include "cli/InitCommand.h"
 #include "cli/LedgerCommand.h"
 #include "cli/PdfOutput.h"
@@ -47,7 +48,11 @@ constexpr const char* kUsage =
     "                 [--csv FILE])\n"
     "  status         print the status report's lines [--unpaid] [--pdf FILE] [--csv FILE]\n"
     "  backup         back the company up into the backup folder of its configuration\n"
-    "  restore        restore the company's data files from the backup folder of its configuration\n";
+    "  restore        restore the company's data files from the backup folder of its configuration\n"
+    "  export         write the tenants or the properties as comma-separated text (tenants|properties\n"
+    "                 [--columns NAME,NAME...] --out FILE); NAME is a column's caption in lower case with\n"
+    "                 hyphens: tenant-code, tenant-name, address-1, address2, suburb, zip-code, phone, fax,\n"
+    "                 contact, contact-phone, mobile; property-code, property-description, address-1, suburb\n";
 
 }  // namespace
 
@@ -140,6 +145,7 @@ int main(int argc, char** argv) {
     if (command == "archive") return kestrane::cli::runArchive(options, *clock, std::cout, std::cerr);
     if (command == "backup") return kestrane::cli::runBackup(options, *clock, std::cout, std::cerr);
     if (command == "restore") return kestrane::cli::runRestore(options, *clock, std::cout, std::cerr);
+    if (command == "export") return kestrane::cli::runExport(options, *clock, std::cout, std::cerr);
     std::cerr << "unknown command: " << command << "\n" << kUsage;
     return 2;
 }

@@ -11,6 +11,7 @@
 #include "core/text/NumberEntry.h"
 #include "core/text/Numbers.h"
 #include "core/text/TextCheck.h"
+#include "core/text/TextItems.h"
 #include "core/text/Utf8.h"
 #include "store/PropertyService.h"
 
@@ -27,10 +28,7 @@ std::string dotted(const std::string& text) { return trimmed(text) + "  " + std:
 // A description line of expcodes.dat: in double quotes when it holds a comma or a quote, so that
 // it is read back whole.
 std::string descriptionLine(const std::string& description) {
-    if (description.find_first_of(",\"") == std::string::npos) return description;
-    std::string quoted = "\"";
-    for (char c : description) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quoted + "\"";
+    return description.find_first_of(",\"") == std::string::npos ? description : quotedItem(description);
 }
 
 std::string first20(const std::string& text) { return trimmed(std::string(utf8::left(trimmed(text), 20))); }

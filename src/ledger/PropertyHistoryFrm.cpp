@@ -1,5 +1,6 @@
 #include "ledger/PropertyHistoryFrm.h"
 
+#include "admin/ExportFrm.h"
 #include "admin/Guard.h"
 #include "app/PropertyRecords.h"
 #include "core/records/Fields.h"
@@ -110,9 +111,10 @@ PropertyHistoryFrm::PropertyHistoryFrm(App& a) : Window(a, "PropertyHistoryFrm")
     exitButton.onClick = [this] { exit(); };
     exitItem.onClick = [this] { exit(); };
     exportItem.onClick = [this] {
-        forms::Form* exporter = app.windowNamed("ExportFrm");
-        if (exporter == nullptr) return notAvailableYet("Export");
-        exporter->show(forms::ShowMode::Modal);
+        auto& exporter = app.window<ExportFrm>();
+        // Opened from the main window it may stand open already; here it is modal.
+        if (exporter.visible()) exporter.hide();
+        exporter.show(forms::ShowMode::Modal);
     };
     sortItem.onClick = [this] { openSort(); };
     sendToArchiveItem.onClick = [this] { startArchiveSelection(); };

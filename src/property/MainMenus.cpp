@@ -4,6 +4,7 @@
 
 #include "admin/BackUpfrm2.h"
 #include "admin/ConfigureFrm.h"
+#include "admin/ExportFrm.h"
 #include "admin/Guard.h"
 #include "admin/Restorefrm.h"
 #include "app/StartupWindows.h"
@@ -94,7 +95,7 @@ MainMenus::MainMenus(PropertyEditFrm& w) : form(w), w_(w) {
 
     backupItem.onClick = [this] { openThenLoadAfresh(w_.app.window<BackUpfrm2>()); };
     restoreItem.onClick = [this] { openThenLoadAfresh(w_.app.window<Restorefrm>()); };
-    exportItem.onClick = [this] { w_.notAvailableYet("Export"); };
+    exportItem.onClick = [this] { w_.app.window<ExportFrm>().show(); };
     // "&Exit" ends the run in one step, through the closing window's question about a backup;
     // the close box only closes the main window.
     exitItem.onClick = [this] {

@@ -9,9 +9,11 @@ text with a comma stays one field.
 """
 import csv
 import os
-import subprocess
 import sys
 import tempfile
+
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+from kestrane_cli import cli_path, load, run  # noqa: E402
 
 LANDLORD = '{"LandlordCode":"MyBus","HeadingName":"Harbourside Lettings","MoneySymbol":"$","TaxDescription":"GST","DataVersion":"6.1"}'
 TENANTS = [
@@ -55,18 +57,6 @@ REPORTS = [
 ]
 
 
-def run(cli, folder, args, given=None):
-    env = dict(os.environ, LC_ALL="C")
-    result = subprocess.run([cli, "--today", "2010-02-01"] + args, cwd=folder, input=given, text=True,
-                            capture_output=True, env=env)
-    if result.returncode != 0:
-        sys.exit("kestrane-cli %s failed (%d): %s" % (" ".join(args), result.returncode, result.stderr))
-
-
-def load(cli, folder, name, lines):
-    run(cli, folder, ["records-load", "MyBus/" + name], "\n".join(lines) + "\n")
-
-
 def problems_of(path, header, whole_field):
     problems = []
     with open(path, newline="", encoding="utf-8") as f:
@@ -95,9 +85,7 @@ def problems_of(path, header, whole_field):
 
 
 def main():
-    if len(sys.argv) != 2:
-        sys.exit("usage: report_csv_columns.py PATH-OF-KESTRANE-CLI")
-    cli = os.path.abspath(sys.argv[1])
+    cli = cli_path("report_csv_columns.py")
     failed = False
     with tempfile.TemporaryDirectory() as folder:
         run(cli, folder, ["init"])

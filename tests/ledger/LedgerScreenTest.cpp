@@ -6,6 +6,7 @@
 #include <functional>
 #include <tuple>
 
+#include "admin/ExportFrm.h"
 #include "app/WindowTypes.h"
 #include "core/files/LedgerFile.h"
 #include "core/files/RecordStore.h"
@@ -533,6 +534,23 @@ TEST_F(LedgerScreen, TheMainWindowsLedgerButtonOpensTheScreen) {
     });
     main.menus.ledgerButton.click();
     EXPECT_TRUE(opened);
+}
+
+TEST_F(LedgerScreen, TheExportMenuOpensTheExportWindowModallyEvenWhenItStandsOpen) {
+    // Opened from the main window's File menu, it may already stand open beside the ledger.
+    app.window<ExportFrm>().show();
+    auto& w = screen();
+    bool shown = false;
+    ui.onModal<ExportFrm>("ExportFrm", [&](ExportFrm& e) {
+        shown = true;
+        EXPECT_EQ(e.FileNameTxt.text(), "Tenant.txt");
+        e.SaveCmd.click();
+        e.ExitCmd.click();
+    });
+    w.exportItem.click();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(test::readBytes(dir / "Tenant.txt"), "Jo Smith,4 High St,,,\r\nSam Lee,,,,\r\n");
+    EXPECT_TRUE(w.visible());
 }
 
 }  // namespace

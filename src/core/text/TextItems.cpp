@@ -60,6 +60,15 @@ std::vector<std::string> readTextItems(std::string_view text) {
     return items;
 }
 
+std::string quotedItem(std::string_view text) {
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
 std::vector<std::string> splitLines(std::string_view text) {
     std::vector<std::string> lines;
     std::size_t at = 0;

@@ -10,6 +10,9 @@ namespace kestrane {
 
 // Blank lines give no value.
 std::vector<std::string> readTextItems(std::string_view text);
+// The text in double quotes with each quote inside doubled, which readTextItems and every CSV
+// reader take back as one value.
+std::string quotedItem(std::string_view text);
 
 // The lines of a text file without their line ends (CR LF or LF); a last line without a line
 // end counts, an empty text has no lines.
