@@ -65,12 +65,7 @@ std::vector<std::string> linesOf(const std::vector<Record>& records, const std::
 
 }  // namespace
 
-std::string exportField(const std::string& value) {
-    // The apostrophe is the guard spreadsheets themselves use for "text, not a formula".
-    if (!value.empty() && std::string_view("=+-@").find(value.front()) != std::string_view::npos)
-        return quotedItem("'" + value);
-    return value.find_first_of(",\"\r\n") == std::string::npos ? value : quotedItem(value);
-}
+std::string exportField(const std::string& value) { return csvTextItem(value); }
 
 const std::vector<ExportColumn>& ExportService::columns(ExportSource source) {
     return source == ExportSource::Tenants ? kTenantColumns : kPropertyColumns;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/text/TextItems.h"
+
 namespace kestrane::reports {
 
 std::string ReportText::screenText() const {
@@ -54,14 +56,16 @@ void printReport(print::PrintSurface& surface, const ReportText& text) {
 
 namespace {
 
-std::string csvField(const std::string& field) {
-    if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
-    std::string out = "\"";
-    for (char c : field) {
-        if (c == '"') out += '"';
-        out += c;
+// Amounts are numbers; every other column is text, which a spreadsheet must not run.
+bool amountColumn(CsvColumn column) {
+    switch (column) {
+        case CsvColumn::Charges:
+        case CsvColumn::Tax:
+        case CsvColumn::Receipts:
+        case CsvColumn::Expenses:
+        case CsvColumn::Balance: return true;
+        default: return false;
     }
-    return out + "\"";
 }
 
 }  // namespace
@@ -89,14 +93,14 @@ std::string csvName(CsvColumn column) {
 std::string csvText(const ReportText& text) {
     std::string out;
     const auto& columns = text.csvColumns;
-    for (std::size_t i = 0; i < columns.size(); ++i) out += (i ? "," : "") + csvField(csvName(columns[i]));
+    for (std::size_t i = 0; i < columns.size(); ++i) out += (i ? "," : "") + csvItem(csvName(columns[i]));
     out += "\r\n";
     for (const auto& row : text.rows) {
         for (std::size_t i = 0; i < columns.size(); ++i) {
             std::string field;
             for (const auto& [column, value] : row)
                 if (column == columns[i]) field = value;
-            out += (i ? "," : "") + csvField(field);
+            out += (i ? "," : "") + (amountColumn(columns[i]) ? csvItem(field) : csvTextItem(field));
         }
         out += "\r\n";
     }

@@ -65,8 +65,10 @@ TEST(ReportCsv, QuotesWhatWouldBreakAField) {
     ReportText text;
     text.csvColumns = {CsvColumn::Group, CsvColumn::Description, CsvColumn::Charges};
     text.rows.push_back({{CsvColumn::Description, "6\" pipe, copper"}, {CsvColumn::Group, "Flat 1"}, {CsvColumn::Charges, "12.50"}});
-    text.rows.push_back({{CsvColumn::Charges, "-3.00"}});
-    EXPECT_EQ(csvText(text), "Group,Description,Charges\r\nFlat 1,\"6\"\" pipe, copper\",12.50\r\n,,-3.00\r\n");
+    text.rows.push_back({{CsvColumn::Charges, "-3.00"}, {CsvColumn::Description, "=SUM(A1)"}, {CsvColumn::Group, "-A"}});
+    EXPECT_EQ(csvText(text),
+              "Group,Description,Charges\r\nFlat 1,\"6\"\" pipe, copper\",12.50\r\n\"'-A\",\"'=SUM(A1)\",-3.00\r\n")
+        << "a text a spreadsheet would run as a formula is kept as text; an amount stays a number";
 }
 
 }  // namespace

@@ -69,6 +69,16 @@ std::string quotedItem(std::string_view text) {
     return quoted + "\"";
 }
 
+std::string csvItem(std::string_view text) {
+    return text.find_first_of(",\"\r\n") == std::string_view::npos ? std::string(text) : quotedItem(text);
+}
+
+std::string csvTextItem(std::string_view text) {
+    if (!text.empty() && std::string_view("=+-@").find(text.front()) != std::string_view::npos)
+        return quotedItem("'" + std::string(text));
+    return csvItem(text);
+}
+
 std::vector<std::string> splitLines(std::string_view text) {
     std::vector<std::string> lines;
     std::size_t at = 0;

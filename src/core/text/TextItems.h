@@ -13,6 +13,12 @@ std::vector<std::string> readTextItems(std::string_view text);
 // The text in double quotes with each quote inside doubled, which readTextItems and every CSV
 // reader take back as one value.
 std::string quotedItem(std::string_view text);
+// A value of a comma-separated line (RFC 4180): as it stands, or quoted when it holds a comma,
+// a double quote or a line break.
+std::string csvItem(std::string_view text);
+// The same for a text that a spreadsheet must not run as a formula: one that begins with "=",
+// "+", "-" or "@" gets the apostrophe spreadsheets themselves take for "text, not a formula".
+std::string csvTextItem(std::string_view text);
 
 // The lines of a text file without their line ends (CR LF or LF); a last line without a line
 // end counts, an empty text has no lines.
