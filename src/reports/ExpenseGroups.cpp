@@ -23,7 +23,7 @@ ExpenseGroups groupExpenses(const ReportSources& sources, const Date& from, cons
         places.push_back(groups.properties.size());
         groups.properties.push_back({id, trimmed(property.PropertyName)});
     }
-    std::map<std::string, std::size_t> descriptionAt;
+    std::unordered_map<std::string, std::size_t> descriptionAt;
     for (const auto& expense : sources.expenses) {
         const auto [described, added] =
             descriptionAt.try_emplace(trimmed(expense.ExpenseText), groups.descriptions.size());

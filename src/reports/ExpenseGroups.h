@@ -2,7 +2,7 @@
 // The expenses of a report grouped once, in memory: the description list, the expenses dated in the
 // range, and the property groups with the expenses of each property and of each description.
 #include <cstddef>
-#include <map>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -39,9 +39,9 @@ struct ExpenseGroups {
     // property has, in the order they first appear.
     std::vector<PropertyGroup> properties;
     // The places in `properties` of each trimmed id.
-    std::map<std::string, std::vector<std::size_t>> groupsOf;
+    std::unordered_map<std::string, std::vector<std::size_t>> groupsOf;
     // The places in `taken` of the expenses of each trimmed property id, and of each description.
-    std::map<std::string, std::vector<std::size_t>> byProperty;
+    std::unordered_map<std::string, std::vector<std::size_t>> byProperty;
     std::vector<std::vector<std::size_t>> byDescription;
 
     const std::vector<std::size_t>& expensesOf(const std::string& propertyId) const;

@@ -91,6 +91,7 @@ std::optional<Date> make(int y, int m, int d) {
 
 std::optional<Date> ShortDateForm::parse(std::string_view text) const {
     std::vector<Token> tokens;
+    tokens.reserve(4);
     std::size_t i = 0;
     while (i < text.size()) {
         unsigned char c = static_cast<unsigned char>(text[i]);
@@ -116,6 +117,7 @@ std::optional<Date> ShortDateForm::parse(std::string_view text) const {
 
     int monthWord = 0;
     std::vector<Token> numbers;
+    numbers.reserve(3);
     for (const Token& t : tokens) {
         if (t.number) {
             numbers.push_back(t);
