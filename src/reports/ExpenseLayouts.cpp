@@ -10,6 +10,7 @@
 namespace kestrane::reports {
 
 void ExpenseForm::data(const std::string& line, const std::string& group, CsvRow columns, double amount) const {
+    if (!out.data()) return;
     CsvRow row;
     row.reserve(columns.size() + 4);
     if (combined) row.emplace_back(CsvColumn::Section, "Expenses");

@@ -22,7 +22,8 @@ long long writeByPropertyDetail(const ExpenseForm& form) {
             const std::string columns = padCut(expense.ExpenseDate, 10) + blanks(2) + padCut(expense.ExpenseText, 30) +
                                         blanks(2) + padCut(expense.PayTo, 20) + amountAt(amount, 8);
             out.line(blanks(6) + columns);
-            out.print(paperLine(blanks(15) + columns));
+            if (out.paper()) out.print(paperLine(blanks(15) + columns));
+            if (!out.data()) continue;
             const auto date = storedDate(expense.ExpenseDate, form.sources.form);
             form.data("detail", group.name,
                       {{CsvColumn::Date, date ? date->iso() : ""},

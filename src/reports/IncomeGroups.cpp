@@ -15,7 +15,7 @@ bool nonZero(double amount) { return roundCents(amount) != 0; }
 
 void detailLine(const Layout& layout, const std::string& rest, const std::string& paperRest) {
     layout.out.line(blanks(6) + rest);
-    layout.out.print(courier(8), 0, blanks(15) + paperRest);
+    if (layout.out.paper()) layout.out.print(courier(8), 0, blanks(15) + paperRest);
 }
 
 void blankLines(const Layout& layout, int count) {
@@ -105,6 +105,7 @@ void propertyReceiptsSection(const Layout& layout, double receipts) {
 bool byTenant(Kind kind) { return kind <= Kind::TenantReceipts; }
 
 void Layout::row(CsvRow row) const {
+    if (!out.data()) return;
     if (combined) row.insert(row.begin(), {CsvColumn::Section, "Income"});
     out.row(std::move(row));
 }
@@ -152,10 +153,10 @@ void writeDetail(const Layout& layout, const std::string& group, const HistoryRe
     if (layout.totalsOnly || kind == Kind::None) return;
     const std::string start = padCut(line.EntryDate, 10) + blanks(2) + padCut(line.PropId, 10) + blanks(2);
     const std::string description = trimmed(line.Description);
-    const CsvRow detail = {{CsvColumn::Line, "detail"}, {CsvColumn::Group, group}, {CsvColumn::Date, date},
-                           {CsvColumn::Property, trimmed(line.PropId)}};
     auto row = [&](const std::string& text, CsvColumn column, double amount) {
-        CsvRow r = detail;
+        if (!layout.out.data()) return;
+        CsvRow r = {{CsvColumn::Line, "detail"}, {CsvColumn::Group, group}, {CsvColumn::Date, date},
+                    {CsvColumn::Property, trimmed(line.PropId)}};
         r.push_back({CsvColumn::Description, text});
         r.push_back({column, csvAmount(amount)});
         layout.row(std::move(r));

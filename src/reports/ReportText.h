@@ -56,6 +56,7 @@ public:
     ReportWriter(ReportText& text, bool paper, bool data = true) : text_(text), paper_(paper), data_(data) {}
 
     bool paper() const { return paper_; }
+    bool data() const { return data_; }
     void line(std::string text) { text_.lines.push_back(std::move(text)); }
     void emphasise(Emphasis emphasis);
     void print(PaperStep step) {
