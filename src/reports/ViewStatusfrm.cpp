@@ -61,13 +61,19 @@ void ViewStatusfrm::Form_Load() {
     if (shown_.lines.size() <= 2) tell("No Properties recorded...");
 }
 
-void ViewStatusfrm::showReport(std::string_view routine) {
+reports::StatusReport ViewStatusfrm::readReport(std::string_view routine, bool paper) {
+    reports::StatusReport report;
     std::vector<reports::Unread> unread;
     step(routine, [&] {
-        shown_ = reports::ReportService(session.store, session.dateForm)
-                     .status(showUnpaidOption.value(), formatDate(session.today(), "dd-mmmm-yyyy"), false, false, unread);
+        report = reports::ReportService(session.store, session.dateForm)
+                     .status(showUnpaidOption.value(), formatDate(session.today(), "dd-mmmm-yyyy"), paper, false, unread);
     });
     for (const auto& u : unread) session.log.error(operation(routine), u.error);
+    return report;
+}
+
+void ViewStatusfrm::showReport(std::string_view routine) {
+    shown_ = readReport(routine, false);
     std::vector<std::string> texts;
     std::vector<int> properties;
     for (const auto& line : shown_.lines) {
@@ -126,14 +132,7 @@ void ViewStatusfrm::applyLateFee() {
 }
 
 print::Drawing ViewStatusfrm::printout(std::string_view routine) {
-    reports::StatusReport report;
-    std::vector<reports::Unread> unread;
-    step(routine, [&] {
-        report = reports::ReportService(session.store, session.dateForm)
-                     .status(showUnpaidOption.value(), formatDate(session.today(), "dd-mmmm-yyyy"), true, false, unread);
-    });
-    for (const auto& u : unread) session.log.error(operation(routine), u.error);
-    return [text = std::move(report.text)](print::PrintSurface& surface) { reports::printReport(surface, text); };
+    return [text = readReport(routine, true).text](print::PrintSurface& surface) { reports::printReport(surface, text); };
 }
 
 void ViewStatusfrm::print() {

@@ -41,6 +41,8 @@ protected:
     void Form_Load() override;
 
 private:
+    // The report of the option chosen, read afresh; what cannot be read is logged.
+    reports::StatusReport readReport(std::string_view routine, bool paper);
     // Lists the properties afresh for the option chosen.
     void showReport(std::string_view routine);
     void lineChosen();
