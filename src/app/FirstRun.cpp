@@ -13,6 +13,7 @@
 #include "core/records/TenantRecord.h"
 #include "core/settings/SettingsFile.h"
 #include "core/text/LetterCase.h"
+#include "store/LandlordService.h"
 
 namespace kestrane {
 
@@ -77,11 +78,6 @@ bool FirstRun::checkForEarlierVersion() {
         createIfMissing("landlord.dat");
         session_.firstRun = true;
         createLandlordDat();
-        LandlordFile landlord(files);
-        LandlordRecord r = landlord.read();
-        if (trimmed(r.PropertyTerm).empty()) r.PropertyTerm = "Property";
-        if (trimmed(r.TenantTerm).empty()) r.TenantTerm = "Tenant";
-        landlord.write(r);
     });
     const bool landlordExisted = !session_.firstRun;
     // 4.
@@ -187,10 +183,7 @@ bool FirstRun::checkForEarlierVersion() {
 void FirstRun::createLandlordDat() {
     DataStore& files = session_.store;
     LandlordFile landlord(files);
-    const std::string folder = fsys::storedPath(std::filesystem::absolute(files.programFolder()).lexically_normal());
-    std::string here = folder;
-    if (here.size() > 1 && here.back() == '\\') here.pop_back();
-    landlord.write(defaultLandlordRecord(here));
+    landlord.write(startingLandlord(files));
     const LandlordRecord r = landlord.read();
     landlord.close();
     step([&] { fsys::createFolder(fsys::resolve(files.programFolder(), trimmed(r.DestinationBackupFolder))); });

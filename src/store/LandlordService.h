@@ -18,4 +18,9 @@ private:
     DataStore& store_;
 };
 
+// The configuration record a program folder starts with: the sample heading lines, the program
+// folder as the source of backups, its "Backup" folder as their destination, and the words
+// "Property" and "Tenant".
+LandlordRecord startingLandlord(const DataStore& store);
+
 }  // namespace kestrane
