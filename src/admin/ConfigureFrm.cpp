@@ -30,30 +30,11 @@ std::string storedFolder(const std::string& shown) {
     return s;
 }
 
-// An italic switch text: "True" or "False", letter case ignored; none for any other text.
-std::optional<bool> italicOf(const std::string& text) {
-    const std::string t = trimmed(text);
-    if (sameIgnoringCase(t, "true")) return true;
-    if (sameIgnoringCase(t, "false")) return false;
-    return std::nullopt;
-}
-
 bool ticked(const forms::CheckBox& box) { return box.value() == forms::CheckBox::Checked; }
 
 }  // namespace
 
-ConfigureFrm::ConfigureFrm(App& a)
-    : Window(a, "ConfigureFrm"),
-      fonts_{FontField{&LandlordName, &R::HeadingName, &R::HeadingNameFont, &R::HeadingNameSize, &R::HeadingNameItalic, {}},
-             FontField{&LandlordAddr, &R::HeadingAddress, &R::HeadingAddressFont, &R::HeadingAddressSize,
-                       &R::HeadingAddressItalic, {}},
-             FontField{&LandlordOther1, &R::HeadingOther1, &R::HeadingOther1Font, &R::HeadingOther1Size,
-                       &R::HeadingOther1Italic, {}},
-             FontField{&LandlordOther2, &R::HeadingOther2, &R::HeadingOther2Font, &R::HeadingOther2Size,
-                       &R::HeadingOther2Italic, {}},
-             FontField{&LandlordOther3, &R::HeadingOther3, &R::HeadingOther3Font, &R::HeadingOther3Size,
-                       &R::HeadingOther3Italic, {}},
-             FontField{&txtBillDesc, &R::BillTitle, &R::BillTitleFont, &R::BillTitleSize, &R::BillTitleItalic, {}}} {
+ConfigureFrm::ConfigureFrm(App& a) : Window(a, "ConfigureFrm") {
     setCaption("Configuration");
     for (const char* tab : {"General", "Backing up", "  Company Details", "Password Access"}) SSTab1.addTab(tab);
 
@@ -121,22 +102,12 @@ ConfigureFrm::ConfigureFrm(App& a)
     MnuFont.setCaption("Font");
     MnuFont.setEnabled(false);
 
-    Frame6.setCaption("Enter Headings which will appear on Bills.");
-    Frame6.setVisible(false);
-    lblCompany.setCaption("Company");
-    CompanyCbo.setStyle(forms::ComboStyle::DropDownList);
-    CompanyCbo.setLocked(true);
-    lblName.setCaption("Name");
-    lblAddress.setCaption("Address");
-    for (auto& l : lblOther) l.setCaption("Other");
+    headings.Frame6.setVisible(false);
     tmrFirstRun.setEnabled(false);
     tmrFirstRun.setInterval(1);
-    SaveCmd2.setCaption("Save");
-    ExitCmd.setCaption("Exit");
-    for (forms::Control* c : std::initializer_list<forms::Control*>{
-             &lblCompany, &CompanyCbo, &lblName, &LandlordName, &lblAddress, &LandlordAddr, &lblOther[0], &LandlordOther1,
-             &lblOther[1], &LandlordOther2, &lblOther[2], &LandlordOther3, &SaveCmd2, &ExitCmd})
-        c->setContainer(&Frame6);
+    headings.SaveCmd2.setCaption("Save");
+    headings.closeButton.setCaption("Exit");
+    headings.addFontBox(txtBillDesc, &R::BillTitle, &R::BillTitleFont, &R::BillTitleSize, &R::BillTitleItalic);
 
     bindFields();
 
@@ -159,18 +130,14 @@ ConfigureFrm::ConfigureFrm(App& a)
     CmdApply.onClick = [this] { CmdApply_Click(); };
     cmdExit.onClick = [this] { cmdExit_Click(); };
     MnuFont.onClick = [this] { MnuFont_Click(); };
-    SaveCmd2.onClick = [this] { saveHeadings(); };
-    ExitCmd.onClick = [this] { closeHeadings(); };
+    headings.SaveCmd2.onClick = [this] { saveHeadings(); };
+    headings.closeButton.onClick = [this] { closeHeadings(); };
     tmrFirstRun.onTimer = [this] {
         tmrFirstRun.setEnabled(false);
         app.window<ConfigMessagefrm>().show(forms::ShowMode::Modal);
     };
 
-    // The font menu follows the focus: a heading box or the bill title enables it, any other
-    // control disables it.
-    for (std::size_t i = 0; i < fonts_.size(); ++i) fonts_[i].box->onGotFocus = [this, i] { fontBoxFocused(i); };
-    for (forms::Control* c : controls())
-        if (!c->onGotFocus && dynamic_cast<forms::MenuItem*>(c) == nullptr) c->onGotFocus = [this] { otherControlFocused(); };
+    headings.useFontMenu(MnuFont);
 }
 
 void ConfigureFrm::bindFields() {
@@ -226,30 +193,21 @@ void ConfigureFrm::bindFields() {
         .check(PropertiesCb, [](const R& r) { return r.editingProtected(); },
                [](R& r, bool on) { r.ProtectEditing.fill(on ? std::int16_t{-1} : std::int16_t{0}); });
 
-    headings_.text(LandlordName, &R::HeadingName).named(lblName)
-        .text(LandlordAddr, &R::HeadingAddress).named(lblAddress)
-        .text(LandlordOther1, &R::HeadingOther1).named("Other 1")
-        .text(LandlordOther2, &R::HeadingOther2).named("Other 2")
-        .text(LandlordOther3, &R::HeadingOther3).named("Other 3");
 }
 
 void ConfigureFrm::Form_Load() {
     logEntry("Form_Load");
     passwordApplied_ = false;
-    fontBox_ = -1;
-    Frame6.setVisible(false);
-    CompanyCbo.clear();
-    CompanyCbo.addItem(session.store.companyName());
-    CompanyCbo.setListIndex(0);
+    headings.Frame6.setVisible(false);
+    headings.showCompany(session.store.companyName());
     record_ = R{};
     step("Form_Load", [&] { record_ = readLandlord(); });
 
     // Filling the boxes raises their events; the password box must not switch the flags then.
     const auto passwordClick = std::exchange(cbPWord.onClick, nullptr);
-    headings_.fill(record_);
     bindings_.fill(record_);
+    headings.fill(record_);
     cbPWord.onClick = passwordClick;
-    fillFonts();
     showLogoAndHeadingRules();
     backupOptionsFollowBox();
     if (ticked(LogoShowChk)) showLogoFiles();
@@ -257,50 +215,7 @@ void ConfigureFrm::Form_Load() {
     tmrFirstRun.setEnabled(session.firstRun);
 }
 
-void ConfigureFrm::fillFonts() {
-    for (FontField& f : fonts_) {
-        f.font.name = trimmed(record_.*f.name);
-        f.font.size = record_.*f.size;
-        f.font.bold = false;
-        if (auto italic = italicOf(record_.*f.italic)) f.font.italic = *italic;
-        else session.log.error(operation("Form_Load"), err::TypeMismatch, errorDescription(err::TypeMismatch));
-        f.box->setFont(f.font);
-    }
-}
-
-void ConfigureFrm::storeFonts(std::size_t first, std::size_t last) {
-    for (std::size_t i = first; i <= last; ++i) {
-        const FontField& f = fonts_[i];
-        record_.*f.name = f.font.name;
-        record_.*f.size = static_cast<float>(f.font.size);
-        // A switch that already says the same keeps its text ("false" stays "false").
-        if (italicOf(record_.*f.italic) != f.font.italic) record_.*f.italic = f.font.italic ? "True" : "False";
-    }
-}
-
-void ConfigureFrm::fontBoxFocused(std::size_t index) {
-    fontBox_ = static_cast<int>(index);
-    for (std::size_t i = 0; i < kBillTitle; ++i) fonts_[i].box->setLocked(i != index);
-    MnuFont.setEnabled(true);
-}
-
-void ConfigureFrm::otherControlFocused() {
-    fontBox_ = -1;
-    for (std::size_t i = 0; i < kBillTitle; ++i) fonts_[i].box->setLocked(false);
-    MnuFont.setEnabled(false);
-}
-
-void ConfigureFrm::MnuFont_Click() {
-    if (fontBox_ < 0) return;
-    FontField& f = fonts_[static_cast<std::size_t>(fontBox_)];
-    const auto chosen = ui().chooseFont(f.font);
-    if (!chosen) return;
-    f.font = *chosen;
-    f.box->setFont(f.font);
-    record_.*f.text = f.box->text();
-    record_.*f.name = chosen->name;
-    record_.*f.size = static_cast<float>(chosen->size);
-}
+void ConfigureFrm::MnuFont_Click() { headings.chooseFont(record_); }
 
 bool ConfigureFrm::writeRecord(std::string_view routine) {
     if (step(routine, [&] { writeLandlord(record_); })) return true;
@@ -310,24 +225,22 @@ bool ConfigureFrm::writeRecord(std::string_view routine) {
 }
 
 void ConfigureFrm::saveHeadings() {
-    if (boxRefused(headings_.textProblem())) return;
-    headings_.save(record_);
-    storeFonts(0, kBillTitle - 1);
+    if (boxRefused(headings.textProblem())) return;
+    headings.save(record_);
     writeRecord("SaveCmd2_Click");
 }
 
 void ConfigureFrm::openHeadings() {
     if (refused(guard::refusedWithoutFullAccess(session.password, record_.ProtectManager))) return;
     step("ManagerCmd_Click", [&] { record_ = readLandlord(); });
-    headings_.fill(record_);
-    fillFonts();
+    headings.fill(record_);
     SSTab1.setVisible(false);
-    Frame6.setVisible(true);
-    LandlordName.setFocus();
+    headings.Frame6.setVisible(true);
+    headings.LandlordName.setFocus();
 }
 
 void ConfigureFrm::closeHeadings() {
-    Frame6.setVisible(false);
+    headings.Frame6.setVisible(false);
     SSTab1.setVisible(true);
 }
 
@@ -401,7 +314,7 @@ bool ConfigureFrm::fits(const std::string& stored, std::string R::*field, const 
 
 void ConfigureFrm::CmdApply_Click() {
     // Text the record cannot hold stops Apply before anything is written.
-    if (boxRefused(headings_.textProblem()) || boxRefused(bindings_.textProblem())) return;
+    if (boxRefused(headings.textProblem()) || boxRefused(bindings_.textProblem())) return;
     // 1. The heading lines are written whatever the checks below say.
     saveHeadings();
     // The checks stop Apply before anything else changes.
@@ -419,7 +332,7 @@ void ConfigureFrm::CmdApply_Click() {
         return;
 
     bindings_.save(record_);
-    storeFonts(kBillTitle, kBillTitle);
+    headings.saveFurtherFonts(record_);
     session.dateOrderText = trimmed(record_.DateFormat);
     session.receipts.postNow = ticked(PostImmediateChk);
     session.receipts.alwaysPrint = ticked(PrintReceiptChk);

@@ -2,8 +2,7 @@
 // The configuration screen: the current company's configuration record on four tabs, the
 // headings panel over them, and the font menu for the heading lines and the bill title.
 // Nothing is written until "Apply", the panel's "Save" or "Exit".
-#include <array>
-
+#include "admin/HeadingsPanel.h"
 #include "app/FieldBindings.h"
 #include "app/Window.h"
 #include "core/records/LandlordRecord.h"
@@ -76,19 +75,7 @@ public:
     forms::MenuItem mnuEdit{*this, "mnuEdit"};
     forms::MenuItem MnuFont{*this, "MnuFont"};
     // The headings panel, shown over the tabs.
-    forms::Frame Frame6{*this, "Frame6"};
-    forms::Label lblCompany{*this, "lblCompany"};
-    forms::ComboBox CompanyCbo{*this, "CompanyCbo"};
-    forms::Label lblName{*this, "lblName"};
-    forms::TextBox LandlordName{*this, "LandlordName"};
-    forms::Label lblAddress{*this, "lblAddress"};
-    forms::TextBox LandlordAddr{*this, "LandlordAddr"};
-    forms::ControlArray<forms::Label> lblOther{*this, "lblOther", 3};
-    forms::TextBox LandlordOther1{*this, "LandlordOther1"};
-    forms::TextBox LandlordOther2{*this, "LandlordOther2"};
-    forms::TextBox LandlordOther3{*this, "LandlordOther3"};
-    forms::CommandButton SaveCmd2{*this, "SaveCmd2"};
-    forms::CommandButton ExitCmd{*this, "ExitCmd"};
+    HeadingsPanel headings{*this, "ExitCmd"};
     // Shows the first-time message once the screen is on view, so that it stands in front.
     forms::Timer tmrFirstRun{*this, "tmrFirstRun"};
 
@@ -103,22 +90,7 @@ protected:
     void Form_QueryUnload(bool& cancel, forms::UnloadMode mode) override;
 
 private:
-    // A box shown in a font of its own, and the fields that keep that font.
-    struct FontField {
-        forms::TextBox* box;
-        std::string LandlordRecord::*text;
-        std::string LandlordRecord::*name;
-        float LandlordRecord::*size;
-        std::string LandlordRecord::*italic;
-        forms::FontChoice font;
-    };
-    static constexpr std::size_t kBillTitle = 5;  // the last font field; the others are headings
-
     void bindFields();
-    void fillFonts();
-    void storeFonts(std::size_t first, std::size_t last);
-    void fontBoxFocused(std::size_t index);
-    void otherControlFocused();
     // The headings panel's "Save": the heading lines and their fonts, written.
     void saveHeadings();
     void openHeadings();
@@ -139,9 +111,6 @@ private:
 
     LandlordRecord record_;
     FieldBindings<LandlordRecord> bindings_;
-    FieldBindings<LandlordRecord> headings_;
-    std::array<FontField, 6> fonts_;
-    int fontBox_ = -1;
     bool passwordApplied_ = false;
 };
 

@@ -36,7 +36,6 @@ std::optional<std::string> CompanyService::listed(const std::string& code) const
 
 void CompanyService::choose(const std::string& code) {
     settings_.replace(SettingsFile::DefaultCompanyKey, companies::folderOf(code));
-    store_.setDataFolder(companies::folderOf(code));
 }
 
 CompanyService::AddOutcome CompanyService::add(const std::string& code) {
@@ -101,7 +100,6 @@ CompanyService::Removed CompanyService::remove(const std::string& code) {
             if (lineHasKey(line, SettingsFile::DefaultCompanyKey))
                 line = std::string(SettingsFile::DefaultCompanyKey) + list.front();
     settings_.writeLines(settingsLines);
-    if (wasInUse) store_.setDataFolder(list.front());
     return Removed::Done;
 }
 

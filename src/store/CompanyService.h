@@ -31,8 +31,9 @@ public:
     // The code as the list spells it, found ignoring letter case; nothing when it is not listed.
     std::optional<std::string> listed(const std::string& code) const;
 
-    // Makes `code` the company in use: "DefaultCompany=" is rewritten at once and the store
-    // switches to its folder.
+    // Makes `code` the company the next load opens: "DefaultCompany=" is rewritten at once. The
+    // store stays with the company it holds, so that what a window shows is never written into
+    // another company's files; loading the windows afresh opens the chosen one.
     void choose(const std::string& code);
 
     enum class Added { Done, Refused, FolderInUse, Full };
@@ -51,7 +52,8 @@ public:
 
     enum class Removed { Done, LastOne, NotListed };
     // Takes `code` off the list, moving the later companies up; its folder and files stay. When
-    // it was the company in use, the first company becomes the one in use.
+    // it was the company in use, the first company becomes the one the next load opens (the
+    // store stays as it is, as with `choose`).
     Removed remove(const std::string& code);
 
 private:

@@ -70,7 +70,7 @@ TEST_F(Configuration, ApplyWithoutChangesWritesBackEverySettingButTheDateFormat)
 TEST_F(Configuration, ABillingWordOtherThanMonthWeekOrDayStopsApplyAfterTheHeadings) {
     auto& c = open();
     c.ManagerCmd.click();
-    c.LandlordName.setTextFromUser("Harbour Lettings");
+    c.headings.LandlordName.setTextFromUser("Harbour Lettings");
     c.cboPeriods.setTextFromUser("Fortnight");
     c.TxtMoneySymbol.setTextFromUser("£");
     c.CmdApply.click();
@@ -209,25 +209,25 @@ TEST_F(Configuration, TheFontMenuSetsTheFontOfTheBoxWithTheFocus) {
     auto& c = open();
     EXPECT_FALSE(c.MnuFont.enabled());
     c.ManagerCmd.click();
-    c.LandlordAddr.setFocus();
+    c.headings.LandlordAddr.setFocus();
     EXPECT_TRUE(c.MnuFont.enabled());
-    EXPECT_TRUE(c.LandlordName.locked());
-    EXPECT_FALSE(c.LandlordAddr.locked());
+    EXPECT_TRUE(c.headings.LandlordName.locked());
+    EXPECT_FALSE(c.headings.LandlordAddr.locked());
     ui.fonts.answers.push_back(forms::FontChoice{"Courier New", 14, false, true});
     c.MnuFont.click();
     EXPECT_EQ(ui.fonts.asked.at(0), (forms::FontChoice{"Arial", 12, false, false}));
-    EXPECT_EQ(c.LandlordAddr.font(), (forms::FontChoice{"Courier New", 14, false, true}));
-    EXPECT_EQ(c.LandlordName.font(), (forms::FontChoice{"Arial", 20, false, false}));
-    c.SaveCmd2.click();
+    EXPECT_EQ(c.headings.LandlordAddr.font(), (forms::FontChoice{"Courier New", 14, false, true}));
+    EXPECT_EQ(c.headings.LandlordName.font(), (forms::FontChoice{"Arial", 20, false, false}));
+    c.headings.SaveCmd2.click();
     const LandlordRecord r = storedLandlord();
     EXPECT_EQ(trimmed(r.HeadingAddressFont), "Courier New");
     EXPECT_EQ(r.HeadingAddressSize, 14.0f);
     EXPECT_EQ(trimmed(r.HeadingAddressItalic), "True");
     EXPECT_EQ(trimmed(r.HeadingNameItalic), "false");
-    c.ExitCmd.click();
+    c.headings.closeButton.click();
     c.cbPWord.setFocus();
     EXPECT_FALSE(c.MnuFont.enabled());
-    EXPECT_FALSE(c.LandlordName.locked());
+    EXPECT_FALSE(c.headings.LandlordName.locked());
 }
 
 TEST_F(Configuration, CompanyDetailsAreRefusedInALevelTwoRunWhenProtected) {
@@ -236,7 +236,7 @@ TEST_F(Configuration, CompanyDetailsAreRefusedInALevelTwoRunWhenProtected) {
     auto& c = open();
     c.ManagerCmd.click();
     EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"Access Denied - PassWord Protected"});
-    EXPECT_FALSE(c.Frame6.visible());
+    EXPECT_FALSE(c.headings.Frame6.visible());
 }
 
 TEST_F(Configuration, TheReceiptOptionsAndBackupChoicesAreApplied) {
@@ -334,8 +334,8 @@ TEST_F(Configuration, TextTheRecordCannotHoldIsRefusedNamingTheBoxAndNothingIsWr
          "The box \"backup folder\" holds \"\u017B\" (U+017B), " + cannotStore},
         {[](ConfigureFrm& c) {
              c.ManagerCmd.click();
-             c.LandlordOther1.setText("\u65E5\u672C");
-             c.ExitCmd.click();
+             c.headings.LandlordOther1.setText("\u65E5\u672C");
+             c.headings.closeButton.click();
          },
          "The box \"Other 1\" holds \"\u65E5\" (U+65E5), " + cannotStore},
     };

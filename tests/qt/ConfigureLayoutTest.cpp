@@ -78,7 +78,7 @@ TEST_F(ConfigureLayout, EveryTabAndTheHeadingsPanel) {
     look(window, "company-logo-double-window");
     c.ManagerCmd.click();
     look(window, "headings");
-    c.ExitCmd.click();
+    c.headings.closeButton.click();
 }
 
 TEST_F(ConfigureLayout, TheFirstRunsMessage) {

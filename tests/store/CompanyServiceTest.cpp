@@ -145,7 +145,7 @@ TEST_F(Companies, RemovingTheThirdOfFiveMovesTheLaterOnesUpAndKeepsItsFolder) {
     EXPECT_EQ(std::vector<std::string>(after.begin() + 6, after.end()),
               (std::vector<std::string>{"Company1=A\\", "Company2=B\\", "Company3=D\\", "Company4=E\\", "Company5=", "Company6=",
                                         "Company7=", "Company8=", "Company9=", "DefaultCompany=A\\"}));
-    EXPECT_EQ(store.dataFolder(), "A\\");
+    EXPECT_EQ(store.dataFolder(), "C\\");  // until the windows are loaded afresh
     EXPECT_EQ(test::readBytes(dir / "C" / "History.dat"), "ledger");
     EXPECT_EQ(companies.places()[4], "");
 
@@ -170,7 +170,7 @@ TEST_F(Companies, ChoosingRewritesOnlyTheDefaultLine) {
     expected.back() = "DefaultCompany=Shop2\\";
     companies.choose("Shop2");
     EXPECT_EQ(lines(), expected);
-    EXPECT_EQ(store.dataFolder(), "Shop2\\");
+    EXPECT_EQ(store.dataFolder(), "MyBus\\");
     EXPECT_EQ(companies.listed("shop2"), "Shop2");
     EXPECT_EQ(companies.listed("Shop9"), std::nullopt);
 }
