@@ -3,6 +3,7 @@
 #include "admin/ConfigMessagefrm.h"
 #include "admin/ConfigureFrm.h"
 #include "admin/ExportFrm.h"
+#include "admin/LandlordEditFrm.h"
 #include "admin/PassWordEnterFrm.h"
 #include "admin/PassWordFrm.h"
 #include "admin/Restorefrm.h"
@@ -18,6 +19,7 @@ void addAdminWindows(WindowTypes& types) {
     types.add<BackUpfrm2>("BackUpfrm2");
     types.add<Restorefrm>("Restorefrm");
     types.add<ExportFrm>("ExportFrm");
+    types.add<LandlordEditFrm>("LandlordEditFrm");
 }
 
 }  // namespace kestrane

@@ -36,7 +36,6 @@ PropertyEditFrm::PropertyEditFrm(App& a) : Window(a, "PropertyEditFrm") {
     position.setLocked(true);
     companyLabel.setCaption("Current Company");
     companyName.setLocked(true);
-    companiesNotice.setCaption("Keeping several companies is not available yet in this version of Kestrane.");
 
     tabs.onClick = [this] { tabClicked(); };
     nextButton.onClick = [this] { page(+1); };
@@ -82,6 +81,7 @@ void PropertyEditFrm::Form_Load() {
              forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
     }
     companyName.setText(session.store.companyName());
+    companies.fill();
     // A restore cut short is undone, and a bill whose posting was cut short finished, before
     // anything is read.
     undoCutShortRestore(*this, "Form_Load");

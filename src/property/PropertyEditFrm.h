@@ -10,6 +10,7 @@
 #include "core/records/PropertyRecord.h"
 #include "forms/Controls.h"
 #include "property/ChargesTab.h"
+#include "property/CompaniesTab.h"
 #include "property/DetailsTab.h"
 #include "property/GettingStartedPanel.h"
 #include "property/MainMenus.h"
@@ -35,12 +36,12 @@ public:
     forms::TextBox position{*this, "txtPAGE_NO"};
     forms::Label companyLabel{*this, "CurrentCompanyLbl"};
     forms::TextBox companyName{*this, "CompanyNameTxt"};
-    forms::Label companiesNotice{*this, "lblCompaniesLater"};
 
     MainMenus menus{*this};
     DetailsTab details{*this, *this};
     RentalTab rental{*this, *this};
     ChargesTab charges{*this, *this};
+    CompaniesTab companies{*this};
     SortFrame sort{*this};
     ReminderPanel reminders{*this};
     GettingStartedPanel gettingStarted{*this};
