@@ -13,6 +13,13 @@ namespace {
 
 constexpr const char* kUsage = "usage: kestrane-cli company list|add CODE|use CODE|remove CODE\n";
 
+// The folder of the company `code` in the program folder of `store`.
+std::filesystem::path folderPath(const DataStore& store, const std::string& code) {
+    DataStore company(store.programFolder());
+    company.setDataFolder(companies::folderOf(code));
+    return company.dataPath();
+}
+
 // Every company in list order, the one in use marked "* ", the others indented to match.
 void list(const CompanyService& companies, std::ostream& out) {
     const auto inUse = companies.current();
@@ -28,7 +35,7 @@ int add(CompanyService& companies, const DataStore& store, const std::string& co
         err << outcome.message << '\n';
         return 1;
     }
-    out << "Created the folder " << store.dataPath().string() << " with empty Property.dat and Tenant.dat\n";
+    out << "Created the folder " << folderPath(store, code).string() << " with empty Property.dat and Tenant.dat\n";
     if (outcome.landlordCopied)
         out << "landlord.dat copied from " << codes.front() << '\n';
     else
@@ -37,15 +44,14 @@ int add(CompanyService& companies, const DataStore& store, const std::string& co
     return 0;
 }
 
-int remove(CompanyService& companies, DataStore& store, const std::string& code, std::ostream& out,
+int remove(CompanyService& companies, const DataStore& store, const std::string& code, std::ostream& out,
            std::ostream& err) {
     const auto listed = companies.listed(code);
     if (!listed) {
         err << notListed(code) << '\n';
         return 1;
     }
-    DataStore removed(store.programFolder());
-    removed.setDataFolder(companies::folderOf(*listed));
+    const auto folder = folderPath(store, *listed);
     const auto before = companies.current();
     switch (companies.remove(*listed)) {
         case CompanyService::Removed::LastOne:
@@ -57,7 +63,7 @@ int remove(CompanyService& companies, DataStore& store, const std::string& code,
         case CompanyService::Removed::Done:
             break;
     }
-    out << *listed << " is off the list; its folder and files stay in " << removed.dataPath().string() << '\n';
+    out << *listed << " is off the list; its folder and files stay in " << folder.string() << '\n';
     if (const auto now = companies.current(); now != before) out << now.value_or("") << " is now the company in use\n";
     return 0;
 }
