@@ -2,19 +2,13 @@
 
 #include <ostream>
 
-#include "store/SettingsService.h"
+#include "cli/CompanyChoice.h"
 
 namespace kestrane::cli {
 
 CompanyRun::CompanyRun(const Clock& clock, std::ostream& err)
     : session(std::filesystem::current_path(), clock), ui(err), app(session, ui), window(app, "BillsPostfrm") {
-    SettingsService settings(session.store);
-    if (!settings.exists()) {
-        err << "This folder is not set up: " << SettingsService::Name << " is missing. Run kestrane-cli init first.\n";
-        return;
-    }
-    session.store.setDataFolder(settings.defaultCompany().value_or(SettingsService::FirstCompany));
-    ready = true;
+    ready = openCompany(session.store, err);
 }
 
 }  // namespace kestrane::cli

@@ -10,9 +10,9 @@
 
 namespace kestrane::cli {
 
-// The company of the program folder the command is started in, a Ui that writes messages to
-// `err`, and the billing screen's name for the event log. `ready` is false, and `err` says
-// why, when the folder is not set up.
+// The company of the program folder the command is started in (see openCompany), a Ui that
+// writes messages to `err`, and the billing screen's name for the event log. `ready` is false,
+// and `err` says why, when the folder is not set up or `--company` names no company.
 class CompanyRun {
 public:
     CompanyRun(const Clock& clock, std::ostream& err);

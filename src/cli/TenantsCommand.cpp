@@ -2,23 +2,18 @@
 
 #include <ostream>
 
+#include "cli/CompanyChoice.h"
 #include "core/files/DataStore.h"
 #include "core/platform/FileError.h"
 #include "store/PropertyService.h"
-#include "store/SettingsService.h"
 #include "store/TenantService.h"
 
 namespace kestrane::cli {
 
 int printTenants(std::ostream& out, std::ostream& err) {
     DataStore store(std::filesystem::current_path());
-    SettingsService settings(store);
-    if (!settings.exists()) {
-        err << "This folder is not set up: " << SettingsService::Name << " is missing. Run kestrane-cli init first.\n";
-        return 1;
-    }
     try {
-        store.setDataFolder(settings.defaultCompany().value_or(SettingsService::FirstCompany));
+        if (!openCompany(store, err)) return 1;
         const auto tenants = TenantService(store).existing();
         const auto all = PropertyService(store).existing();
         for (const auto& t : tenants) {

@@ -8,6 +8,8 @@
 #include "cli/BackupCommand.h"
 #include "cli/BillCommand.h"
 #include "cli/BillSheetCommand.h"
+#include "cli/CompanyChoice.h"
+#include "cli/CompanyCommand.h"
 #include "cli/ExpenseCommand.h"
 #include "cli/ExportCommand.h"
 #include "cli/InitCommand.h"
@@ -23,13 +25,19 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: kestrane-cli [--today YYYY-MM-DD] [--paper a4|letter] [--record FILE] COMMAND [arguments]\n"
+    "usage: kestrane-cli [--today YYYY-MM-DD] [--paper a4|letter] [--record FILE] [--company CODE] COMMAND\n"
+    "                    [arguments]\n"
     "  --paper        the paper printouts are laid out on (default: the locale's)\n"
     "  --record FILE  also write what each printout put on each page, as text\n"
+    "  --company CODE work on the listed company CODE instead of the one in use, which stays in use\n"
+    "                 (not with init, records, records-load or company)\n"
     "commands:\n"
     "  init           set up the current folder as a program folder (the first run, without windows)\n"
     "  records FILE   print every record of a record file as one JSON object per line\n"
     "  records-load FILE  write a record file afresh from JSON objects read one a line from the input\n"
+    "  company        the companies: list (one a line, \"* \" before the one in use), add CODE (its folder,\n"
+    "                 landlord.dat copied from the first company; it becomes the one in use), use CODE,\n"
+    "                 remove CODE (takes it off the list: its folder and files stay, nothing is deleted)\n"
     "  tenants        print each tenant: code, name and rented property, separated by tabs\n"
     "  bill-sheet     print the bill of one property as JSON (--property N; see the command's usage)\n"
     "  bill           a billing run: --mode update, or --mode print-all --pdf FILE [--post]\n"
@@ -62,6 +70,14 @@ int main(int argc, char** argv) {
     std::vector<std::string> rest;
     kestrane::cli::PrintOptions printing;
     for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--company") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                std::cerr << "--company needs a company's code\n" << kUsage;
+                return 2;
+            }
+            kestrane::cli::setCompanyOption(args[++i]);
+            continue;
+        }
         if (args[i] == "--paper" || args[i] == "--record") {
             const bool paper = args[i] == "--paper";
             const std::string value = i + 1 < args.size() ? args[i + 1] : "";
@@ -101,6 +117,12 @@ int main(int argc, char** argv) {
     }
     kestrane::cli::setPrintOptions(printing);
     const std::string& command = rest[0];
+    if (!kestrane::cli::companyOption().empty() &&
+        (command == "init" || command == "records" || command == "records-load" || command == "company")) {
+        std::cerr << "--company does not go with " << command
+                  << ": it works on the program folder or on the files it names, not on a company\n";
+        return 2;
+    }
     if (command == "records") {
         if (rest.size() != 2) {
             std::cerr << "usage: kestrane-cli records FILE\n";
@@ -130,6 +152,7 @@ int main(int argc, char** argv) {
         return kestrane::cli::printTenants(std::cout, std::cerr);
     }
     const std::vector<std::string> options(rest.begin() + 1, rest.end());
+    if (command == "company") return kestrane::cli::runCompany(options, std::cout, std::cerr);
     if (command == "bill-sheet") return kestrane::cli::printBillSheet(options, *clock, std::cout, std::cerr);
     if (command == "bill") return kestrane::cli::runBill(options, *clock, std::cout, std::cerr);
     if (command == "receipt") return kestrane::cli::runReceipt(options, *clock, std::cout, std::cerr);
