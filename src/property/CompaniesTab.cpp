@@ -14,7 +14,6 @@ using forms::MsgIcon;
 
 CompaniesTab::CompaniesTab(PropertyEditFrm& w) : form(w), w_(w) {
     lblSelectCompany.setCaption("Select Default Company");
-    CompaniesFrm.setCaption("Companies");
     for (auto& option : Option3) {
         option.setContainer(&CompaniesFrm);
         option.setCaption(Empty);

@@ -237,9 +237,13 @@ void PropertyEditFrm::askForChanges(Tab tab, const std::vector<bool>& differing,
     }
 }
 
-bool PropertyEditFrm::leaveTab(int tab) {
+bool PropertyEditFrm::leaveTab(int tab, int to) {
     if (tab != TabDetails && tab != TabRental && tab != TabCharges) return true;
     const int changed = differencesOn(tab);
+    // A company without properties opens on a new property; the companies tab needs no
+    // property, so it is reached without a save when nothing was typed (else a new company
+    // could never be left).
+    if (tab == TabDetails && adding() && to == TabCompanies && changed == 0) return true;
     const SaveOutcome outcome = saveTab(tab);
     // A new property is not left before its first save: the other tabs have no record for it.
     if (tab == TabDetails && adding()) return false;
@@ -320,7 +324,7 @@ void PropertyEditFrm::tabClicked() {
     // The tab left is saved, whichever tab comes next (the companies tab included, so that
     // going there and back does not lose what was typed). A save refused by a check keeps
     // the person on that tab with the boxes as typed.
-    if (to != left && !leaveTab(left)) {
+    if (to != left && !leaveTab(left, to)) {
         returningToTab_ = true;
         tabs.setSelectedIndex(left);
         returningToTab_ = false;

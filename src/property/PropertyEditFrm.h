@@ -90,7 +90,7 @@ private:
     void page(int step);
     void tabClicked();
     // Saves the tab being left; false when the person must stay on it to mend what was refused.
-    bool leaveTab(int tab);
+    bool leaveTab(int tab, int to);
     int differencesOn(int tab) const;
     // "Save Changes ?": Yes saves that tab; No is remembered until the next Yes. Returns
     // whether the answer was Yes.

@@ -125,6 +125,24 @@ TEST_F(CompaniesTabTest, CancelAfterMakingACompanyKeepsItInUseWithTheFirstCompan
     EXPECT_EQ(app.window<PropertyEditFrm>().companyName.text(), "Shop2");
 }
 
+TEST_F(CompaniesTabTest, ACompanyWithoutPropertiesReachesTheCompaniesTabWithoutASave) {
+    writeRecords<PropertyRecord>("Property.dat", {});
+    auto& w = app.window<PropertyEditFrm>();
+    w.show();
+    ui.messages = {};
+    ASSERT_TRUE(w.adding());
+    w.tabs.setSelectedIndex(PropertyEditFrm::TabCompanies);
+    EXPECT_EQ(w.tabs.selectedIndex(), PropertyEditFrm::TabCompanies);
+    EXPECT_TRUE(ui.messages.asked.empty());
+    EXPECT_TRUE(storedProperties().empty());
+    // A new property with something typed is still saved, or kept on its tab, first.
+    w.tabs.setSelectedIndex(PropertyEditFrm::TabDetails);
+    w.details.propertyName.setTextFromUser("House A");
+    w.tabs.setSelectedIndex(PropertyEditFrm::TabCompanies);
+    EXPECT_EQ(w.tabs.selectedIndex(), PropertyEditFrm::TabDetails);
+    EXPECT_FALSE(ui.messages.asked.empty());
+}
+
 TEST_F(CompaniesTabTest, FileExitAfterMakingACompanyStillLoadsTheWindowsOnIt) {
     auto& w = open();
     addThroughWindow(w, "Shop2", [](LandlordEditFrm& e) {
