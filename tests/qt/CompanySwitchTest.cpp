@@ -9,30 +9,20 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "app/App.h"
 #include "core/records/RecordCodec.h"
-#include "forms/ScriptedUi.h"
 #include "property/PropertyEditFrm.h"
+#include "qt/DesktopRun.h"
 #include "qt/ProgramWindows.h"
-#include "qt/QtUi.h"
 #include "store/CompanyService.h"
 #include "support/Records.h"
-#include "support/TempFolder.h"
 
 namespace kestrane::qt::test {
 namespace {
 
-class CompanySwitch : public ::testing::Test {
+class CompanySwitch : public DesktopRun {
 protected:
     void SetUp() override {
-        {
-            Session first(dir.path(), clock, dateForm);
-            forms::ScriptedUi scripted;
-            App firstApp(first, scripted);
-            firstApp.start<PropertyEditFrm>();
-            firstApp.window<PropertyEditFrm>().unload();
-            firstApp.end();
-        }
+        firstRun();
         ASSERT_EQ(CompanyService(session.store).add("Shop2").added, CompanyService::Added::Done);
         CompanyService(session.store).choose("MyBus");
         kestrane::test::writeBytes(dir / "Shop2" / "Property.dat", encodeRecord(kestrane::test::property("S1", "Shop One")));
@@ -41,22 +31,6 @@ protected:
     void TearDown() override {
         if (!app.ended()) app.end();
     }
-    template <class W>
-    static W& widget(QWidget& window, const char* name) {
-        W* found = window.findChild<W*>(QString::fromLatin1(name));
-        if (found == nullptr) throw std::runtime_error(std::string("no widget ") + name);
-        return *found;
-    }
-    static void settle() {
-        for (int i = 0; i < 10; ++i) QTest::qWait(10);
-    }
-
-    kestrane::test::TempFolder dir;
-    FixedClock clock{DateTime{Date{2010, 3, 1}, 9, 0, 0}};
-    ShortDateForm dateForm{DateOrder::DayMonthYear, '/'};
-    Session session{dir.path(), clock, dateForm};
-    QtUi ui{dateForm};
-    App app{session, ui};
 };
 
 TEST_F(CompanySwitch, OkLoadsTheMainWindowAfreshOnTheChosenCompany) {

@@ -30,6 +30,7 @@
 #include "ledger/PropertyHistoryFrm.h"
 #include "property/PropertyEditFrm.h"
 #include "property/TenantFrm.h"
+#include "qt/DesktopRun.h"
 #include "qt/ProgramWindows.h"
 #include "qt/QtUi.h"
 #include "reminders/ReminderViewFrm.h"
@@ -60,7 +61,7 @@ std::vector<std::string> column(const std::string& bytes, std::string R::*field)
     return out;
 }
 
-class ListChoice : public ::testing::Test {
+class ListChoice : public DesktopRun {
 protected:
     void SetUp() override {
         firstRun();
@@ -120,12 +121,6 @@ protected:
         QApplication::setActiveWindow(window);
         return *window;
     }
-    template <class W>
-    static W& widget(QWidget& window, const char* name) {
-        W* found = window.findChild<W*>(QString::fromLatin1(name));
-        if (found == nullptr) throw std::runtime_error(std::string("no widget ") + name);
-        return *found;
-    }
     // Presses Tab until `target` has the focus.
     static void tabInto(QWidget& window, QWidget& target) {
         for (int i = 0; i < 60 && !target.hasFocus(); ++i) {
@@ -138,10 +133,6 @@ protected:
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
     }
     static void press(QWidget& window, const char* button) { QTest::mouseClick(&widget<QAbstractButton>(window, button), Qt::LeftButton); }
-    // Waits until the person has answered what the program asked.
-    void settle() {
-        for (int i = 0; i < 10; ++i) QTest::qWait(10);
-    }
     // With KESTRANE_SHOTS naming a folder, the window as it stands, to look at.
     static void shot(QWidget& window, const char* name) {
         const QString shots = qEnvironmentVariable("KESTRANE_SHOTS");
@@ -151,25 +142,10 @@ protected:
     }
     std::string lastMessage() const { return messages.empty() ? "" : messages.back(); }
 
-    kestrane::test::TempFolder dir;
-    FixedClock clock{DateTime{Date{2010, 3, 1}, 9, 0, 0}};
-    ShortDateForm dateForm{DateOrder::DayMonthYear, '/'};
-    Session session{dir.path(), clock, dateForm};
-    QtUi ui{dateForm};
-    App app{session, ui};
     std::vector<std::string> messages;
     std::map<std::string, std::function<void(QWidget&)>> modalHandlers;
 
 private:
-    void firstRun() {
-        Session first(dir.path(), clock, dateForm);
-        forms::ScriptedUi scripted;
-        App firstApp(first, scripted);
-        firstApp.start<PropertyEditFrm>();
-        firstApp.window<PropertyEditFrm>().unload();
-        firstApp.end();
-    }
-
     QTimer person_;
 };
 

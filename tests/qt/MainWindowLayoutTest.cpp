@@ -36,6 +36,7 @@
 #include "forms/ScriptedUi.h"
 #include "property/PropertyEditFrm.h"
 #include "qt/Binder.h"
+#include "qt/DesktopRun.h"
 #include "qt/QtUi.h"
 #include "support/RecordingPrinters.h"
 #include "support/TempFolder.h"
@@ -61,7 +62,7 @@ std::string encoded(const std::vector<R>& records) {
     return bytes;
 }
 
-class MainWindowLayoutTest : public ::testing::Test {
+class MainWindowLayoutTest : public DesktopRun {
 protected:
     void SetUp() override {
         firstRun();
@@ -103,25 +104,9 @@ protected:
 
     bool answering = false;
     std::vector<std::string> answered;
-    kestrane::test::TempFolder dir;
-    FixedClock clock{DateTime{Date{2010, 3, 1}, 9, 0, 0}};
-    ShortDateForm dateForm{DateOrder::DayMonthYear, '/'};
-    Session session{dir.path(), clock, dateForm};
-    QtUi ui{dateForm};
-    App app{session, ui};
     QMainWindow* window = nullptr;
 
 private:
-    // The first run makes the data folder and its files, without windows.
-    void firstRun() {
-        Session first(dir.path(), clock, dateForm);
-        forms::ScriptedUi scripted;
-        App firstApp(first, scripted);
-        firstApp.start<PropertyEditFrm>();
-        firstApp.window<PropertyEditFrm>().unload();
-        firstApp.end();
-    }
-
     void writeData() {
         QImage picture(320, 240, QImage::Format_RGB32);
         picture.fill(QColor(0x8F, 0xB3, 0xD9));
