@@ -5,11 +5,12 @@
 #include "app/FirstRun.h"
 #include "app/Session.h"
 #include "cli/CliUi.h"
+#include "store/SampleCompany.h"
 #include "store/SettingsService.h"
 
 namespace kestrane::cli {
 
-int initProgramFolder(const Clock& clock, std::ostream& out, std::ostream& err) {
+int initProgramFolder(const Clock& clock, bool withSample, std::ostream& out, std::ostream& err) {
     Session session(std::filesystem::current_path(), clock);
     SettingsService settings(session.store);
     if (settings.exists()) {
@@ -23,6 +24,13 @@ int initProgramFolder(const Clock& clock, std::ostream& out, std::ostream& err) 
     if (!firstRun.checkForEarlierVersion()) return 1;
     session.store.closeAll();
     out << "Set up " << session.store.companyName() << " in " << std::filesystem::current_path().string() << '\n';
+    if (!withSample) return 0;
+    if (sample::holdsData(session.store)) {
+        err << session.store.companyName() << " holds data taken over from an earlier version; the sample data was not written.\n";
+        return 1;
+    }
+    sample::writeCompany(session.store, clock.today(), session.dateForm);
+    out << "The sample company is in " << session.store.companyName() << '\n';
     return 0;
 }
 

@@ -32,7 +32,8 @@ constexpr const char* kUsage =
     "  --company CODE work on the listed company CODE instead of the one in use, which stays in use\n"
     "                 (not with init, records, records-load or company)\n"
     "commands:\n"
-    "  init           set up the current folder as a program folder (the first run, without windows)\n"
+    "  init           set up the current folder as a program folder (the first run, without windows);\n"
+    "                 --sample fills its company with the sample company\n"
     "  records FILE   print every record of a record file as one JSON object per line\n"
     "  records-load FILE  write a record file afresh from JSON objects read one a line from the input\n"
     "  company        the companies: list (one a line, \"* \" before the one in use), add CODE (its folder,\n"
@@ -138,11 +139,11 @@ int main(int argc, char** argv) {
         return kestrane::cli::loadRecordFile(rest[1], std::cin, std::cerr);
     }
     if (command == "init") {
-        if (rest.size() != 1) {
-            std::cerr << "usage: kestrane-cli init\n";
+        if (rest.size() > 2 || (rest.size() == 2 && rest[1] != "--sample")) {
+            std::cerr << "usage: kestrane-cli init [--sample]\n";
             return 2;
         }
-        return kestrane::cli::initProgramFolder(*clock, std::cout, std::cerr);
+        return kestrane::cli::initProgramFolder(*clock, rest.size() == 2, std::cout, std::cerr);
     }
     if (command == "tenants") {
         if (rest.size() != 1) {

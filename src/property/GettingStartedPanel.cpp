@@ -1,6 +1,7 @@
 #include "property/GettingStartedPanel.h"
 
 #include "property/PropertyEditFrm.h"
+#include "property/SampleData.h"
 
 namespace kestrane {
 
@@ -30,6 +31,7 @@ void GettingStartedPanel::choiceMade() {
         w_.notAvailableYet("The setup wizard");
     }
     frame.setVisible(false);
+    if (choices[2].value()) trySampleData(w_);
 }
 
 }  // namespace kestrane
