@@ -14,4 +14,13 @@ ConfigMessagefrm::ConfigMessagefrm(App& a) : Window(a, "ConfigMessagefrm") {
     cmdOK.onClick = [this] { unload(); };
 }
 
+void ConfigMessagefrm::Form_Load() {
+    const ShortDateForm& form = session.dateForm;
+    const char* order = form.order() == DateOrder::DayMonthYear   ? "day first"
+                        : form.order() == DateOrder::MonthDayYear ? "month first"
+                                                                  : "year first";
+    lblDateOrder.setCaption("This computer writes dates " + std::string(order) + " (today is " + form.format(session.today()) +
+                            "): the matching 'Date Format' is \"" + matchingDateFormat(form) + "\".");
+}
+
 }  // namespace kestrane

@@ -154,7 +154,7 @@ void ConfigureFrm::bindFields() {
         // The box follows the computer's date setting, not the stored order.
         .row([this] { return DateFormatCbo.text(); }, [this](const std::string& t) { DateFormatCbo.setText(t); },
              [this](const R&) {
-                 return std::string(session.dateForm.order() == DateOrder::MonthDayYear ? "mm/dd/yy" : "dd/mm/yy");
+                 return std::string(matchingDateFormat(session.dateForm));
              },
              [](R& r, const std::string& t) { r.DateFormat = t == "dd/mm/yy" ? "aus" : "usa"; }, nullptr)
         .text(TxtMoneySymbol, &R::MoneySymbol).named(lblMoneySymbol)

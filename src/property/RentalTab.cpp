@@ -64,6 +64,7 @@ RentalTab::RentalTab(Window& window, PropertyTabHost& host) : form(window), w_(w
     currencyLabel.setCaption("Amounts in");
     paymentDue.setToolTip("This entry will appear on Bill against \"Payment Due\"");
     commencingRent.setToolTip("Enter the Rent at Start of Occupancy.");
+    rentNote.setCaption("Kept for the record: bills charge the permanent charges of the \"Charges\" tab.");
     propertyMessage.setEnabled(false);
     propertyMessage.setMultiLine(true);
     propertyMessageLabel.setCaption("Special Message to be printed on this Tenants Next Bill.");
@@ -280,17 +281,38 @@ bool RentalTab::save() {
         w_.boxRefused(textProblem(commentsLabel.boxName(), comments.text(), TextLines::Several)))
         return false;
     if (boxesRefused()) return false;
+    const bool rentTyped = amountDiffers(record_.CommencingRent, commencingRent.text());
     auto fresh = host_.properties().readToChange(n, saveButton.routine("Click"));
     if (!fresh) return false;
     PropertyRecord r = *fresh;
     bindings_.save(r);
     saveLateFee(r);
+    const bool rentCharged = rentTyped && offerRentAsCharge(r);
     if (!host_.properties().write(n, r, saveButton.routine("Click"))) return false;
     record_ = r;
+    if (rentCharged) host_.showPropertyOnAllTabs(n);
     w_.changeStep(saveButton.routine("Click"), "The comments were not saved; their file is as it was.", [&] {
         if (showsTenantComments_) saveTenantComments(w_.session.store, commentsTenant_, comments.text());
         else saveRentalComments(w_.session.store, trimmed(r.PropertyName), comments.text());
     });
+    return true;
+}
+
+bool RentalTab::offerRentAsCharge(PropertyRecord& r) {
+    const double rent = val(r.CommencingRent);
+    if (rent <= 0) return false;
+    for (int slot = 1; slot < PropertyRecord::FirstOneTimeSlot; ++slot) {
+        const auto i = static_cast<std::size_t>(slot);
+        if (r.ChargeAmount[i] != 0 || !trimmed(r.ChargeDesc[i]).empty()) return false;
+    }
+    const std::string amount = trimmed(rentSymbol.caption()) + formatNumber(rent, "#0.00");
+    if (w_.tell("Bills charge the permanent charges of the \"Charges\" tab, and this property has none: the commencing "
+                "rental is kept for the record only. Add " + amount + " as its first permanent charge \"Rent\"?",
+                forms::MsgButtons::YesNo, forms::MsgIcon::Question) != forms::MsgAnswer::Yes)
+        return false;
+    r.ChargeDesc[1] = "Rent";
+    r.ChargeAmount[1] = toSingle(rent);
+    r.ChargeTaxPct[1] = 0;
     return true;
 }
 

@@ -29,6 +29,7 @@ public:
     forms::TextBox reviewDate{form, "txtREVIEW"};
     forms::TextBox paymentDue{form, "txtDueDate"};
     forms::TextBox commencingRent{form, "txtCommenceRental"};
+    forms::Label rentNote{form, "lblCommenceRentalNote"};
     forms::Label rentSymbol{form, "Label1", 10};
     forms::Label amountSymbol{form, "AmountSymbolLbl"};
     forms::Label propertyName{form, "Label1", 12};
@@ -79,6 +80,9 @@ private:
     void chooseRule(int rule);
     void lateFeeClicked();
     void saveLateFee(PropertyRecord& r);
+    // A commencing rental typed for a property without permanent charges: asks to add it as
+    // the first permanent charge "Rent", which is what bills charge. True when it was added.
+    bool offerRentAsCharge(PropertyRecord& r);
     // Checks the number boxes that the save writes; tells the person and returns true when
     // one is refused.
     bool boxesRefused();

@@ -19,7 +19,7 @@ void trySampleData(PropertyEditFrm& w) {
         const std::string company = session.store.companyName();
         if (w.tell(company + " already holds properties, tenants or ledger lines of its own, which stay as they are. Open "
                              "the sample data as a company of its own, \"" + sample::CompanyCode + "\"?",
-                   MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes)
+                   MsgButtons::YesNo, MsgIcon::Question, 2) != MsgAnswer::Yes)
             return;
         CompanyService companies(session.store);
         std::optional<std::string> listed;

@@ -243,6 +243,8 @@ TEST_F(MainWindowSafety, AmountsAreSavedAsTypedOrRefusedWithTheBoxNamed) {
         p.LateFeeAmount = "25";
         p.LateFeeEveryDays = "7";
         p.CommencingRent = "900";
+        p.ChargeDesc[1] = "Rent";  // billed as its permanent charge, so no offer to add one
+        p.ChargeAmount[1] = 900;
         writeRecords<PropertyRecord>("Property.dat", {p});
         const std::string bytes = test::readBytes(myBus("Property.dat"));
         auto& w = open();

@@ -213,7 +213,11 @@ TEST_F(MainWindow, TheGettingStartedPanelCanBeSwitchedOff) {
     w.gettingStarted.dontShowAgain.click();
     w.gettingStarted.okButton.click();
     EXPECT_FALSE(w.gettingStarted.frame.visible());
-    EXPECT_TRUE(ui.messages.asked.empty());
+    // "Try with the Sample Data." stays chosen: with data of its own, the company is only asked
+    // whether to open the sample as a company of its own, and No is the default.
+    ASSERT_EQ(ui.messages.asked.size(), 1U);
+    EXPECT_EQ(ui.messages.asked[0].defaultButton, 2);
+    EXPECT_EQ(session.store.dataFolder(), "MyBus\\");
     w.unload();
     EXPECT_FALSE(open().gettingStarted.frame.visible());
 }

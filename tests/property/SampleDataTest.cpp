@@ -43,8 +43,7 @@ TEST_F(SampleData, ACompanyWithDataOfItsOwnKeepsItAndTheSampleOpensAsACompanyOfI
     writeRecords<PropertyRecord>("Property.dat", {test::property("A1", "House A")});
     const std::string own = test::readBytes(myBus("Property.dat"));
     auto& w = open();
-    ui.answer({MsgAnswer::No});
-    trySample(w);
+    trySample(w);  // the question's default is No
     ASSERT_EQ(ui.messages.asked.size(), 1U);
     EXPECT_EQ(session.store.dataFolder(), "MyBus\\");
     EXPECT_EQ(CompanyService(session.store).codes(), std::vector<std::string>{"MyBus"});

@@ -258,8 +258,10 @@ TEST_F(MainWindowLayoutTest, EveryStateOfTheWindowShows) {
     shoot(*window, folder, "picture");
     w.details.picture.chooser.setVisible(false);
 
-    // The everyday look: the getting-started panel put away.
+    // The everyday look: the getting-started panel put away (the sample company not wanted).
+    answering = true;
     w.gettingStarted.okButton.click();
+    answering = false;
     w.previousButton.click();
     settle();
     shoot(*window, folder, "tab0-plain");
