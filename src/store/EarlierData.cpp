@@ -70,9 +70,12 @@ void removeIfPresent(const fs::path& file) {
     if (fsys::exists(file)) fsys::removeFile(file);
 }
 
-// The data version of landlord.dat; empty when there is no landlord.dat.
+// Whether landlord.dat holds its record; the data version is only read and written then.
+bool hasLandlord(DataStore& store) { return fsys::lengthOrZero(store.dataFile("landlord.dat")) >= LandlordRecord::kSize; }
+
+// The data version of landlord.dat; empty when there is none.
 std::string storedVersion(DataStore& store) {
-    if (!fsys::exists(store.dataFile("landlord.dat"))) return {};
+    if (!hasLandlord(store)) return {};
     LandlordFile landlord(store);
     const std::string version = landlord.read().DataVersion;
     landlord.close();
@@ -90,7 +93,7 @@ void writeVersion(DataStore& store, const std::string& version) {
 
 // A data version is only ever raised. True when `version` was written.
 bool raiseVersion(DataStore& store, const char* version) {
-    if (!version || !fsys::exists(store.dataFile("landlord.dat"))) return false;
+    if (!version || !hasLandlord(store)) return false;
     if (versionNumber(storedVersion(store)) >= versionNumber(version)) return false;
     writeVersion(store, version);
     return true;
@@ -136,13 +139,14 @@ void undo(DataStore& store, const fs::path& target, const fs::path& kept, const 
           const std::string& version) {
     if (!fsys::exists(target) && fsys::exists(kept)) fsys::moveOver(kept, target);
     removeIfPresent(fresh);
-    if (fsys::exists(store.dataFile("landlord.dat")) && storedVersion(store) != version) writeVersion(store, version);
+    if (hasLandlord(store) && storedVersion(store) != version) writeVersion(store, version);
 }
 
 void convertRecords(DataStore& store, EventLog& log, const RecordConversion& c, Upgrade& done) {
     finishRecords(store, c, done);
     const fs::path target = store.dataFile(c.file);
-    if (!fsys::exists(target)) return;
+    // What is no file is for the windows that read it to report.
+    if (!fsys::exists(target) || fsys::isFolder(target)) return;
     const std::uintmax_t length = fsys::length(target);
     const std::string name = c.file, earlier = std::to_string(c.earlierLength), present = std::to_string(c.presentLength);
     switch (formOf(length, c.earlierLength, c.presentLength)) {
@@ -204,7 +208,9 @@ void finishSuppliers(DataStore& store, Upgrade& done) {
 
 void buildSuppliers(DataStore& store, EventLog& log, Upgrade& done) {
     finishSuppliers(store, done);
-    if (fsys::exists(store.dataFile(SupplierFileName)) || fsys::lengthOrZero(store.dataFile("expenses.dat")) == 0) return;
+    const fs::path expensesFile = store.dataFile("expenses.dat");
+    if (fsys::exists(store.dataFile(SupplierFileName)) || fsys::isFolder(expensesFile) || fsys::lengthOrZero(expensesFile) == 0)
+        return;
     ExpenseFile expenses(store);
     expenses.open(false);
     std::vector<std::string> names;

@@ -255,6 +255,16 @@ TEST_F(EarlierData, AFileIsJudgedByItsLengthAndOneThatCannotBeToldIsLeftAndLogge
     }
 }
 
+TEST_F(EarlierData, AFolderWithoutItsConfigurationIsConvertedWithoutAVersion) {
+    writeBytes(file("landlord.dat"), "");
+    writeBytes(file("Property.dat"), earlierProperty("A1", "Unit 1", 400));
+    const auto done = upgrade();
+    EXPECT_EQ(done.converted.size(), 1u);
+    EXPECT_TRUE(done.failed.empty());
+    EXPECT_EQ(done.dataVersion, "");
+    EXPECT_EQ(readBytes(file("landlord.dat")), "");
+}
+
 TEST_F(EarlierData, ASecondConversionKeepsTheFirstOnesEarlierFile) {
     writeBytes(file("Property.dat.1226"), "kept the first time");
     writeBytes(file("Property.dat"), earlierProperty("A1", "Unit 1", 400));
