@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "store/CompanyService.h"
+#include "store/EarlierData.h"
 #include "store/SettingsService.h"
 
 namespace kestrane::cli {
@@ -40,6 +41,13 @@ bool openCompany(DataStore& store, std::ostream& err) {
     }
     store.setDataFolder(companies::folderOf(*code));
     return true;
+}
+
+bool bringUpToDate(Session& session, std::ostream& err) {
+    const auto done = earlierData::bringUpToDate(session.store, session.log);
+    for (const auto& text : done.converted) err << text << '\n';
+    for (const auto& text : done.failed) err << text << '\n';
+    return done.failed.empty();
 }
 
 }  // namespace kestrane::cli

@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "app/Session.h"
 #include "core/files/DataStore.h"
 
 namespace kestrane::cli {
@@ -18,6 +19,11 @@ bool folderSetUp(const DataStore& store, std::ostream& err);
 // Switches `store` to the company the command works on. False, with the reason said to `err`
 // and nothing written, when the folder is not set up or `--company` names no listed company.
 bool openCompany(DataStore& store, std::ostream& err);
+
+// Brings the data of the company opened in `session` up to date from earlier versions, as the
+// main window does when it loads; each conversion that ran or failed is said to `err`. False
+// when one failed: the command must not work on data that is not up to date.
+bool bringUpToDate(Session& session, std::ostream& err);
 
 // The refusal of a code that names no listed company.
 std::string notListed(const std::string& code);

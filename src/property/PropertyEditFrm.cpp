@@ -5,6 +5,7 @@
 #include "admin/BackupSteps.h"
 #include "admin/Guard.h"
 #include "admin/PassWordFrm.h"
+#include "app/EarlierDataStep.h"
 #include "app/StartupWindows.h"
 #include "core/platform/FileSystem.h"
 #include "core/text/Numbers.h"
@@ -90,6 +91,7 @@ void PropertyEditFrm::Form_Load() {
     // 4.
     LandlordRecord landlord;
     step("Form_Load", [&] { landlord = readLandlord(); });
+    bringDataUpToDate(*this, landlord);
 
     // 6.
     step("Form_Load", [&] { companyFolder::createLedgerIfMissing(session.store); });

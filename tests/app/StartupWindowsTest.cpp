@@ -58,6 +58,20 @@ TEST_F(StartupWindows, DataTooOldEndsTheRun) {
     EXPECT_TRUE(app.ended());
     EXPECT_TRUE(ui.programEnded);
     EXPECT_EQ(ui.messageTexts(), (std::vector<std::string>{"Your present data cannot be upgraded to this version"}));
+    EXPECT_FALSE(std::filesystem::exists(dir / "Rprtdata.lst"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "MyBus"));
+
+    // No settings file was written: a second start refuses the data the same way.
+    forms::ScriptedUi ui2;
+    Session session2(dir.path(), clock, ShortDateForm(DateOrder::DayMonthYear, '/'));
+    App app2(session2, ui2);
+    app2.start<PropertyEditFrm>();
+    EXPECT_TRUE(app2.ended());
+    EXPECT_TRUE(ui2.programEnded);
+    EXPECT_EQ(ui2.messageTexts(), (std::vector<std::string>{"Your present data cannot be upgraded to this version"}));
+    EXPECT_FALSE(std::filesystem::exists(dir / "Rprtdata.lst"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "MyBus"));
+    EXPECT_EQ(test::readBytes(dir / "landlord.dat"), std::string(1800, ' '));
 }
 
 TEST_F(StartupWindows, EveryStartRecordsTheProgramFolder) {

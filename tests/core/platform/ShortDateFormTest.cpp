@@ -46,6 +46,10 @@ TEST(ShortDateForm, ReadingATextBackFollowsTheSameOrder) {
         {&dayFirst, "12/25/2009", Date{2009, 12, 25}},
         {&dayFirst, " 5/3/09", Date{2009, 3, 5}},
         {&dayFirst, "5/3/75", Date{1975, 3, 5}},
+        // Two-digit years of earlier ledgers: 00 to 29 are this century, 30 to 99 the last.
+        {&dayFirst, "31/12/29", Date{2029, 12, 31}},
+        {&monthFirst, "01/01/30", Date{1930, 1, 1}},
+        {&monthFirst, "12/25/00", Date{2000, 12, 25}},
         {&dayFirst, "2009-03-05", Date{2009, 3, 5}},
         {&dayFirst, "5-Mar-2009", Date{2009, 3, 5}},
         {&monthFirst, "05-March-2009", Date{2009, 3, 5}},
