@@ -3,7 +3,8 @@
 # tests show every window on the offscreen platform with sample data and write each one to a PNG
 # (KESTRANE_SHOTS); the ones the help shows are copied into help/images under the same names.
 #   bash scripts/help-screenshots.sh [build folder]      (default: build)
-# Then look at the pictures, and commit help/images with the pages that show them.
+# Pictures wider than 600 pixels are scaled down to 600 with ImageMagick's convert (the help
+# window shows them as they are). Then look at the pictures, and commit help/images with the pages that show them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
@@ -19,7 +20,7 @@ missing=0
 for picture in $pictures; do
   name=$(basename "$picture")
   if [ -f "$shots/$name" ]; then
-    cp "$shots/$name" "$root/help/images/$name"
+    convert "$shots/$name" -resize '600x>' -strip "$root/help/images/$name"
   else
     echo "no window picture $name" >&2
     missing=1

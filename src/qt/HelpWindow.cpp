@@ -115,6 +115,10 @@ void HelpWindow::build() {
     browser_ = new QTextBrowser(pane);
     browser_->setObjectName(QStringLiteral("helpBrowser"));
     browser_->setOpenExternalLinks(true);
+    // The browser does not load a page's linked stylesheet: the pages' one stylesheet is its
+    // default instead.
+    QFile css(QStringLiteral(":/help/help.css"));
+    if (css.open(QIODevice::ReadOnly)) browser_->document()->setDefaultStyleSheet(QString::fromUtf8(css.readAll()));
     paneLayout->addWidget(browser_);
     QAction* back = bar->addAction(QStringLiteral("Back"), browser_, &QTextBrowser::backward);
     back->setShortcut(QKeySequence::Back);

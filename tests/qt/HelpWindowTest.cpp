@@ -1,7 +1,9 @@
 // The help window on the desktop: F1 in a window opens the page of that window, the menus' pages
 // and index open where asked, and the contents, the index and the search lead to their pages.
+// When KESTRANE_SHOTS names a folder, the help window is grabbed to help-<what>.png there.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -43,6 +45,13 @@ protected:
         W* found = help().findChild<W*>(name);
         if (found == nullptr) throw std::runtime_error(std::string("the help window has no ") + name);
         return *found;
+    }
+
+    void shoot(const char* what) {
+        const QString shots = qEnvironmentVariable("KESTRANE_SHOTS");
+        if (shots.isEmpty()) return;
+        QDir().mkpath(shots);
+        EXPECT_TRUE(help().grab().save(QDir(shots).filePath(QStringLiteral("help-%1.png").arg(what))));
     }
 
     kestrane::test::TempFolder dir;
@@ -89,6 +98,7 @@ TEST_F(HelpWindowTest, TheIndexFindsAWordAsItIsTyped) {
     QTest::keyClick(&word, Qt::Key_Return);
     EXPECT_EQ(help().page().toStdString(), "billing.html");
     EXPECT_EQ(help().browser().source().fragment().toStdString(), "bill");
+    shoot("index");
 }
 
 TEST_F(HelpWindowTest, TheSearchListsThePagesAndOpensTheOneChosen) {
@@ -105,10 +115,12 @@ TEST_F(HelpWindowTest, TheSearchListsThePagesAndOpensTheOneChosen) {
     emit results.itemActivated(archive);
     EXPECT_EQ(help().page().toStdString(), "archive.html");
     EXPECT_TRUE(help().browser().textCursor().hasSelection());
+    shoot("search");
 }
 
 TEST_F(HelpWindowTest, TheContentsFollowTheIndexPageAndGoBackAndForward) {
     ui.showHelp("getting-started.html");
+    shoot("contents");
     auto& contents = part<QTreeWidget>("helpContents");
     EXPECT_EQ(contents.topLevelItemCount(), 12);
     EXPECT_EQ(contents.currentItem()->text(0).toStdString(), "Getting started");
