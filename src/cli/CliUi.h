@@ -14,6 +14,8 @@ public:
         err_ << m.text << '\n';
         return ScriptedUi::message(m);
     }
+    // The command line has no help window; its help is --help.
+    void showHelp(const std::string&) override {}
 
 private:
     std::ostream& err_;

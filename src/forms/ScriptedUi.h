@@ -51,6 +51,7 @@ public:
     std::vector<ShownForm> formsShown;
     int beeps = 0;
     bool programEnded = false;
+    std::vector<std::string> helpPages;  // the help pages asked for, in order
 
     void answer(std::initializer_list<MsgAnswer> answers);
     // The texts of the messages shown, in order.
@@ -78,6 +79,7 @@ public:
     std::optional<std::string> chooseFolder(const FolderRequest& request) override;
     void beep() override { ++beeps; }
     void endProgram() override { programEnded = true; }
+    void showHelp(const std::string& page) override { helpPages.push_back(page); }
 
 private:
     std::map<std::string, FormHandler, std::less<>> handlers_;

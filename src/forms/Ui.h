@@ -11,6 +11,9 @@ namespace kestrane::forms {
 
 class Form;
 
+// The page name that opens the help at its index of keywords rather than at a page.
+inline const std::string HelpIndex = "keywords";
+
 enum class MsgButtons { OK, OKCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
 // Numbered as the classic message box numbers its answers.
@@ -93,6 +96,9 @@ public:
     virtual void beep() = 0;
     // The run is over: every window goes and the program stops once the current event is done.
     virtual void endProgram() = 0;
+    // Opens the help at a page named by its file, with an optional place on it
+    // ("receipts.html#late-fees"), or at its index of keywords for HelpIndex.
+    virtual void showHelp(const std::string& page) = 0;
 };
 
 }  // namespace kestrane::forms

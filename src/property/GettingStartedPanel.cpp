@@ -1,5 +1,6 @@
 #include "property/GettingStartedPanel.h"
 
+#include "property/HelpTopics.h"
 #include "property/PropertyEditFrm.h"
 #include "property/SampleData.h"
 
@@ -25,7 +26,7 @@ void GettingStartedPanel::choiceMade() {
             w_.writeLandlord(r);
         });
     }
-    if (choices[0].value()) w_.notAvailableYet("Getting Started help");
+    if (choices[0].value()) w_.ui().showHelp(help::GettingStarted);
     else if (choices[1].value()) {
         w_.session.wizard.fromPanel = true;
         w_.notAvailableYet("The setup wizard");

@@ -9,6 +9,7 @@
 #include "admin/Restorefrm.h"
 #include "app/StartupWindows.h"
 #include "property/GlobalEditFrm.h"
+#include "property/HelpTopics.h"
 #include "property/PropertyEditFrm.h"
 
 namespace kestrane {
@@ -112,8 +113,8 @@ MainMenus::MainMenus(PropertyEditFrm& w) : form(w), w_(w) {
     propertyMessageItem.onClick = [this] { w_.openPropertyMessage(); };
     remindersItem.onClick = [this] { w_.reminders.openList(); };
     configureItem.onClick = [this] { w_.app.window<ConfigureFrm>().show(forms::ShowMode::Modal); };
-    helpItem.onClick = [this] { w_.notAvailableYet("Help"); };
-    gettingStartedItem.onClick = [this] { w_.notAvailableYet("Getting Started help"); };
+    helpItem.onClick = [this] { w_.ui().showHelp(forms::HelpIndex); };
+    gettingStartedItem.onClick = [this] { w_.ui().showHelp(help::GettingStarted); };
     setupWizardItem.onClick = [this] { w_.notAvailableYet("The setup wizard"); };
     aboutItem.onClick = [this] { w_.app.window<frmAbout>().show(); };
 }

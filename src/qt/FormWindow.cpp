@@ -6,11 +6,14 @@
 #include <QKeyEvent>
 #include <QMetaEnum>
 #include <QScreen>
+#include <QShortcut>
 #include <QUiLoader>
 #include <QtDebug>
 
 #include "forms/CommandButton.h"
+#include "forms/Ui.h"
 #include "qt/Binder.h"
+#include "qt/HelpPages.h"
 #include "qt/QtText.h"
 
 namespace kestrane::qt {
@@ -71,6 +74,9 @@ FormWindow::FormWindow(forms::Form& form, const QString& dateFormat, std::functi
     bindings_ = bindControls(form_, *widget_, hasLayout);
     if (!form_.caption().empty()) widget_->setWindowTitle(toQt(form_.caption()));
     showSize();
+    // F1 opens the help at the page of this window, whichever control has the focus.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), widget_.get());
+    connect(f1, &QShortcut::activated, this, [this] { form_.ui().showHelp(fromQt(help::pageOfWindow(form_.name()))); });
     widget_->installEventFilter(this);
     observer_ = form_.observe([this](forms::Form&, forms::FormChange change) { follow(change); });
 }

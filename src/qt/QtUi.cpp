@@ -33,6 +33,7 @@ QtUi::QtUi(const ShortDateForm& dateForm) : dateFormat_(qtDateFormat(dateForm)) 
 }
 
 QtUi::~QtUi() {
+    help_.reset();
     windows_.clear();
     closedWindows_.clear();
     // Windows closed earlier go now, while the application is still there.
@@ -120,8 +121,16 @@ void QtUi::deleteClosedWindows() {
     closedWindows_.clear();
 }
 
+void QtUi::showHelp(const std::string& page) {
+    if (ended_) return;
+    if (!help_) help_ = std::make_unique<HelpWindow>();
+    if (page == forms::HelpIndex) help_->openIndex();
+    else help_->openPage(toQt(page));
+}
+
 void QtUi::endProgram() {
     ended_ = true;
+    if (help_) help_->hide();
     auto windows = std::move(windows_);
     windows_.clear();
     for (auto& [form, window] : windows) {

@@ -13,6 +13,7 @@
 #include "core/platform/ShortDateForm.h"
 #include "forms/Ui.h"
 #include "qt/FormWindow.h"
+#include "qt/HelpWindow.h"
 
 namespace kestrane::qt {
 
@@ -35,6 +36,8 @@ public:
     std::optional<std::string> chooseFolder(const forms::FolderRequest& request) override;
     void beep() override;
     void endProgram() override;
+    // Opens the one help window of the run at that page, or at its index for forms::HelpIndex.
+    void showHelp(const std::string& page) override;
 
     // Runs the application's event loop until the program ends; returns its exit code, or 0
     // at once when the program has ended already or has no window to show.
@@ -42,6 +45,8 @@ public:
     bool ended() const { return ended_; }
     // The window of a form, or null while it has none.
     QWidget* windowOf(const forms::Form& form) const;
+    // The help window, or null while none has been asked for.
+    HelpWindow* helpWindow() const { return help_.get(); }
 
 private:
     class NestedLoop;
@@ -61,6 +66,7 @@ private:
     QString dateFormat_;
     bool running_ = false;
     bool ended_ = false;
+    std::unique_ptr<HelpWindow> help_;
     QObject context_;  // for calls queued to the event loop, so that they die with this Ui
 };
 
