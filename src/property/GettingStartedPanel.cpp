@@ -27,7 +27,7 @@ void GettingStartedPanel::choiceMade() {
     if (choices[0].value()) w_.notAvailableYet("Getting Started help");
     else if (choices[1].value()) {
         w_.session.wizard.fromPanel = true;
-        w_.notAvailableYet("The setup wizard");
+        w_.wizard.start();
     }
     frame.setVisible(false);
 }

@@ -114,7 +114,7 @@ MainMenus::MainMenus(PropertyEditFrm& w) : form(w), w_(w) {
     configureItem.onClick = [this] { w_.app.window<ConfigureFrm>().show(forms::ShowMode::Modal); };
     helpItem.onClick = [this] { w_.notAvailableYet("Help"); };
     gettingStartedItem.onClick = [this] { w_.notAvailableYet("Getting Started help"); };
-    setupWizardItem.onClick = [this] { w_.notAvailableYet("The setup wizard"); };
+    setupWizardItem.onClick = [this] { w_.wizard.start(); };
     aboutItem.onClick = [this] { w_.app.window<frmAbout>().show(); };
 }
 
