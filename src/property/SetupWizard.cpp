@@ -88,7 +88,8 @@ bool SetupWizard::clearCompany() {
     SetupClearing clearing(session.store);
     session.store.closeAll();
     // Nothing is deleted before every file has its copy.
-    const auto notCopied = failureOf(session.log, w_.operation(kRoutine), [&] { kept_ = clearing.keepFiles(kept_, session.clock.now()); });
+    const auto notCopied = failureOf(session.log, w_.operation(kRoutine),
+                                     [&] { kept_ = clearing.keepFiles(kept_, session.clock.now()); });
     if (notCopied) {
         w_.tell("The files of " + company + " could not be copied into the folder \"" + kept_.filename().string() + "\" (" +
                     *notCopied + "). Nothing was cleared; the files of " + company + " are as they were.",
@@ -99,8 +100,8 @@ bool SetupWizard::clearCompany() {
     session.tenants.count = 0;
     w_.app.loadAfresh(w_, w_.app.window<ClosingMessagefrm>());
     if (notCleared) {
-        w_.tell("Not every file of " + company + " could be cleared (" + *notCleared + "). A copy of all of them is in the folder \"" +
-                    kept_.filename().string() + "\".",
+        w_.tell("Not every file of " + company + " could be cleared (" + *notCleared +
+                    "). A copy of all of them is in the folder \"" + kept_.filename().string() + "\".",
                 MsgButtons::OK, MsgIcon::Exclamation);
         cancel();
         return false;
@@ -112,7 +113,8 @@ void SetupWizard::askForAnotherCharge(int step) {
     w_.saveTab(Tab::TabCharges);
     if (w_.tell(kAnotherCharge, MsgButtons::YesNo, MsgIcon::Critical, 2) == MsgAnswer::Yes) {
         if (step == 12) {
-            chargesHint.setCaption("Enter a description for the next \"Permanent Charge\", eg: Rates, Taxes etc. Then click \"Next\".");
+            chargesHint.setCaption(
+                "Enter a description for the next \"Permanent Charge\", eg: Rates, Taxes etc. Then click \"Next\".");
             w_.charges.permanent2.setFocus();
         } else {
             chargesHint.setCaption(
@@ -133,8 +135,8 @@ void SetupWizard::perform(int step) {
     switch (step) {
         case 2:
             kept_ = SetupClearing(w_.session.store).keptFolder(w_.session.clock.now());
-            hint.setCaption("In order to setup a New System, I will Clear the Properties currently recorded. Every file of " +
-                            w_.session.store.companyName() + " is copied first into the folder \"" +
+            hint.setCaption("In order to setup a New System, I will Clear the Properties currently recorded."
+                            " Every file of " + w_.session.store.companyName() + " is copied first into the folder \"" +
                             kept_.filename().string() + "\" in the program folder.");
             if (w_.session.wizard.fromPanel) w_.gettingStarted.frame.setVisible(false);
             break;
@@ -183,8 +185,8 @@ void SetupWizard::perform(int step) {
             charges.permanent1.setFocus();
             break;
         case 9:
-            hint.setCaption("Type the Tenant Code previously saved, into the \"Tenant Code\" box. This will link the Property "
-                            "to the Tenant.");
+            hint.setCaption("Type the Tenant Code previously saved, into the \"Tenant Code\" box. This will link the "
+                            "Property to the Tenant.");
             chargesHint.setCaption("Enter a description for \"1st. Permanent Charge\", eg: Rent. Then click \"Next\"");
             charges.permanent1.setFocus();
             break;
@@ -269,8 +271,8 @@ void TenantWizardSteps::loaded() {
 void TenantWizardSteps::perform(int step) {
     switch (step) {
         case 1:
-            hint.setCaption("Tenant Info will now be entered. Input a \"Tenant Code\" to represent this Tenant, (eg: smith or "
-                            "ajax etc.)");
+            hint.setCaption("Tenant Info will now be entered. Input a \"Tenant Code\" to represent this Tenant, "
+                            "(eg: smith or ajax etc.)");
             w_.add();
             break;
         case 2:
@@ -294,8 +296,8 @@ void TenantWizardSteps::perform(int step) {
             w_.postcode.setFocus();
             break;
         case 7: {
-            hint.setCaption("One more thing to do. Note the \"Tenant Code\" you entered. This has to be entered later, into the "
-                            "Property screen. Click \"Save\" then Click \"Exit\".");
+            hint.setCaption("One more thing to do. Note the \"Tenant Code\" you entered. This has to be entered later, "
+                            "into the Property screen. Click \"Save\" then Click \"Exit\".");
             nextButton.setVisible(false);
             auto& main = w_.app.window<PropertyEditFrm>();
             if (main.loaded()) main.wizard.tenantEntered();

@@ -20,7 +20,8 @@ protected:
 
     bool printed(const std::string& text) const {
         const auto texts = printers.texts(0);
-        return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(text) != std::string::npos; });
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const std::string& t) { return t.find(text) != std::string::npos; });
     }
 };
 

@@ -129,9 +129,11 @@ TEST_F(SetupWizardTest, ACopyThatFailsClearsNothingAndSaysSo) {
     EXPECT_EQ(filesOf(dir / "MyBus"), before);
     EXPECT_FALSE(std::filesystem::exists(dir / kKept));
     ASSERT_EQ(ui.messages.asked.size(), 1u);
-    EXPECT_EQ(ui.messages.asked[0].text.rfind(std::string("The files of MyBus could not be copied into the folder \"") + kKept, 0), 0u)
-        << ui.messages.asked[0].text;
-    EXPECT_NE(ui.messages.asked[0].text.find("Nothing was cleared; the files of MyBus are as they were."), std::string::npos);
+    const forms::Message& told = ui.messages.asked[0];
+    EXPECT_EQ(told.text.rfind(std::string("The files of MyBus could not be copied into the folder \"") + kKept, 0), 0u)
+        << told.text;
+    EXPECT_NE(told.text.find("Nothing was cleared; the files of MyBus are as they were."), std::string::npos);
+    EXPECT_EQ(told.icon, MsgIcon::Exclamation);
     // The wizard waits at its warning; "Next" tries again.
     EXPECT_EQ(w.wizard.step(), 2);
     w.wizard.nextButton.click();
@@ -272,8 +274,8 @@ TEST_F(SetupWizardTest, TheTenantEditorLeadsThroughTheNewTenant) {
                          "Tenant Info will now be entered. Input a \"Tenant Code\" to represent this Tenant, (eg: smith or "
                          "ajax etc.)",
                          "Input the \"Tenant Name\" to represent this Tenant, (eg: Mr.J.Smith or Ajax Fasteners etc.)",
-                         "One more thing to do. Note the \"Tenant Code\" you entered. This has to be entered later, into the "
-                         "Property screen. Click \"Save\" then Click \"Exit\"."}));
+                         "One more thing to do. Note the \"Tenant Code\" you entered. This has to be entered later, "
+                         "into the Property screen. Click \"Save\" then Click \"Exit\"."}));
     const auto tenants = stored<TenantFile>();
     ASSERT_EQ(tenants.size(), 1u);
     EXPECT_EQ(trimmed(tenants[0].TenantName), "Mr J Smith");
