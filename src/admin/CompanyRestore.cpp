@@ -32,8 +32,9 @@ std::vector<std::string> fileNamesIn(const fs::path& folder) {
 
 }  // namespace
 
-fs::path CompanyRestore::keptFolder(const DateTime& now) const {
-    const std::string base = store_.companyName() + " before restore " + now.date.iso() + " " + hoursAndMinutes(now, '.');
+fs::path CompanyRestore::keptFolder(const DateTime& now, std::string_view purpose) const {
+    const std::string base =
+        store_.companyName() + " before " + std::string(purpose) + " " + now.date.iso() + " " + hoursAndMinutes(now, '.');
     fs::path folder = store_.programFolder() / base;
     for (int n = 2; fsys::exists(folder); ++n) folder = store_.programFolder() / (base + " (" + std::to_string(n) + ")");
     return folder;

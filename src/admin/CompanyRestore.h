@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/files/DataStore.h"
@@ -22,8 +23,9 @@ public:
 
     explicit CompanyRestore(DataStore& store) : store_(store) {}
 
-    // The folder, not there yet, that a restore begun at `now` keeps the files in use in.
-    std::filesystem::path keptFolder(const DateTime& now) const;
+    // The folder, not there yet, beside the data folder that a restore (or another `purpose`)
+    // begun at `now` keeps the files in use in: "MyBus before restore 2010-03-05 14.02".
+    std::filesystem::path keptFolder(const DateTime& now, std::string_view purpose = "restore") const;
     // Copies every file of the data folder into `kept`: made whole under another name and then
     // given its own, so that `kept` is complete when it exists. Throws FileError, with nothing
     // of the data folder changed.

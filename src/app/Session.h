@@ -60,10 +60,12 @@ public:
         bool adding = false;
         bool dueListShown = false;
     } reminders;
-    // The setup wizard: resumed at the next start, or started from the getting-started panel.
+    // The setup wizard: resumed at the next load of the main window, started from the
+    // getting-started panel, and showing its steps in the tenant editor.
     struct Wizard {
         bool resume = false;
         bool fromPanel = false;
+        bool tenantActive = false;
     } wizard;
 
     // "aus" or "usa": set by the configuration screen's Apply and by the first run only.

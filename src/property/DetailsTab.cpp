@@ -278,6 +278,7 @@ void DetailsTab::checkChanges() {
 }
 
 void DetailsTab::tenantCodeLeft() {
+    if (host_.tenantLookUpPaused()) return;
     if (host_.properties().tenantExists(tenantCode.text(), tenantCode.routine("LostFocus"))) {
         showTenantName(tenantCode.text());
         return;

@@ -29,7 +29,7 @@ void GettingStartedPanel::choiceMade() {
     if (choices[0].value()) w_.ui().showHelp(help::GettingStarted);
     else if (choices[1].value()) {
         w_.session.wizard.fromPanel = true;
-        w_.notAvailableYet("The setup wizard");
+        w_.wizard.start();
     }
     frame.setVisible(false);
     if (choices[2].value()) trySampleData(w_);

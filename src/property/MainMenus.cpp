@@ -115,7 +115,7 @@ MainMenus::MainMenus(PropertyEditFrm& w) : form(w), w_(w) {
     configureItem.onClick = [this] { w_.app.window<ConfigureFrm>().show(forms::ShowMode::Modal); };
     helpItem.onClick = [this] { w_.ui().showHelp(forms::HelpIndex); };
     gettingStartedItem.onClick = [this] { w_.ui().showHelp(help::GettingStarted); };
-    setupWizardItem.onClick = [this] { w_.notAvailableYet("The setup wizard"); };
+    setupWizardItem.onClick = [this] { w_.wizard.start(); };
     aboutItem.onClick = [this] { w_.app.window<frmAbout>().show(); };
 }
 

@@ -136,6 +136,8 @@ void PropertyEditFrm::Form_Load() {
     // 16.
     reminders.removePastReminders();
     reminders.refresh();
+    // 17.
+    wizard.resumeIfWaiting();
 }
 
 void PropertyEditFrm::Form_Unload(bool& /*cancel*/) {

@@ -17,6 +17,7 @@
 #include "property/PropertyTabHost.h"
 #include "property/ReminderPanel.h"
 #include "property/RentalTab.h"
+#include "property/SetupWizard.h"
 #include "property/SortFrame.h"
 
 namespace kestrane {
@@ -45,6 +46,7 @@ public:
     SortFrame sort{*this};
     ReminderPanel reminders{*this};
     GettingStartedPanel gettingStarted{*this};
+    SetupWizard wizard{*this};
 
     void fillTab(int tab);
     // What a save came to: written; denied by the password guard (nothing a person can mend
@@ -80,6 +82,7 @@ public:
     void clearRentalBoxesForNewProperty() override { rental.clearForNewProperty(); }
     std::string shownTenantCode() const override { return details.tenantCode.text(); }
     bool saveDetailsThroughPicture() override { return details.saveThroughPicture(); }
+    bool tenantLookUpPaused() const override { return wizard.frame.visible(); }
 
 protected:
     void Form_Load() override;

@@ -51,6 +51,8 @@ public:
     virtual void openTenantEditor(const std::optional<std::string>& newTenantCode) = 0;
     // The picture chosen in the picture frame is saved with the details tab's stricter checks.
     virtual bool saveDetailsThroughPicture() = 0;
+    // While the setup wizard shows its hints, leaving the tenant code box looks nothing up.
+    virtual bool tenantLookUpPaused() const = 0;
 
 protected:
     ~PropertyTabHost() = default;

@@ -123,6 +123,7 @@ void TenantFrm::Form_Load() {
         code.setText(std::string(utf8::left(trimmed(*preset), CodeLength)));
         name.setFocus();
     }
+    wizard.loaded();
 }
 
 void TenantFrm::setAdding(bool adding) {

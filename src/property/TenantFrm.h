@@ -10,6 +10,7 @@
 #include "app/Window.h"
 #include "core/records/TenantRecord.h"
 #include "forms/Controls.h"
+#include "property/SetupWizard.h"
 
 namespace kestrane {
 
@@ -72,6 +73,7 @@ public:
     forms::MenuItem addItem{*this, "mnuAdd"};
     forms::MenuItem deleteItem{*this, "mnuDelete"};
     forms::MenuItem sortItem{*this, "mnuSort"};
+    TenantWizardSteps wizard{*this};
 
     bool adding() const { return adding_; }
     // The tenant-info pairs of the tenant being added, kept here until its first save.

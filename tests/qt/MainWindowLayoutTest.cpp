@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -35,6 +36,7 @@
 #include "core/text/DateText.h"
 #include "forms/ScriptedUi.h"
 #include "property/PropertyEditFrm.h"
+#include "property/TenantFrm.h"
 #include "qt/Binder.h"
 #include "qt/DesktopRun.h"
 #include "qt/QtUi.h"
@@ -300,6 +302,59 @@ TEST_F(MainWindowLayoutTest, TheVersionBoxStaysBehindTheMainWindowAfterPrintingE
     EXPECT_TRUE(closing->isVisible());
     EXPECT_EQ(stacking.seen, (std::vector<QEvent::Type>{QEvent::Hide, QEvent::Show}));  // never raised
     EXPECT_TRUE(closing->testAttribute(Qt::WA_ShowWithoutActivating));
+}
+
+// The setup wizard's hints in their frames: on the first tab, on the charges tab and in the
+// tenant editor, each hint shown whole; with KESTRANE_SHOTS set, a picture of each.
+TEST_F(MainWindowLayoutTest, TheWizardsHintsShowWholeInTheirFrames) {
+    const QString folder = qEnvironmentVariable("KESTRANE_SHOTS");
+    if (!folder.isEmpty()) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+    }
+    PropertyEditFrm& w = frm();
+    const auto showsWhole = [](QWidget& in, const char* frameName, const char* labelName, const std::string& hint) {
+        auto* frame = in.findChild<QWidget*>(QString::fromLatin1(frameName));
+        auto* label = in.findChild<QLabel*>(QString::fromLatin1(labelName));
+        ASSERT_NE(frame, nullptr);
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(frame->isVisible()) << frameName;
+        EXPECT_EQ(label->text().toStdString(), hint);
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << labelName;
+    };
+    w.menus.setupWizardItem.click();
+    w.wizard.nextButton.click();
+    settle();
+    showsWhole(*window, "SWFrame", "Label7", w.wizard.hint.caption());
+    shoot(*window, folder, "wizard-warning");
+
+    w.wizard.nextButton.click();  // the company cleared: the window loads afresh
+    settle();
+    window = qobject_cast<QMainWindow*>(ui.windowOf(frm()));
+    ASSERT_NE(window, nullptr);
+    w.details.code.setTextFromUser("UNIT1");
+    w.wizard.nextButton.click();
+    w.details.propertyName.setTextFromUser("Unit 1");
+    w.wizard.nextButton.click();
+    settle();
+    showsWhole(*window, "SWFrame", "Label7", w.wizard.hint.caption());
+    shoot(*window, folder, "wizard-name");
+    w.details.address1.setTextFromUser("1 Harbour Street");
+    for (int step = 6; step <= 8; ++step) w.wizard.nextButton.click();
+    w.tabs.setSelectedIndex(PropertyEditFrm::TabCharges);
+    w.wizard.chargesNextButton.click();
+    settle();
+    showsWhole(*window, "SWFrameb", "Label7b", w.wizard.chargesHint.caption());
+    shoot(*window, folder, "wizard-charges");
+
+    session.wizard.tenantActive = true;
+    auto& tenants = app.window<TenantFrm>();
+    tenants.show();
+    settle();
+    QWidget* editor = ui.windowOf(tenants);
+    ASSERT_NE(editor, nullptr);
+    showsWhole(*editor, "SWFramec", "Label7c", tenants.wizard.hint.caption());
+    shoot(*editor, folder, "wizard-tenant");
+    tenants.unload();
 }
 
 TEST_F(MainWindowLayoutTest, FileExitEndsTheProgramThroughTheBackupQuestionInOneStep) {
