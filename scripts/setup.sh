@@ -11,6 +11,7 @@ packages=(
   fonts-crosextra-carlito fonts-crosextra-caladea locales
   libsodium-dev pkg-config nlohmann-json3-dev libxml2-utils python3
   clang libclang-rt-14-dev
+  lintian appstream desktop-file-utils librsvg2-bin
 )
 
 missing=()

@@ -1,5 +1,5 @@
 // kestrane-cli: the program's services without a window, for scripts and batch work. It works
-// on the program folder it is started in, like the program.
+// on the folder it is started in, or on KESTRANE_HOME when that is set.
 #include <iostream>
 #include <memory>
 #include <string>
@@ -15,6 +15,7 @@
 #include "cli/InitCommand.h"
 #include "cli/LedgerCommand.h"
 #include "cli/PdfOutput.h"
+#include "cli/ProgramFolderLock.h"
 #include "cli/ReceiptCommand.h"
 #include "cli/RecordsCommand.h"
 #include "cli/ReminderCommand.h"
@@ -27,6 +28,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: kestrane-cli [--today YYYY-MM-DD] [--paper a4|letter] [--record FILE] [--company CODE] COMMAND\n"
     "                    [arguments]\n"
+    "  Works on the program folder KESTRANE_HOME names, or else on the current folder, and refuses\n"
+    "  (status 3) while another copy of Kestrane or kestrane-cli has that folder open.\n"
     "  --paper        the paper printouts are laid out on (default: the locale's)\n"
     "  --record FILE  also write what each printout put on each page, as text\n"
     "  --company CODE work on the listed company CODE instead of the one in use, which stays in use\n"
@@ -124,6 +127,9 @@ int main(int argc, char** argv) {
                   << ": it works on the program folder or on the files it names, not on a company\n";
         return 2;
     }
+    // Reading one named file needs no lock: record files are replaced whole, never rewritten in place.
+    const auto folder = kestrane::cli::enterProgramFolder(command != "records", command == "init", std::cerr);
+    if (folder.status != 0) return folder.status;
     if (command == "records") {
         if (rest.size() != 2) {
             std::cerr << "usage: kestrane-cli records FILE\n";

@@ -6,6 +6,7 @@
 #include "app/Session.h"
 #include "property/PropertyEditFrm.h"
 #include "core/platform/Clock.h"
+#include "qt/ProgramFolderStart.h"
 #include "qt/ProgramWindows.h"
 #include "qt/QtPrinterPort.h"
 #include "qt/QtUi.h"
@@ -14,6 +15,8 @@
 int main(int argc, char** argv) {
     kestrane::qt::SafeApplication application(argc, argv);
     kestrane::qt::SafeApplication::setApplicationName(QStringLiteral("Kestrane"));
+    const auto folderLock = kestrane::qt::enterProgramFolder();
+    if (!folderLock) return 1;
     kestrane::SystemClock clock;
     kestrane::Session session(std::filesystem::current_path(), clock);
     kestrane::qt::QtUi ui(session.dateForm);
