@@ -16,11 +16,20 @@ PrintOptions& options() {
     return shared;
 }
 
-// The entry of the printing module beside this program; a program without it says so and stops.
-PrintingEntry printingPart() {
+// The printing module: beside this program in the build tree, in the program's own library
+// folder (KESTRANE_PRINTING_DIR, relative to the program's folder) once installed. Both are found
+// from where the program is, so an installed tree moved elsewhere still finds its own module.
+std::filesystem::path printingModule() {
     std::error_code ec;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    const auto module = self.parent_path() / kPrintingModule;
+    const auto folder = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+    const auto beside = folder / kPrintingModule;
+    if (std::filesystem::exists(beside, ec)) return beside;
+    return (folder / KESTRANE_PRINTING_DIR / kPrintingModule).lexically_normal();
+}
+
+// The entry of the printing module; a program without it says so and stops.
+PrintingEntry printingPart() {
+    const auto module = printingModule();
     void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
     void* entry = handle ? ::dlsym(handle, kPrintingEntry) : nullptr;
     if (!entry) {
