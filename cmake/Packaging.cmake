@@ -14,13 +14,21 @@ foreach(size 48 256)
           RENAME ${app_id}.png)
 endforeach()
 install(FILES ${packaging}/copyright DESTINATION share/doc/kestrane)
-# Debian wants the package's changelog, compressed, beside its copyright.
-set(changelog ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
-add_custom_command(OUTPUT ${changelog}
-  COMMAND gzip -9nc ${packaging}/changelog > ${changelog}
-  DEPENDS ${packaging}/changelog)
-add_custom_target(kestrane_changelog ALL DEPENDS ${changelog})
-install(FILES ${changelog} DESTINATION share/doc/kestrane)
+# Debian wants the package's changelog beside its copyright, and the manual pages, compressed.
+set(compressed)
+foreach(item IN ITEMS "changelog|share/doc/kestrane" "kestrane.1|share/man/man1" "kestrane-cli.1|share/man/man1")
+  string(REPLACE "|" ";" item "${item}")
+  list(GET item 0 name)
+  list(GET item 1 destination)
+  set(gz ${CMAKE_BINARY_DIR}/packaging/${name}.gz)
+  add_custom_command(OUTPUT ${gz}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging
+    COMMAND gzip -9nc ${packaging}/${name} > ${gz}
+    DEPENDS ${packaging}/${name})
+  install(FILES ${gz} DESTINATION ${destination})
+  list(APPEND compressed ${gz})
+endforeach()
+add_custom_target(kestrane_compressed ALL DEPENDS ${compressed})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kestrane)

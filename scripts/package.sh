@@ -12,7 +12,7 @@ if command -v ccache > /dev/null; then
 fi
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}"
 # Only what the package holds, not the tests.
-cmake --build "$build" --target kestrane kestrane-cli kestrane-cli-print kestrane_changelog
+cmake --build "$build" --target kestrane kestrane-cli kestrane-cli-print kestrane_compressed
 rm -f "$build"/kestrane_*.deb
 (cd "$build" && cpack -G DEB)
 deb=$(ls "$build"/kestrane_*.deb)

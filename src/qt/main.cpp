@@ -2,6 +2,8 @@
 #include <exception>
 #include <filesystem>
 
+#include <QIcon>
+
 #include "app/App.h"
 #include "app/Session.h"
 #include "property/PropertyEditFrm.h"
@@ -15,6 +17,8 @@
 int main(int argc, char** argv) {
     kestrane::qt::SafeApplication application(argc, argv);
     kestrane::qt::SafeApplication::setApplicationName(QStringLiteral("Kestrane"));
+    kestrane::qt::SafeApplication::setDesktopFileName(QStringLiteral("org.kestrane.Kestrane"));
+    kestrane::qt::SafeApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kestrane-256.png")));
     const auto folderLock = kestrane::qt::enterProgramFolder();
     if (!folderLock) return 1;
     kestrane::SystemClock clock;

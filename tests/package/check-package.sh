@@ -21,7 +21,7 @@ fi
 root=$scratch/root
 dpkg -x "$deb" "$root"
 id=org.kestrane.Kestrane
-for f in usr/bin/kestrane usr/bin/kestrane-cli usr/lib/kestrane/modules/kestrane-cli-print.so \
+for f in usr/bin/kestrane usr/bin/kestrane-cli usr/share/man/man1/kestrane.1.gz usr/share/man/man1/kestrane-cli.1.gz usr/lib/kestrane/modules/kestrane-cli-print.so \
          usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
          usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/icons/hicolor/48x48/apps/$id.png \
          usr/share/icons/hicolor/256x256/apps/$id.png usr/share/doc/kestrane/copyright; do
