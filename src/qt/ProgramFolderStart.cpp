@@ -26,9 +26,11 @@ std::unique_ptr<FolderLock> enterProgramFolder() {
     // organisation folder as soon as an organisation name is set for the settings.
     const fs::path data =
         fs::path(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString()) / "Kestrane";
-    const fs::path folder = chooseProgramFolder(std::getenv("KESTRANE_HOME"), QDir::homePath().toStdString(), data);
     std::error_code ec;
-    fs::create_directories(folder, ec);
+    // Made whole before the program changes into it, so that it still names the same folder after.
+    const fs::path folder =
+        fs::absolute(chooseProgramFolder(std::getenv("KESTRANE_HOME"), QDir::homePath().toStdString(), data), ec);
+    if (!ec) fs::create_directories(folder, ec);
     if (!ec) fs::current_path(folder, ec);
     if (ec) {
         refuse("The program folder " + folder.string() + " could not be made or entered: " + ec.message());

@@ -66,6 +66,15 @@ TEST_F(ProgramFolderStart, AFreshStartMakesTheDataFolderAndWorksInIt) {
     EXPECT_TRUE(fs::exists(top / "data/Kestrane" / kestrane::FolderLock::FileName));
 }
 
+TEST_F(ProgramFolderStart, ARelativeKestraneHomeIsTakenFromTheFolderTheProgramStartsIn) {
+    fs::current_path(top.path());
+    qputenv("KESTRANE_HOME", "rentals");
+    const auto lock = start();
+    ASSERT_TRUE(lock && lock->held()) << message;
+    EXPECT_EQ(fs::current_path(), fs::canonical(top / "rentals"));
+    EXPECT_TRUE(fs::exists(top / "rentals" / kestrane::FolderLock::FileName));
+}
+
 TEST_F(ProgramFolderStart, ASecondCopyOnTheSameFolderIsToldWhichFolderIsInUseAndStops) {
     const fs::path home = top / "rentals";
     fs::create_directory(home);
