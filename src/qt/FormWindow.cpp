@@ -1,5 +1,6 @@
 #include "qt/FormWindow.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDateTimeEdit>
 #include <QFile>
@@ -9,12 +10,14 @@
 #include <QShortcut>
 #include <QUiLoader>
 #include <QtDebug>
+#include <algorithm>
 
 #include "forms/CommandButton.h"
 #include "forms/Ui.h"
 #include "qt/Binder.h"
 #include "qt/HelpPages.h"
 #include "qt/QtText.h"
+#include "qt/StandardKeys.h"
 
 namespace kestrane::qt {
 
@@ -71,12 +74,20 @@ FormWindow::FormWindow(forms::Form& form, const QString& dateFormat, std::functi
     if (!hasLayout) widget_ = std::make_unique<QWidget>();
     applyWindowFlags(*widget_);
     for (QDateTimeEdit* dates : widget_->findChildren<QDateTimeEdit*>()) dates->setDisplayFormat(dateFormat);
+    giveStandardKeys(*widget_);
     bindings_ = bindControls(form_, *widget_, hasLayout);
     if (!form_.caption().empty()) widget_->setWindowTitle(toQt(form_.caption()));
     showSize();
-    // F1 opens the help at the page of this window, whichever control has the focus.
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), widget_.get());
-    connect(f1, &QShortcut::activated, this, [this] { form_.ui().showHelp(fromQt(help::pageOfWindow(form_.name()))); });
+    // F1 opens the help at the page of this window, whichever control has the focus, unless a
+    // help item of the window's menus has that key: two owners of one key would both be dead.
+    const bool helpItem = std::ranges::any_of(widget_->findChildren<QAction*>(), [](const QAction* action) {
+        return action->shortcuts().contains(QKeySequence(Qt::Key_F1));
+    });
+    if (!helpItem) {
+        auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), widget_.get());
+        connect(f1, &QShortcut::activated, this,
+                [this] { form_.ui().showHelp(fromQt(help::pageOfWindow(form_.name()))); });
+    }
     widget_->installEventFilter(this);
     observer_ = form_.observe([this](forms::Form&, forms::FormChange change) { follow(change); });
 }
