@@ -43,7 +43,7 @@ MainMenus::MainMenus(PropertyEditFrm& w) : form(w), w_(w) {
     editMenu.setCaption("&Edit");
     propertyMenu.setCaption("&Property");
     addItem.setCaption("&Add");
-    deleteItem.setCaption("Delete");
+    deleteItem.setCaption("&Delete");
     sortItem.setCaption("&Sort");
     tenantItem.setCaption("&Tenant");
     managerItem.setCaption("&Manager/Landlord");

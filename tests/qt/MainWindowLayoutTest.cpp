@@ -41,6 +41,7 @@
 #include "qt/Binder.h"
 #include "qt/DesktopRun.h"
 #include "qt/HelpWindow.h"
+#include "qt/LayoutCheck.h"
 #include "qt/QtUi.h"
 #include "support/RecordingPrinters.h"
 #include "support/TempFolder.h"
@@ -390,6 +391,11 @@ TEST_F(MainWindowLayoutTest, TheJobsAreMenuEntriesWithKeysAndTheStandardKeysAct)
             << button->toolTip().toStdString();
     }
     EXPECT_EQ(keys.size(), 7);
+    // The Jobs menu and the buttons of the tool bar can all be reached from the keyboard.
+    std::vector<std::string> jobProblems;
+    for (const std::string& line : keyboardProblems(*window))
+        if (line.find("Btn") != std::string::npos || line.find("mnuJobs") != std::string::npos) jobProblems.push_back(line);
+    EXPECT_EQ(jobProblems, std::vector<std::string>{});
     EXPECT_EQ(widget<QAction>(*window, "mnuExit").shortcuts(), QKeySequence::keyBindings(QKeySequence::Quit));
 
     window->activateWindow();
