@@ -15,21 +15,23 @@
 namespace kestrane {
 
 MainMenus::MainMenus(PropertyEditFrm& w) : form(w), w_(w) {
-    tenantsButton.setCaption("Tenants");
+    tenantsButton.setCaption("&Tenants");
     tenantsButton.setToolTip("View Tenants");
-    receiptsButton.setCaption("Receipts");
+    receiptsButton.setCaption("&Receipts");
     receiptsButton.setToolTip("Enter Receipts");
-    expensesButton.setCaption("Expenses");
+    expensesButton.setCaption("E&xpenses");
     expensesButton.setToolTip("Enter Expenses");
-    billingButton.setCaption("Billing");
+    billingButton.setCaption("&Billing");
     billingButton.setToolTip("Produce Bills");
-    ledgerButton.setCaption("Ledger");
+    ledgerButton.setCaption("&Ledger");
     ledgerButton.setToolTip("View Ledger");
-    reportsButton.setCaption("Reports");
+    reportsButton.setCaption("Re&ports");
     reportsButton.setToolTip("Get Reports");
-    remindersButton.setCaption("Reminders");
+    remindersButton.setCaption("Re&minders");
     remindersButton.setToolTip("Edit Reminders");
 
+    // The Jobs menu holds the toolbar's buttons again, so that each job is a menu entry too.
+    jobsMenu.setCaption("&Jobs");
     fileMenu.setCaption("&File");
     backupItem.setCaption("&Backup");
     restoreItem.setCaption("&Restore");
@@ -41,7 +43,7 @@ MainMenus::MainMenus(PropertyEditFrm& w) : form(w), w_(w) {
     editMenu.setCaption("&Edit");
     propertyMenu.setCaption("&Property");
     addItem.setCaption("&Add");
-    deleteItem.setCaption("Delete");
+    deleteItem.setCaption("&Delete");
     sortItem.setCaption("&Sort");
     tenantItem.setCaption("&Tenant");
     managerItem.setCaption("&Manager/Landlord");

@@ -15,7 +15,7 @@ public:
     explicit MainMenus(PropertyEditFrm& w);
 
     forms::Form& form;
-    // Toolbar buttons, by key.
+    // Toolbar buttons, by key; the Jobs menu shows them as its items.
     forms::MenuItem tenantsButton{form, "BtnTenants"};
     forms::MenuItem receiptsButton{form, "BtnReceipts"};
     forms::MenuItem expensesButton{form, "BtnExpenses"};
@@ -24,6 +24,7 @@ public:
     forms::MenuItem reportsButton{form, "BtnReports"};
     forms::MenuItem remindersButton{form, "BtnReminders"};
 
+    forms::MenuItem jobsMenu{form, "mnuJobs"};
     forms::MenuItem fileMenu{form, "mnuFile"};
     forms::MenuItem backupItem{form, "mnuBackup"};
     forms::MenuItem restoreItem{form, "mnuRestore"};

@@ -1,20 +1,24 @@
 #include "qt/FormWindow.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTimeEdit>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMetaEnum>
-#include <QScreen>
 #include <QShortcut>
 #include <QUiLoader>
 #include <QtDebug>
+#include <algorithm>
 
 #include "forms/CommandButton.h"
 #include "forms/Ui.h"
 #include "qt/Binder.h"
 #include "qt/HelpPages.h"
 #include "qt/QtText.h"
+#include "qt/StandardKeys.h"
+#include "qt/WindowPlaces.h"
 
 namespace kestrane::qt {
 
@@ -49,19 +53,6 @@ void applyWindowFlags(QWidget& window) {
     window.setWindowFlags(Qt::WindowFlags::fromInt(flags));
 }
 
-// A window whose layout sets the dynamic property "centred" opens in the middle of its screen,
-// frame and all as far as the frame is known before the window is on screen.
-void placeWindow(QWidget& window) {
-    if (!window.property("centred").toBool()) return;
-    if (!window.testAttribute(Qt::WA_Resized)) window.adjustSize();
-    window.winId();  // makes the native window, whose frame the platform may know already
-    const QScreen* screen = window.screen();
-    if (screen == nullptr) return;
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft());
-}
-
 }  // namespace
 
 FormWindow::FormWindow(forms::Form& form, const QString& dateFormat, std::function<void()> closed)
@@ -71,12 +62,20 @@ FormWindow::FormWindow(forms::Form& form, const QString& dateFormat, std::functi
     if (!hasLayout) widget_ = std::make_unique<QWidget>();
     applyWindowFlags(*widget_);
     for (QDateTimeEdit* dates : widget_->findChildren<QDateTimeEdit*>()) dates->setDisplayFormat(dateFormat);
+    giveStandardKeys(*widget_);
     bindings_ = bindControls(form_, *widget_, hasLayout);
     if (!form_.caption().empty()) widget_->setWindowTitle(toQt(form_.caption()));
     showSize();
-    // F1 opens the help at the page of this window, whichever control has the focus.
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), widget_.get());
-    connect(f1, &QShortcut::activated, this, [this] { form_.ui().showHelp(fromQt(help::pageOfWindow(form_.name()))); });
+    // F1 opens the help at the page of this window, whichever control has the focus, unless a
+    // help item of the window's menus has that key: two owners of one key would both be dead.
+    const bool helpItem = std::ranges::any_of(widget_->findChildren<QAction*>(), [](const QAction* action) {
+        return action->shortcuts().contains(QKeySequence(Qt::Key_F1));
+    });
+    if (!helpItem) {
+        auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), widget_.get());
+        connect(f1, &QShortcut::activated, this,
+                [this] { form_.ui().showHelp(fromQt(help::pageOfWindow(form_.name()))); });
+    }
     widget_->installEventFilter(this);
     observer_ = form_.observe([this](forms::Form&, forms::FormChange change) { follow(change); });
 }
@@ -101,7 +100,8 @@ void FormWindow::show(bool modal) {
         widget_->hide();
         widget_->setWindowModality(modality);
     }
-    if (!placed_) placeWindow(*widget_);
+    // The window it opens over is the one in front, unless that is this window already.
+    if (!placed_) placeWindow(*widget_, toQt(form_.name()), QApplication::activeWindow());
     placed_ = true;
     // A window that waits behind the others (the layout's dynamic property "behind") never
     // comes to the front by itself, also when the program shows it again after hiding it: it
@@ -127,13 +127,21 @@ void FormWindow::follow(forms::FormChange change) {
     case forms::FormChange::Caption: widget_->setWindowTitle(toQt(form_.caption())); break;
     case forms::FormChange::Size: showSize(); break;
     case forms::FormChange::Shown: break;  // the Ui's showForm shows it, modal or not
-    case forms::FormChange::Hidden: widget_->hide(); break;
+    case forms::FormChange::Hidden:
+        keepPlace();
+        widget_->hide();
+        break;
     case forms::FormChange::Closed:
+        keepPlace();
         detach();
         widget_->hide();
         closed_();
         break;
     }
+}
+
+void FormWindow::keepPlace() {
+    if (placed_ && widget_->isVisible()) rememberPlace(*widget_, toQt(form_.name()));
 }
 
 bool FormWindow::pressButton(bool cancel) {

@@ -4,7 +4,8 @@
 // close box asks the form to unload; Enter and Escape press its default and cancel buttons.
 // The layout's top-level widget may ask for window flags, a centred place and a place behind
 // the other windows with dynamic properties ("windowFlags", "centred", "behind"; see
-// FormWindow.cpp).
+// FormWindow.cpp and WindowPlaces.h). Other windows open where they last closed, or over the
+// window in front.
 #include <QObject>
 #include <QWidget>
 #include <functional>
@@ -41,6 +42,8 @@ protected:
 private:
     void follow(forms::FormChange change);
     void showSize();
+    // Remembers where the window is on screen, for the next time it opens.
+    void keepPlace();
     // Clicks the form's default (or cancel) button; false when it has none to click.
     bool pressButton(bool cancel);
 

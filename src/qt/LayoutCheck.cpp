@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
+#include <map>
 #include <set>
 
 #include "forms/Control.h"
@@ -96,7 +97,65 @@ void findUncontrolled(const forms::Form& form, const QWidget& layout, Disagreeme
         if (!named.count(name)) found.add(fromQt(name), "declared layout-only but not in the layout");
 }
 
+// The buttons or menu items of one level: each needs an access key or a shortcut, and no two
+// may share an access key.
+class KeyLevel {
+public:
+    void add(const QString& name, const QString& caption, const QKeySequence& shortcut) {
+        const QString plain = QString(caption).remove(QLatin1Char('&')).trimmed();
+        if (plain.isEmpty()) return;
+        const QKeySequence mnemonic = QKeySequence::mnemonic(caption);
+        if (mnemonic.isEmpty()) {
+            if (shortcut.isEmpty()) lines.push_back(fromQt(name) + ": no access key or shortcut");
+            return;
+        }
+        const QString key = mnemonic.toString();
+        if (const auto other = byKey_.find(key); other != byKey_.end())
+            lines.push_back(fromQt(other->second) + ", " + fromQt(name) + ": both on " + fromQt(key));
+        else byKey_.emplace(key, name);
+    }
+
+    std::vector<std::string> lines;
+
+private:
+    std::map<QString, QString> byKey_;
+};
+
+QString nameOf(const QObject& object, const QString& caption) {
+    return object.objectName().isEmpty() ? QString(caption).remove(QLatin1Char('&')) : object.objectName();
+}
+
+void checkMenuLevel(const QList<QAction*>& actions, std::vector<std::string>& lines) {
+    KeyLevel level;
+    for (const QAction* action : actions) {
+        if (action->isSeparator() || !action->isVisible()) continue;
+        const QMenu* sub = action->menu();
+        level.add(sub != nullptr ? nameOf(*sub, action->text()) : nameOf(*action, action->text()), action->text(),
+                  action->shortcut());
+        if (sub != nullptr) checkMenuLevel(sub->actions(), lines);
+    }
+    lines.insert(lines.end(), level.lines.begin(), level.lines.end());
+}
+
 }  // namespace
+
+std::vector<std::string> keyboardProblems(const QWidget& window) {
+    std::vector<std::string> lines;
+    KeyLevel buttons;
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        // A tool bar's buttons are its items, which a menu holds too; Qt's own buttons are Qt's.
+        if (!button->isVisibleTo(&window) || button->objectName().startsWith(QLatin1String("qt_")) ||
+            qobject_cast<const QToolBar*>(button->parentWidget()) != nullptr)
+            continue;
+        buttons.add(nameOf(*button, button->text()), button->text(), button->shortcut());
+    }
+    for (const QGroupBox* box : window.findChildren<QGroupBox*>())
+        if (box->isCheckable() && box->isVisibleTo(&window)) buttons.add(nameOf(*box, box->title()), box->title(), {});
+    lines = buttons.lines;
+    if (const auto* main = qobject_cast<const QMainWindow*>(&window); main != nullptr && main->menuWidget() != nullptr)
+        checkMenuLevel(main->menuWidget()->actions(), lines);
+    return lines;
+}
 
 std::vector<std::string> layoutDisagreements(const forms::Form& form, const QWidget& layout) {
     Disagreements found;

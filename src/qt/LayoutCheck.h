@@ -22,4 +22,11 @@ namespace kestrane::qt {
 // layout does not have is a disagreement too.
 std::vector<std::string> layoutDisagreements(const forms::Form& form, const QWidget& layout);
 
+// What keeps a window, as it is shown now, from being used with the keyboard alone, one line each:
+//   "cmdGo: no access key or shortcut" (a button or menu item shown, with a caption, whose
+//     caption has no "&" and which has no shortcut),
+//   "cmdGo, cmdGone: both on Alt+G" (two buttons of the window shown, or two items of one menu
+//     level, on the same access key).
+std::vector<std::string> keyboardProblems(const QWidget& window);
+
 }  // namespace kestrane::qt

@@ -6,6 +6,7 @@
 #include "forms/MenuItem.h"
 #include "qt/Binding.h"
 #include "qt/QtText.h"
+#include "qt/StandardKeys.h"
 
 namespace kestrane::qt {
 namespace {
@@ -24,7 +25,9 @@ void showOnAction(forms::MenuItem& item, QAction& action, Property p) {
     }
     if (shows(p, Property::Enabled)) action.setEnabled(item.enabled());
     if (shows(p, Property::Visible)) action.setVisible(item.visible());
-    if (showsDesigned(item.toolTip(), p, Property::ToolTip)) action.setToolTip(toQt(item.toolTip()));
+    // A tool tip names the item's key, as a menu shows it beside the caption.
+    if (showsDesigned(item.toolTip(), p, Property::ToolTip))
+        action.setToolTip(toolTipWithKey(toQt(item.toolTip()), action.shortcut()));
 }
 
 void showAction(Binding&, forms::MenuItem& item, QAction& action, Property p) { showOnAction(item, action, p); }

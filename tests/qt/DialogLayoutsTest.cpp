@@ -26,6 +26,7 @@
 #include "property/frmChangeMessage.h"
 #include "qt/Binder.h"
 #include "qt/FormWindow.h"
+#include "qt/LayoutCheck.h"
 #include "qt/ProgramWindows.h"
 #include "qt/QtUi.h"
 #include "support/TempFolder.h"
@@ -131,6 +132,18 @@ TEST_F(DialogLayouts, EveryControlHasItsWidgetAndTheWindowsReadInOrder) {
         if (!shots.isEmpty()) {
             EXPECT_TRUE(window.grab().save(QDir(shots).filePath(QString::fromStdString(form.name()) + ".png")));
         }
+    }
+}
+
+// Every button and menu item of each window has an access key or a shortcut, and no two share an
+// access key. Not yet so: many layouts still have buttons without an "&"; enable once they do.
+TEST_F(DialogLayouts, DISABLED_EveryButtonAndMenuItemCanBeReachedFromTheKeyboard) {
+    for (const WindowType& type : programWindows().all()) {
+        if (type.name == "PropertyEditFrm") continue;
+        forms::Form& form = type.window(app);
+        QWidget& window = shown(form);
+        SCOPED_TRACE(form.name());
+        EXPECT_EQ(keyboardProblems(window), std::vector<std::string>{});
     }
 }
 

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
@@ -39,6 +40,8 @@
 #include "property/TenantFrm.h"
 #include "qt/Binder.h"
 #include "qt/DesktopRun.h"
+#include "qt/HelpWindow.h"
+#include "qt/LayoutCheck.h"
 #include "qt/QtUi.h"
 #include "support/RecordingPrinters.h"
 #include "support/TempFolder.h"
@@ -367,6 +370,40 @@ TEST_F(MainWindowLayoutTest, FileExitEndsTheProgramThroughTheBackupQuestionInOne
     EXPECT_EQ(answered, std::vector<std::string>{"Do you wish to Backup before exiting?"});
     EXPECT_TRUE(app.ended());
     EXPECT_TRUE(ui.ended());
+}
+
+// Each job of the toolbar is an entry of the Jobs menu too, with a key of its own that its tool
+// tip names; Exit has the platform's Quit key, and F1 still opens the help with a help item on F1.
+TEST_F(MainWindowLayoutTest, TheJobsAreMenuEntriesWithKeysAndTheStandardKeysAct) {
+    auto* jobs = window->findChild<QMenu*>(QStringLiteral("mnuJobs"));
+    ASSERT_NE(jobs, nullptr);
+    EXPECT_TRUE(window->menuBar()->actions().contains(jobs->menuAction()));
+    const QList<QAction*> buttons = window->findChild<QToolBar*>()->actions();
+    QList<QKeySequence> keys;
+    for (QAction* button : buttons) {
+        if (button->isSeparator()) continue;
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_TRUE(jobs->actions().contains(button));
+        EXPECT_FALSE(button->shortcut().isEmpty());
+        EXPECT_FALSE(keys.contains(button->shortcut()));
+        keys.push_back(button->shortcut());
+        EXPECT_TRUE(button->toolTip().endsWith(QStringLiteral(" (%1)").arg(button->shortcut().toString(QKeySequence::NativeText))))
+            << button->toolTip().toStdString();
+    }
+    EXPECT_EQ(keys.size(), 7);
+    // The Jobs menu and the buttons of the tool bar can all be reached from the keyboard.
+    std::vector<std::string> jobProblems;
+    for (const std::string& line : keyboardProblems(*window))
+        if (line.find("Btn") != std::string::npos || line.find("mnuJobs") != std::string::npos) jobProblems.push_back(line);
+    EXPECT_EQ(jobProblems, std::vector<std::string>{});
+    EXPECT_EQ(widget<QAction>(*window, "mnuExit").shortcuts(), QKeySequence::keyBindings(QKeySequence::Quit));
+
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_F1);
+    settle();
+    ASSERT_NE(ui.helpWindow(), nullptr);
+    EXPECT_TRUE(ui.helpWindow()->isVisible());
 }
 
 }  // namespace

@@ -60,6 +60,22 @@ TEST(QtUiTest, TheCloseBoxAsksTheFormAndKeepsTheWindowWhenRefused) {
     EXPECT_NE(ui.windowOf(frm)->findChild<QLineEdit*>("txtName")->text(), "changed");
 }
 
+TEST(QtUiTest, TheCloseKeyDoesWhatTheCloseBoxDoes) {
+    QtUi ui;
+    TestFrm frm(ui);
+    frm.show();
+    QWidget* window = ui.windowOf(frm);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    frm.refuseToClose = true;
+    QTest::keySequence(window, QKeySequence::keyBindings(QKeySequence::Close).value(0));
+    EXPECT_TRUE(window->isVisible());
+    frm.refuseToClose = false;
+    QTest::keySequence(window, QKeySequence::keyBindings(QKeySequence::Close).value(0));
+    EXPECT_FALSE(frm.loaded());
+    EXPECT_EQ(frm.take(), (Lines{"Form_Load", "Form_QueryUnload 0", "Form_QueryUnload 0"}));
+}
+
 TEST(QtUiTest, AWindowClosedUnderAModalOneStaysUntilItsHandlersHaveReturned) {
     QtUi ui;
     TestFrm first(ui);
