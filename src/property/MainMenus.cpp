@@ -29,6 +29,8 @@ MainMenus::MainMenus(PropertyEditFrm& w) : form(w), w_(w) {
     reportsButton.setToolTip("Get Reports");
     remindersButton.setCaption("Reminders");
     remindersButton.setToolTip("Edit Reminders");
+    overviewButton.setCaption("Overview");
+    overviewButton.setToolTip("The month at a glance: billed, received, expenses and who is behind");
 
     fileMenu.setCaption("&File");
     backupItem.setCaption("&Backup");
@@ -52,6 +54,8 @@ MainMenus::MainMenus(PropertyEditFrm& w) : form(w), w_(w) {
     propertyMessageItem.setCaption("&Property Message");
     remindersItem.setCaption("&Reminders");
     configureItem.setCaption("&Configure");
+    viewMenu.setCaption("&View");
+    overviewItem.setCaption("&Overview");
     helpMenu.setCaption("&Help");
     helpItem.setCaption("&Help");
     gettingStartedItem.setCaption("&Getting Started");
@@ -117,6 +121,8 @@ MainMenus::MainMenus(PropertyEditFrm& w) : form(w), w_(w) {
     gettingStartedItem.onClick = [this] { w_.ui().showHelp(help::GettingStarted); };
     setupWizardItem.onClick = [this] { w_.wizard.start(); };
     aboutItem.onClick = [this] { w_.app.window<frmAbout>().show(); };
+    overviewButton.onClick = [this] { openFromToolbar("OverviewFrm", "The overview"); };
+    overviewItem.onClick = [this] { openFromToolbar("OverviewFrm", "The overview"); };
 }
 
 bool MainMenus::toolbarRefused(std::int16_t LandlordRecord::*item, bool testA) {

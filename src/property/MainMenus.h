@@ -23,6 +23,7 @@ public:
     forms::MenuItem ledgerButton{form, "BtnLedger"};
     forms::MenuItem reportsButton{form, "BtnReports"};
     forms::MenuItem remindersButton{form, "BtnReminders"};
+    forms::MenuItem overviewButton{form, "BtnOverview"};
 
     forms::MenuItem fileMenu{form, "mnuFile"};
     forms::MenuItem backupItem{form, "mnuBackup"};
@@ -42,6 +43,8 @@ public:
     forms::MenuItem propertyMessageItem{form, "mnuPropertyMessage"};
     forms::MenuItem remindersItem{form, "mnuReminders"};
     forms::MenuItem configureItem{form, "mnuConfigure"};
+    forms::MenuItem viewMenu{form, "mnuView"};
+    forms::MenuItem overviewItem{form, "mnuOverview"};
     forms::MenuItem helpMenu{form, "mnuHelpMenu"};
     forms::MenuItem helpItem{form, "mnuHelp"};
     forms::MenuItem gettingStartedItem{form, "mnuGettingStarted"};
