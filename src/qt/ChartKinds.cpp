@@ -7,6 +7,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCursor>
+#include <QGraphicsScene>
 #include <QHBoxLayout>
 #include <QHorizontalBarSeries>
 #include <QLocale>
@@ -125,9 +126,10 @@ bool saveView(QChartView& view, const QString& file) {
         writer.setResolution(150);
         QPainter painter;
         if (!painter.begin(&writer)) return false;
-        const QRect page = painter.viewport();
-        const QSize size = view.size().scaled(page.size(), Qt::KeepAspectRatio);
-        view.render(&painter, QRect(page.topLeft(), size));
+        // The chart's scene, drawn as lines and text across the page.
+        QGraphicsScene& scene = *view.chart()->scene();
+        scene.render(&painter, QRectF(0, 0, writer.width(), writer.height()), view.chart()->sceneBoundingRect(),
+                     Qt::KeepAspectRatio);
         return painter.end();
     }
     return view.grab().save(file, "PNG");
