@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <tuple>
 
 #include "core/records/Fields.h"
 #include "core/text/DateText.h"
 #include "ledger/PropertyHistoryFrm.h"
+#include "reports/OverviewPrint.h"
 #include "reports/ReportService.h"
 
 namespace kestrane {
@@ -86,6 +88,25 @@ OverviewFrm::OverviewFrm(App& a) : Window(a, "OverviewFrm") {
         button->setToolTip("Saves the chart as a picture (PNG) or a PDF document");
     }
     closeButton.setCaption("&Close");
+    for (forms::CommandButton* button : {&printMonthsButton, &printBehindButton, &printYearButton}) button->setCaption("Print");
+    for (forms::CommandButton* button : {&previewMonthsButton, &previewBehindButton, &previewYearButton}) {
+        button->setCaption("Print Preview");
+        button->setToolTip("Shows the chart as it will be printed");
+    }
+    const std::tuple<forms::CommandButton*, forms::CommandButton*, forms::Chart*, forms::Frame*> printed[] = {
+        {&printMonthsButton, &previewMonthsButton, &monthsChart, &monthsFrame},
+        {&printBehindButton, &previewBehindButton, &behindChart, &behindFrame},
+        {&printYearButton, &previewYearButton, &yearChart, &yearFrame}};
+    for (const auto& [print, preview, chart, frame] : printed) {
+        print->onClick = [this, print, chart, frame] {
+            logEntry(print->routine("Click"));
+            printer_.print(print->routine("Click"), printout(*chart, *frame));
+        };
+        preview->onClick = [this, preview, chart, frame] {
+            logEntry(preview->routine("Click"));
+            printer_.preview(preview->routine("Click"), printout(*chart, *frame));
+        };
+    }
 
     previousButton.onClick = [this] { showMonth(month_.plus(-1), "cmdPrevious_Click"); };
     nextButton.onClick = [this] { showMonth(month_.plus(1), "cmdNext_Click"); };
@@ -147,6 +168,11 @@ void OverviewFrm::openLedgerOf(int bar) {
     ledger.show(forms::ShowMode::Modal);
     ledger.unload();
     showMonth(month_, "chtBehind_Click");
+}
+
+print::Drawing OverviewFrm::printout(const forms::Chart& chart, const forms::Frame& frame) const {
+    return [heading = reports::ChartHeading{businessLabel.caption(), frame.caption(), month_.name()},
+            data = chart.data()](print::PrintSurface& s) { reports::printChart(s, heading, data); };
 }
 
 void OverviewFrm::save(forms::Chart& chart, const std::string& name) {
