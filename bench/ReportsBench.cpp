@@ -12,6 +12,7 @@
 
 #include "BenchFolder.h"
 #include "LiteralReports.h"
+#include "reports/OverviewFigures.h"
 #include "reports/ReportService.h"
 
 using namespace kestrane;
@@ -106,6 +107,28 @@ void BM_LiteralStatusReportFromFiles(benchmark::State& state) {
     same(state, literal, ourStatus(run), "full");
 }
 BENCHMARK(BM_LiteralStatusReportFromFiles)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The overview's figures of December 2010 as its window shows them: the files read once, then
+// one pass over the ledger and one over the expenses.
+void BM_OverviewFromFiles(benchmark::State& state) {
+    Run run(fullFolder());
+    for (auto _ : state) {
+        const ReportSources sources = run.service.read(ReportType::IncomeExpenses);
+        if (!sources.unread.empty()) {
+            state.SkipWithError(("unread: " + sources.unread.front().file).c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(overviewFigures(sources, Month{2010, 12}).outstanding);
+    }
+}
+BENCHMARK(BM_OverviewFromFiles)->Unit(benchmark::kMillisecond);
+
+void BM_OverviewFromSources(benchmark::State& state) {
+    Run run(fullFolder());
+    const ReportSources sources = run.service.read(ReportType::IncomeExpenses);
+    for (auto _ : state) benchmark::DoNotOptimize(overviewFigures(sources, Month{2010, 12}).outstanding);
+}
+BENCHMARK(BM_OverviewFromSources)->Unit(benchmark::kMillisecond);
 
 // A report as the report screen builds it, from the files, for the screen.
 void BM_ReportFromFiles(benchmark::State& state, ReportChoice choice) {

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-tools-dev libqt6opengl6-dev
+  qt6-base-dev qt6-tools-dev libqt6opengl6-dev qt6-charts-dev
   xvfb xauth xdotool imagemagick poppler-utils
   fonts-liberation2 fonts-liberation fonts-dejavu-core fonts-comic-neue
   fonts-crosextra-carlito fonts-crosextra-caladea locales

@@ -19,6 +19,7 @@
 #include "cli/ReceiptCommand.h"
 #include "cli/RecordsCommand.h"
 #include "cli/ReminderCommand.h"
+#include "cli/OverviewCommand.h"
 #include "cli/ReportCommand.h"
 #include "cli/TenantsCommand.h"
 #include "core/platform/Clock.h"
@@ -59,6 +60,8 @@ constexpr const char* kUsage =
     "                 description [--charges] [--receipts] [--totals-only] --from DATE --to DATE [--pdf FILE]\n"
     "                 [--csv FILE])\n"
     "  status         print the status report's lines [--unpaid] [--pdf FILE] [--csv FILE]\n"
+    "  overview       the month at a glance: billed, received, expenses, outstanding, vacant properties and\n"
+    "                 the twelve months up to it [--month YYYY-MM] [--json]\n"
     "  backup         back the company up into the backup folder of its configuration\n"
     "  restore        restore the company's data files from the backup folder of its configuration\n"
     "  export         write the tenants or the properties as comma-separated text (tenants|properties\n"
@@ -169,6 +172,7 @@ int main(int argc, char** argv) {
     if (command == "reminders") return kestrane::cli::printReminders(options, *clock, std::cout, std::cerr);
     if (command == "reminder-add") return kestrane::cli::addReminder(options, *clock, std::cout, std::cerr);
     if (command == "report") return kestrane::cli::runReport(options, *clock, std::cout, std::cerr);
+    if (command == "overview") return kestrane::cli::runOverview(options, *clock, std::cout, std::cerr);
     if (command == "status") return kestrane::cli::runStatus(options, *clock, std::cout, std::cerr);
     if (command == "expenses") return kestrane::cli::printExpenses(options, *clock, std::cout, std::cerr);
     if (command == "expense-add") return kestrane::cli::addExpense(options, *clock, std::cout, std::cerr);

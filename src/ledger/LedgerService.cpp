@@ -20,8 +20,6 @@ namespace {
 
 constexpr const char* kMask = "#######.00";
 
-bool isBalanceForward(const HistoryRecord& line) { return trimmed(line.Description) == ledger::BalanceForward; }
-
 // A zero, most amounts of a line, is kept as it is without its trip through the mask.
 float cents(double value) {
     return std::bit_cast<std::uint64_t>(value) == 0 ? 0.0f : toSingle(viaMask(value, kMask));

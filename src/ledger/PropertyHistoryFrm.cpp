@@ -168,7 +168,9 @@ void PropertyHistoryFrm::open() {
     PropertyRecords properties(*this);
     for (const auto& id : properties.codes(properties.count("Form_Load"), "Form_Load")) property.addItem(id);
     property.addItem(ledger::All);
-    property.setListIndex(property.findItem(ledger::All));
+    const int start = startOn_.empty() ? -1 : property.findItem(startOn_);
+    startOn_.clear();
+    property.setListIndex(start >= 0 ? start : property.findItem(ledger::All));
     to.setValue(session.today());
     from.setValue(earliest_);
     from.setEnabled(false);

@@ -86,6 +86,9 @@ public:
 
     static inline const std::string Caption = "Property History";
 
+    // The property (trimmed id) the next opening lists instead of "ALL", when the list holds it.
+    void startOn(std::string propertyId) { startOn_ = std::move(propertyId); }
+
     // The record number of the line the editor shows; 0 when none.
     int currentLine() const { return current_; }
 
@@ -141,6 +144,7 @@ private:
     bool archiveView_ = false;
     bool archiveSelection_ = false;
     bool filling_ = false;
+    std::string startOn_;
 };
 
 }  // namespace kestrane

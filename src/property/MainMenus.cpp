@@ -29,6 +29,8 @@ MainMenus::MainMenus(PropertyEditFrm& w) : form(w), w_(w) {
     reportsButton.setToolTip("Get Reports");
     remindersButton.setCaption("Re&minders");
     remindersButton.setToolTip("Edit Reminders");
+    overviewButton.setCaption("Overview");
+    overviewButton.setToolTip("The month at a glance: billed, received, expenses and who is behind");
 
     // The Jobs menu holds the toolbar's buttons again, so that each job is a menu entry too.
     jobsMenu.setCaption("&Jobs");
@@ -54,6 +56,8 @@ MainMenus::MainMenus(PropertyEditFrm& w) : form(w), w_(w) {
     propertyMessageItem.setCaption("&Property Message");
     remindersItem.setCaption("&Reminders");
     configureItem.setCaption("&Configure");
+    viewMenu.setCaption("&View");
+    overviewItem.setCaption("&Overview");
     helpMenu.setCaption("&Help");
     helpItem.setCaption("&Help");
     gettingStartedItem.setCaption("&Getting Started");
@@ -119,6 +123,8 @@ MainMenus::MainMenus(PropertyEditFrm& w) : form(w), w_(w) {
     gettingStartedItem.onClick = [this] { w_.ui().showHelp(help::GettingStarted); };
     setupWizardItem.onClick = [this] { w_.wizard.start(); };
     aboutItem.onClick = [this] { w_.app.window<frmAbout>().show(); };
+    overviewButton.onClick = [this] { openFromToolbar("OverviewFrm", "The overview"); };
+    overviewItem.onClick = [this] { openFromToolbar("OverviewFrm", "The overview"); };
 }
 
 bool MainMenus::toolbarRefused(std::int16_t LandlordRecord::*item, bool testA) {

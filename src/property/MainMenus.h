@@ -23,6 +23,7 @@ public:
     forms::MenuItem ledgerButton{form, "BtnLedger"};
     forms::MenuItem reportsButton{form, "BtnReports"};
     forms::MenuItem remindersButton{form, "BtnReminders"};
+    forms::MenuItem overviewButton{form, "BtnOverview"};
 
     forms::MenuItem jobsMenu{form, "mnuJobs"};
     forms::MenuItem fileMenu{form, "mnuFile"};
@@ -43,6 +44,8 @@ public:
     forms::MenuItem propertyMessageItem{form, "mnuPropertyMessage"};
     forms::MenuItem remindersItem{form, "mnuReminders"};
     forms::MenuItem configureItem{form, "mnuConfigure"};
+    forms::MenuItem viewMenu{form, "mnuView"};
+    forms::MenuItem overviewItem{form, "mnuOverview"};
     forms::MenuItem helpMenu{form, "mnuHelpMenu"};
     forms::MenuItem helpItem{form, "mnuHelp"};
     forms::MenuItem gettingStartedItem{form, "mnuGettingStarted"};

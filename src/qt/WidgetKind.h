@@ -72,5 +72,6 @@ void addTabKinds(std::vector<WidgetKind>& kinds);
 void addMenuKinds(std::vector<WidgetKind>& kinds);
 void addDisplayKinds(std::vector<WidgetKind>& kinds);
 void addTimerKinds(std::vector<WidgetKind>& kinds);
+void addChartKinds(std::vector<WidgetKind>& kinds);
 
 }  // namespace kestrane::qt

@@ -6,6 +6,7 @@ const std::vector<WidgetKind>& widgetKinds() {
     static const std::vector<WidgetKind> kinds = [] {
         std::vector<WidgetKind> all;
         addTimerKinds(all);
+        addChartKinds(all);
         addTextKinds(all);
         addButtonKinds(all);
         addListKinds(all);

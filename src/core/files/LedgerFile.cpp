@@ -20,6 +20,8 @@ double lineEffect(const HistoryRecord& line) {
     return storedAmount(line.Charges) + storedAmount(line.Tax) - storedAmount(line.Receipts);
 }
 
+bool isBalanceForward(const HistoryRecord& line) { return trimmed(line.Description) == ledger::BalanceForward; }
+
 std::string shownRef(const HistoryRecord& line) {
     std::string ref = trimmed(line.Ref);
     return ref == "0" ? std::string() : ref;

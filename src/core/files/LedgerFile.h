@@ -33,6 +33,8 @@ double storedAmount(float stored);
 // What one line does to the balance owed: charges + tax - receipts, each stored single taken
 // through its decimal text.
 double lineEffect(const HistoryRecord& line);
+// Whether the line is a balance the archive brought forward from the lines it moved away.
+bool isBalanceForward(const HistoryRecord& line);
 // The reference as readers show it: "0" shows blank.
 std::string shownRef(const HistoryRecord& line);
 // The date of a line read back in the short date form; nothing when the text is not a date.
