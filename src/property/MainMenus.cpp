@@ -29,7 +29,7 @@ MainMenus::MainMenus(PropertyEditFrm& w) : form(w), w_(w) {
     reportsButton.setToolTip("Get Reports");
     remindersButton.setCaption("Re&minders");
     remindersButton.setToolTip("Edit Reminders");
-    overviewButton.setCaption("Overview");
+    overviewButton.setCaption("&Overview");
     overviewButton.setToolTip("The month at a glance: billed, received, expenses and who is behind");
 
     // The Jobs menu holds the toolbar's buttons again, so that each job is a menu entry too.

@@ -390,7 +390,7 @@ TEST_F(MainWindowLayoutTest, TheJobsAreMenuEntriesWithKeysAndTheStandardKeysAct)
         EXPECT_TRUE(button->toolTip().endsWith(QStringLiteral(" (%1)").arg(button->shortcut().toString(QKeySequence::NativeText))))
             << button->toolTip().toStdString();
     }
-    EXPECT_EQ(keys.size(), 7);
+    EXPECT_EQ(keys.size(), 8);
     // The Jobs menu and the buttons of the tool bar can all be reached from the keyboard.
     std::vector<std::string> jobProblems;
     for (const std::string& line : keyboardProblems(*window))
