@@ -20,12 +20,12 @@ BackUpfrm2::BackUpfrm2(App& a) : Window(a, "BackUpfrm2") {
     BackupFolder.setLocked(true);
     BackupFolder.setEnabled(false);
     cmdChooseFolder.setContainer(&fraDestination);
-    cmdChooseFolder.setCaption("Choose Folder...");
+    cmdChooseFolder.setCaption("Choose &Folder...");
     cmdChooseFolder.setEnabled(false);
     Text1.setLocked(true);
-    cmdCancel.setCaption("Cancel");
+    cmdCancel.setCaption("&Cancel");
     cmdCancel.setCancel(true);
-    cmdBackup2.setCaption("Backup");
+    cmdBackup2.setCaption("Bac&kup");
     cmdBackup2.setDefault(true);
     cmdBackUp.setCaption("&Back Up and  Exit");
     fraOptions.setVisible(false);

@@ -9,7 +9,7 @@ ConfigMessagefrm::ConfigMessagefrm(App& a) : Window(a, "ConfigMessagefrm") {
         "Most of the Default settings can be left as is; however, you MUST set the 'Date Format' to the same as your "
         "computer setting.");
     Label3.setCaption("All the rest can be changed later.");
-    cmdOK.setCaption("OK");
+    cmdOK.setCaption("&OK");
     cmdOK.setDefault(true);
     cmdOK.onClick = [this] { unload(); };
 }

@@ -50,11 +50,11 @@ ConfigureFrm::ConfigureFrm(App& a) : Window(a, "ConfigureFrm") {
     lblTaxDesc.setCaption("Tax Description");
     fraPassWords.setCaption("PassWords");
     cbPWord.setContainer(&fraPassWords);
-    cbPWord.setCaption("Activate Password Protection");
+    cbPWord.setCaption("Activate &Password Protection");
     ChangeCb.setContainer(&fraPassWords);
-    ChangeCb.setCaption("Set/Change Passwords");
-    PostImmediateChk.setCaption("Enter Receipts immediately to Ledger");
-    PrintReceiptChk.setCaption("Always Print Receipts");
+    ChangeCb.setCaption("&Set/Change Passwords");
+    PostImmediateChk.setCaption("&Enter Receipts immediately to Ledger");
+    PrintReceiptChk.setCaption("Always Print &Receipts");
 
     fraBackupTo.setCaption("Backup to");
     DirListBox1.setContainer(&fraBackupTo);
@@ -96,10 +96,10 @@ ConfigureFrm::ConfigureFrm(App& a) : Window(a, "ConfigureFrm") {
         box->setCaption(caption);
     }
 
-    CmdApply.setCaption("Apply");
-    cmdExit.setCaption("Exit");
-    mnuEdit.setCaption("Edit");
-    MnuFont.setCaption("Font");
+    CmdApply.setCaption("&Apply");
+    cmdExit.setCaption("E&xit");
+    mnuEdit.setCaption("&Edit");
+    MnuFont.setCaption("&Font");
     MnuFont.setEnabled(false);
 
     headings.Frame6.setVisible(false);

@@ -12,8 +12,8 @@ ExportFrm::ExportFrm(App& a) : Window(a, "ExportFrm") {
     setCaption("Export Info");
     Frame1.setCaption("Export");
     for (auto& option : Option1) option.setContainer(&Frame1);
-    Option1[0].setCaption("All Tenants");
-    Option1[1].setCaption("All Properties");
+    Option1[0].setCaption("&All Tenants");
+    Option1[1].setCaption("All &Properties");
     Label1.setContainer(&Frame1);
     Label1.setCaption("or");
     Frame2.setCaption("Tenant Info. Required");
@@ -33,13 +33,13 @@ ExportFrm::ExportFrm(App& a) : Window(a, "ExportFrm") {
     DirSelected.setContainer(&Frame4);
     DirSelected.setLocked(true);
     cmdChooseFolder.setContainer(&Frame4);
-    cmdChooseFolder.setCaption("Choose Folder...");
+    cmdChooseFolder.setCaption("Choose Fo&lder...");
     cmdChooseFolder.setToolTip("Choose the folder the file is saved in");
     Label3.setContainer(&Frame4);
     Label3.setCaption("File name:");
     FileNameTxt.setContainer(&Frame4);
     CancelCmd.setContainer(&Frame4);
-    CancelCmd.setCaption("Cancel");
+    CancelCmd.setCaption("&Cancel");
     CancelCmd.setCancel(true);
     SaveCmd.setContainer(&Frame4);
     SaveCmd.setCaption("&Export");

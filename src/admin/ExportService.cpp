@@ -15,16 +15,16 @@ namespace kestrane {
 namespace {
 
 const std::vector<ExportColumn> kTenantColumns = {
-    {"Tenant Code", "Check1", false, 0}, {"Tenant Name", "Check2", true, 0}, {"Address 1", "Check3", true, 0},
-    {"Address2", "Check4", true, 0},     {"Suburb", "Check5", true, 0},      {"Zip Code", "Check6", true, 0},
-    {"Phone", "Check7", false, 0},       {"Fax", "Check8", false, 0},        {"Contact", "Check9", false, 20},
-    {"Contact Phone", "Check10", false, 20}, {"Mobile", "Check11", false, 20},
+    {"&Tenant Code", "Check1", false, 0}, {"Tenant Na&me", "Check2", true, 0}, {"Address &1", "Check3", true, 0},
+    {"Address&2", "Check4", true, 0},     {"&Suburb", "Check5", true, 0},      {"&Zip Code", "Check6", true, 0},
+    {"P&hone", "Check7", false, 0},       {"&Fax", "Check8", false, 0},        {"Co&ntact", "Check9", false, 20},
+    {"C&ontact Phone", "Check10", false, 20}, {"Mo&bile", "Check11", false, 20},
 };
 const std::vector<ExportColumn> kPropertyColumns = {
-    {"Property Code", "Check12", false, 0},
-    {"Property Description", "Check13", true, 0},
-    {"Address 1", "Check14", true, 0},
-    {"Suburb", "Check16", true, 0},
+    {"P&roperty Code", "Check12", false, 0},
+    {"Property &Description", "Check13", true, 0},
+    {"Address &1", "Check14", true, 0},
+    {"&Suburb", "Check16", true, 0},
 };
 
 // The values of a record in column order.
@@ -77,6 +77,7 @@ std::string ExportService::fileName(ExportSource source) {
 
 std::string ExportService::optionName(const ExportColumn& column) {
     std::string name = column.caption;
+    std::erase(name, '&');  // the check box's access key
     for (char& c : name) c = c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return name;
 }

@@ -14,12 +14,12 @@ LandlordEditFrm::LandlordEditFrm(App& a) : Window(a, "LandlordEditFrm") {
         c->setContainer(&NewCmpnyFrm);
     lblNewCmpny.setCaption("New Company Code");
     NewCmpnyTxt.setToolTip("The new company's folder is named by its code, in the program folder");
-    SaveCmd.setCaption("Save");
+    SaveCmd.setCaption("&Save");
     SaveCmd.setDefault(true);
-    CancelCmd.setCaption("Cancel");
+    CancelCmd.setCaption("&Cancel");
     CancelCmd.setToolTip("Make no company and close this window");
-    headings.SaveCmd2.setCaption("Save and  Exit");
-    headings.closeButton.setCaption("Cancel");
+    headings.SaveCmd2.setCaption("Save and  &Exit");
+    headings.closeButton.setCaption("Ca&ncel");
     lblCode.setCaption("ID Code");
     lblCode.setVisible(false);
     txtLL_CODE.setMaxLength(10);

@@ -16,9 +16,9 @@ PassWordEnterFrm::PassWordEnterFrm(App& a) : Window(a, "PassWordEnterFrm") {
         box->setPasswordChar("*");
         box->setToolTip("Leave empty to keep the password stored");
     }
-    CancelCmd.setCaption("Cancel");
+    CancelCmd.setCaption("&Cancel");
     CancelCmd.setCancel(true);
-    Command1.setCaption("Save");
+    Command1.setCaption("&Save");
     Command1.setDefault(true);
     CancelCmd.onClick = [this] { unload(); };
     Command1.onClick = [this] { Command1_Click(); };

@@ -10,7 +10,7 @@ PassWordFrm::PassWordFrm(App& a) : Window(a, "PassWordFrm") {
     lblEnterPassword.setCaption("Enter Password");
     PassWordTxt.setMaxLength(6);
     PassWordTxt.setPasswordChar("*");
-    Command1.setCaption("Ok");
+    Command1.setCaption("&Ok");
     Command1.setDefault(true);
     Command1.onClick = [this] { Command1_Click(); };
 }

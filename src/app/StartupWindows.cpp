@@ -92,7 +92,7 @@ frmAbout::frmAbout(App& a) : Window(a, "frmAbout") {
     lblDisclaimer.setCaption(
         "Produces rental invoices, saves information on Properties and Tenants. Keeps a history of all receipts and "
         "charges (incl. taxes).");
-    cmdOK.setCaption("OK");
+    cmdOK.setCaption("&OK");
     cmdOK.setDefault(true);
     cmdOK.setCancel(true);
     cmdOK.onClick = [this] { unload(); };

@@ -22,7 +22,7 @@ BillsPostfrm::BillsPostfrm(App& a) : Window(a, "BillsPostfrm") {
     sincePaidLabel.setCaption("Paid Since");
     amountDueLabel.setCaption("Amount Due");
     amountDue.setLocked(true);
-    applyCharges.setCaption("Apply Charges");
+    applyCharges.setCaption("&Apply Charges");
     globalMessageLabel.setCaption("Global Message");
     globalMessage.setMaxLength(100);
     propertyMessageLabel.setCaption("Property Message");
@@ -34,10 +34,10 @@ BillsPostfrm::BillsPostfrm(App& a) : Window(a, "BillsPostfrm") {
     recalculateButton.setCaption("Recalculate");
     previousButton.setCaption("<< ");
     nextButton.setCaption(">> ");
-    printButton.setCaption("Print");
+    printButton.setCaption("&Print");
     previewButton.setCaption("Print Previe&w");
     previewButton.setToolTip("Shows the bill as it will print, without printing or posting it.");
-    postButton.setCaption("Update Ledger");
+    postButton.setCaption("&Update Ledger");
     exitButton.setCaption("&Exit");
     exitButton.setCancel(true);
 

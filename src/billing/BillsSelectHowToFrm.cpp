@@ -11,9 +11,9 @@ namespace kestrane {
 BillsSelectHowToFrm::BillsSelectHowToFrm(App& a) : Window(a, "BillsSelectHowToFrm") {
     setCaption("Select Process");
     modesFrame.setCaption("Select Required Option");
-    modes[1].setCaption("Print ALL Bills with Option to Update Ledger.");
-    modes[2].setCaption("View each Bill with Option to Print and Update Ledger.");
-    modes[3].setCaption("Update Ledger without Printing.");
+    modes[1].setCaption("&Print ALL Bills with Option to Update Ledger.");
+    modes[2].setCaption("&View each Bill with Option to Print and Update Ledger.");
+    modes[3].setCaption("&Update Ledger without Printing.");
     for (auto& m : modes) m.setContainer(&modesFrame);
     period.setMaxLength(23);
     periodHint.setCaption("<--- Change as Required.");

@@ -18,10 +18,10 @@ ReceiptsFrm::ReceiptsFrm(App& a) : Window(a, "ReceiptsFrm") {
     taxLabel.setCaption("Tax %");
     recalculateButton.setCaption("Recalculate");
     feeNote.setCaption("Late Fee will be Charged.");
-    printReceipts.setCaption("Print Receipt/s");
-    printOne.setCaption("Print Only this Receipt");
-    printTwoPerPage.setCaption("Print ALL Receipts 2 per Page");
-    enterButton.setCaption("Enter Receipt");
+    printReceipts.setCaption("&Print Receipt/s");
+    printOne.setCaption("Print &Only this Receipt");
+    printTwoPerPage.setCaption("Print &ALL Receipts 2 per Page");
+    enterButton.setCaption("E&nter Receipt");
     enterButton.setToolTip("Click to process Receipt and calculate Balance.");
     previewButton.setCaption("Print Previe&w");
     previewButton.setToolTip("Shows the receipt as it will print, without entering it.");

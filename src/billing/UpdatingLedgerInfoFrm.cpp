@@ -9,8 +9,8 @@ UpdatingLedgerInfoFrm::UpdatingLedgerInfoFrm(App& a) : Window(a, "UpdatingLedger
         "at this time.");
     notes[1].setCaption("Once you Update the Ledger, the Tenants new Balance is calculated and entered (Posted) into the Ledger.");
     notes[2].setCaption("This effectively finishes the process for this Tenant for this Billing Period.");
-    dontShowAgain.setCaption("Don't Show this Window again.");
-    okButton.setCaption("Ok");
+    dontShowAgain.setCaption("&Don't Show this Window again.");
+    okButton.setCaption("&Ok");
     okButton.setDefault(true);
     okButton.onClick = [this] { okClicked(); };
 }

@@ -43,7 +43,7 @@ ExpensesFrm::ExpensesFrm(App& a) : Window(a, "ExpensesFrm"), expenses_(a.session
     expense.setSorted(true);
     saveButton.setCaption("&Save");
     cancelButton.setCaption("&Cancel");
-    deleteButton.setCaption("Delete");
+    deleteButton.setCaption("&Delete");
     addButton.setCaption("&Add");
     printButton.setCaption("&Print");
     previewButton.setCaption("Print Previe&w");

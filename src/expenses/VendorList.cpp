@@ -23,11 +23,11 @@ VendorList::VendorList(App& a) : Window(a, "VendorList"), suppliers_(a.session.s
         .named(faxLabel)
         .text(desc, &S::SupplierDesc)
         .named(descLabel);
-    editButton.setCaption("Edit");
-    addButton.setCaption("Add");
-    saveButton.setCaption("Save");
-    deleteButton.setCaption("Delete");
-    exitButton.setCaption("Exit");
+    editButton.setCaption("&Edit");
+    addButton.setCaption("&Add");
+    saveButton.setCaption("&Save");
+    deleteButton.setCaption("&Delete");
+    exitButton.setCaption("E&xit");
 
     vendor.onClick = [this] { showSupplier(); };
     editButton.onClick = [this] { setEditable(true); };

@@ -12,8 +12,8 @@ namespace kestrane {
 
 namespace {
 constexpr const char* kMask = "#######.00";
-const std::string kEnableDates = "Enable Dates";
-const std::string kDisableDates = "Disable Dates";
+const std::string kEnableDates = "Ena&ble Dates";
+const std::string kDisableDates = "Disa&ble Dates";
 }  // namespace
 
 PropertyHistoryFrm::PropertyHistoryFrm(App& a) : Window(a, "PropertyHistoryFrm"), ledger_(a.session.store, a.session.dateForm) {
@@ -39,12 +39,12 @@ PropertyHistoryFrm::PropertyHistoryFrm(App& a) : Window(a, "PropertyHistoryFrm")
     ref.setMaxLength(16);
     saveButton.setCaption("&Save");
     cancelButton.setCaption("&Cancel");
-    deleteButton.setCaption("Delete");
+    deleteButton.setCaption("&Delete");
     okButton.setCaption("&Ok");
     okButton.setToolTip("Show the list again for the property and period chosen.");
     cancelArchiveButton.setCaption("&Cancel");
-    copyReceiptButton.setCaption("Print Copy Receipt");
-    reportButton.setCaption("Print Report");
+    copyReceiptButton.setCaption("&Print Copy Receipt");
+    reportButton.setCaption("Pri&nt Report");
     printButton.setCaption("Print");
     reportPreviewButton.setCaption("Preview &Report");
     reportPreviewButton.setToolTip("Shows the report as it will print, without printing it.");
@@ -60,14 +60,14 @@ PropertyHistoryFrm::PropertyHistoryFrm(App& a) : Window(a, "PropertyHistoryFrm")
     archiveNote.setCaption("Select the last entry of the list to be Archived, then hit Ok.");
     fileMenu.setCaption("&File");
     exportItem.setCaption("&Export");
-    copyReceiptItem.setCaption("Print Copy Receipt");
+    copyReceiptItem.setCaption("&Print Copy Receipt");
     exitItem.setCaption("&Exit");
     editMenu.setCaption("&Edit");
     editItem.setCaption("&Edit");
     addItem.setCaption("&Add");
     deleteItem.setCaption("&Delete");
     sortItem.setCaption("&Sort");
-    archiveMenu.setCaption("Archive");
+    archiveMenu.setCaption("A&rchive");
     sendToArchiveItem.setCaption("&Send to Archive");
     viewArchiveItem.setCaption("&View Archive");
 

@@ -8,10 +8,10 @@ namespace kestrane {
 
 SortLedgerFrm::SortLedgerFrm(App& a) : Window(a, "SortLedgerFrm") {
     setCaption("Sort");
-    byDate.setCaption("Sort by Date");
-    byProperty.setCaption("Sort by Property");
-    byTenant.setCaption("Sort by Tenant");
-    okButton.setCaption("Ok");
+    byDate.setCaption("Sort by &Date");
+    byProperty.setCaption("Sort by &Property");
+    byTenant.setCaption("Sort by &Tenant");
+    okButton.setCaption("&Ok");
     okButton.onClick = [this] { sort(); };
 }
 

@@ -12,7 +12,7 @@ GlobalEditFrm::GlobalEditFrm(App& a) : Window(a, "GlobalEditFrm") {
     message.setMaxLength(MessageLength);
     saveButton.setCaption("&Save");
     cancelButton.setCaption("&Cancel");
-    exitButton.setCaption("Exit");
+    exitButton.setCaption("&Exit");
     exitButton.setCancel(true);
     saveButton.onClick = [this] { saveMessage(); };
     cancelButton.onClick = [this] { cancelEdit(); };

@@ -9,9 +9,9 @@ GlobalMessageAwareFrm::GlobalMessageAwareFrm(App& a) : Window(a, "GlobalMessageA
     setCaption("Global Message");
     heading.setCaption("This Global message is scheduled to be printed on all Bills.");
     message.setLocked(true);
-    editButton.setCaption("Edit Message");
-    deleteButton.setCaption("Delete Message");
-    okButton.setCaption("Ok");
+    editButton.setCaption("&Edit Message");
+    deleteButton.setCaption("&Delete Message");
+    okButton.setCaption("&Ok");
     okButton.setDefault(true);
     okButton.setCancel(true);
     editButton.onClick = [this] { editMessage(); };

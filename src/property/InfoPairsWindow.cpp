@@ -14,8 +14,8 @@ InfoPairsWindow::InfoPairsWindow(App& a, std::string name, const char* ownerKey,
         labels[i].setMaxLength(static_cast<int>(labelWidth));
         data[i].setMaxLength(static_cast<int>(dataWidth));
     }
-    saveButton.setCaption("Save");
-    exitButton.setCaption("Exit");
+    saveButton.setCaption("&Save");
+    exitButton.setCaption("&Exit");
     exitButton.setCancel(true);
     saveButton.onClick = [this] {
         std::vector<TextCheck> checks;

@@ -66,14 +66,14 @@ TenantFrm::TenantFrm(App& a) : Window(a, "TenantFrm") {
     nextButton.setToolTip("Next Tenant");
     saveButton.setCaption("&Save");
     cancelButton.setCaption("&Cancel");
-    exitButton.setCaption("Exit");
-    moreButton.setCaption("More......");
-    fileMenu.setCaption("File");
-    exitItem.setCaption("Exit");
-    editMenu.setCaption("Edit");
-    addItem.setCaption("Add");
-    deleteItem.setCaption("Delete");
-    sortItem.setCaption("Sort");
+    exitButton.setCaption("&Exit");
+    moreButton.setCaption("&More......");
+    fileMenu.setCaption("&File");
+    exitItem.setCaption("&Exit");
+    editMenu.setCaption("&Edit");
+    addItem.setCaption("&Add");
+    deleteItem.setCaption("&Delete");
+    sortItem.setCaption("&Sort");
 
     addButton.onClick = [this] { add(); };
     addItem.onClick = [this] { add(); };

@@ -12,9 +12,9 @@ frmChangeMessage::frmChangeMessage(App& a) : Window(a, "frmChangeMessage") {
     messageLabel.setCaption("Type Message");
     message.setMaxLength(MessageLength);
     message.setToolTip("This message will be printed on next Bill for this property.");
-    messageModes[0].setCaption("Message Once Only");
+    messageModes[0].setCaption("&Message Once Only");
     messageModes[0].setToolTip("Make here for Message to be Printed on Next Bill Only.");
-    messageModes[1].setCaption("Make Message Permanent");
+    messageModes[1].setCaption("Make Message &Permanent");
     messageModes[1].setToolTip("Make here for Message to be Printed Every Month for this Property");
     saveButton.setCaption("&Save");
     cancelButton.setCaption("&Cancel");

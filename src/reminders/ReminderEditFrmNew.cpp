@@ -24,13 +24,13 @@ ReminderEditFrmNew::ReminderEditFrmNew(App& a) : Window(a, "ReminderEditFrmNew")
     remindLabel.setCaption("Remind me");
     daysAhead.setText("5");
     daysLabel.setCaption("Days Ahead");
-    everyYear.setCaption("Repeat every Year.");
-    everyMonth.setCaption("Repeat every Month.");
-    once.setCaption("Remove when Past.");
-    suppress.setCaption("Suppress for rest of this period");
+    everyYear.setCaption("Repeat every &Year.");
+    everyMonth.setCaption("Repeat every &Month.");
+    once.setCaption("&Remove when Past.");
+    suppress.setCaption("Su&ppress for rest of this period");
     suppress.setToolTip("Leave this reminder out of the reminder list until its next date comes round.");
-    cancelButton.setCaption("Cancel");
-    saveButton.setCaption("Save");
+    cancelButton.setCaption("&Cancel");
+    saveButton.setCaption("&Save");
     cancelButton.onClick = [this] { unload(); };
     saveButton.onClick = [this] { save(); };
 }

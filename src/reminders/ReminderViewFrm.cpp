@@ -8,7 +8,7 @@ namespace kestrane {
 
 ReminderViewFrm::ReminderViewFrm(App& a) : Window(a, "ReminderViewFrm"), reminders_(a.session.store) {
     setCaption("Reminders");
-    addButton.setCaption("Add");
+    addButton.setCaption("&Add");
     deleteButton.setCaption("&Delete");
     editButton.setCaption("&Edit");
     sortButton.setCaption("&Sort");

@@ -19,8 +19,8 @@ ViewStatusfrm::ViewStatusfrm(App& a) : Window(a, "ViewStatusfrm") {
     setCaption("Property Status Report");
     headingLabel.setCaption("Property/Tenant Report");
     columnsLabel.setCaption(reports::statusHeading());
-    showAllOption.setCaption("Show All");
-    showUnpaidOption.setCaption("Show only unpaid");
+    showAllOption.setCaption("&Show All");
+    showUnpaidOption.setCaption("Show only &unpaid");
     selectLabel.setCaption("Select a Name above to Apply a Late Fee Charge.");
     amountLabel.setCaption("Amount");
     ofLateFeeLabel.setCaption("of Late Fee");
@@ -29,8 +29,8 @@ ViewStatusfrm::ViewStatusfrm(App& a) : Window(a, "ViewStatusfrm") {
     applyButton.setCaption("Apply");
     cancelButton.setCaption("Cancel");
     enteredLabel.setCaption("Late fee has been entered into Property Charges for");
-    printButton.setCaption("Print");
-    previewButton.setCaption("Print Preview");
+    printButton.setCaption("&Print");
+    previewButton.setCaption("Print Pre&view");
     previewButton.setToolTip("Shows the report as it will be printed");
     exitButton.setCaption("&Exit");
 

@@ -52,8 +52,8 @@ TEST_F(ExportWindow, OpensFromTheFileMenuOnTheTenantsWithTheirDefaultColumns) {
     EXPECT_EQ(tenantTicks, (std::vector<bool>{false, true, true, true, true, true, false, false, false, false, false}));
     const std::vector<bool> propertyTicks = {ticked(e.Check12), ticked(e.Check13), ticked(e.Check14), ticked(e.Check16)};
     EXPECT_EQ(propertyTicks, (std::vector<bool>{false, true, true, true}));
-    EXPECT_EQ(e.Check11.caption(), "Mobile");
-    EXPECT_EQ(e.Check13.caption(), "Property Description");
+    EXPECT_EQ(e.Check11.caption(), "Mo&bile");
+    EXPECT_EQ(e.Check13.caption(), "Property &Description");
 }
 
 TEST_F(ExportWindow, TheOptionsSwitchTheColumnsAndTheFileName) {

@@ -21,13 +21,15 @@ TenantRecord smith() {
     return t;
 }
 
-// The default columns with some ticked or cleared by caption.
+// The default columns with some ticked or cleared by caption as shown (without its access key).
 std::vector<bool> columns(ExportSource source, const std::vector<std::string>& tick,
                           const std::vector<std::string>& clear = {}) {
     std::vector<bool> ticked;
     for (const auto& c : ExportService::columns(source)) {
-        const bool on = std::ranges::find(tick, c.caption) != tick.end();
-        const bool off = std::ranges::find(clear, c.caption) != clear.end();
+        std::string shown = c.caption;
+        std::erase(shown, '&');
+        const bool on = std::ranges::find(tick, shown) != tick.end();
+        const bool off = std::ranges::find(clear, shown) != clear.end();
         ticked.push_back(on || (c.ticked && !off));
     }
     return ticked;

@@ -61,7 +61,7 @@ TEST_F(LedgerScreen, OpensOnEveryLineWithThePeriodOff) {
     auto& w = screen();
     EXPECT_TRUE(w.visible());
     EXPECT_EQ(w.property.text(), "All");
-    EXPECT_EQ(w.periodButton.caption(), "Enable Dates");
+    EXPECT_EQ(w.periodButton.caption(), "Ena&ble Dates");
     EXPECT_FALSE(w.from.enabled());
     EXPECT_EQ(w.from.value(), (Date{2010, 2, 1}));
     EXPECT_EQ(w.to.value(), (Date{2010, 3, 1}));
@@ -98,7 +98,7 @@ TEST_F(LedgerScreen, OnePropertyShowsItsLinesAndBalanceAndCannotBeEdited) {
 TEST_F(LedgerScreen, APeriodOfOneDayListsThatDay) {
     auto& w = screen();
     w.periodButton.click();
-    EXPECT_EQ(w.periodButton.caption(), "Disable Dates");
+    EXPECT_EQ(w.periodButton.caption(), "Disa&ble Dates");
     w.from.userSetValue(Date{2010, 2, 1});
     w.to.userSetValue(Date{2010, 2, 1});
     const auto lines = items(w.list);

@@ -61,7 +61,7 @@ TEST_F(MessageWindows, LoadShowsTheCurrentPropertyAndTheMenuIsDisabledMeanwhile)
         EXPECT_EQ(f.message.text(), "Keys at office");
         EXPECT_EQ(f.message.maxLength(), 80);
         EXPECT_TRUE(f.messageModes[0].value());
-        EXPECT_EQ(f.messageModes[1].caption(), "Make Message Permanent");
+        EXPECT_EQ(f.messageModes[1].caption(), "Make Message &Permanent");
 
         f.propertyCode.userSelect(0);  // another code shows its message and mode
         EXPECT_EQ(f.message.text(), "Gas meter read");

@@ -15,6 +15,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "admin/PassWordFrm.h"
 #include "app/App.h"
@@ -136,14 +139,21 @@ TEST_F(DialogLayouts, EveryControlHasItsWidgetAndTheWindowsReadInOrder) {
 }
 
 // Every button and menu item of each window has an access key or a shortcut, and no two share an
-// access key. Not yet so: many layouts still have buttons without an "&"; enable once they do.
-TEST_F(DialogLayouts, DISABLED_EveryButtonAndMenuItemCanBeReachedFromTheKeyboard) {
+// access key, except where both captions are the window's given text and that text puts both
+// keys on the same letter.
+TEST_F(DialogLayouts, EveryButtonAndMenuItemCanBeReachedFromTheKeyboard) {
+    const std::set<std::pair<std::string, std::string>> givenClashes = {
+        {"ExportFrm", "SaveCmd, ExitCmd: both on Alt+E"},              // "&Export" and "&Exit"
+        {"PropertyHistoryFrm", "mnuexport, mnuExit: both on Alt+E"},  // "&Export" and "&Exit"
+    };
     for (const WindowType& type : programWindows().all()) {
         if (type.name == "PropertyEditFrm") continue;
         forms::Form& form = type.window(app);
         QWidget& window = shown(form);
         SCOPED_TRACE(form.name());
-        EXPECT_EQ(keyboardProblems(window), std::vector<std::string>{});
+        std::vector<std::string> problems = keyboardProblems(window);
+        std::erase_if(problems, [&](const std::string& p) { return givenClashes.count({form.name(), p}) != 0; });
+        EXPECT_EQ(problems, std::vector<std::string>{});
     }
 }
 
