@@ -83,16 +83,23 @@ OverviewFrm::OverviewFrm(App& a) : Window(a, "OverviewFrm") {
     behindFrame.setCaption("Who is behind");
     figuresFrame.setCaption("This month in figures");
     yearFrame.setCaption("The year so far against the year before");
-    for (forms::CommandButton* button : {&saveMonthsButton, &saveBehindButton, &saveYearButton}) {
-        button->setCaption("Save...");
-        button->setToolTip("Saves the chart as a picture (PNG) or a PDF document");
+    // One set of buttons under each chart, each with an access key of its own.
+    const struct {
+        forms::CommandButton& preview;
+        forms::CommandButton& print;
+        forms::CommandButton& save;
+        const char* keys[3];
+    } sets[] = {{previewMonthsButton, printMonthsButton, saveMonthsButton, {"Pre&view", "&Print", "&Save..."}},
+                {previewBehindButton, printBehindButton, saveBehindButton, {"Previe&w", "P&rint", "S&ave..."}},
+                {previewYearButton, printYearButton, saveYearButton, {"Prev&iew", "Pri&nt", "Sav&e..."}}};
+    for (const auto& set : sets) {
+        set.preview.setCaption(set.keys[0]);
+        set.preview.setToolTip("Shows the chart as it will be printed");
+        set.print.setCaption(set.keys[1]);
+        set.save.setCaption(set.keys[2]);
+        set.save.setToolTip("Saves the chart as a picture (PNG) or a PDF document");
     }
     closeButton.setCaption("&Close");
-    for (forms::CommandButton* button : {&printMonthsButton, &printBehindButton, &printYearButton}) button->setCaption("Print");
-    for (forms::CommandButton* button : {&previewMonthsButton, &previewBehindButton, &previewYearButton}) {
-        button->setCaption("Print Preview");
-        button->setToolTip("Shows the chart as it will be printed");
-    }
     const std::tuple<forms::CommandButton*, forms::CommandButton*, forms::Chart*, forms::Frame*> printed[] = {
         {&printMonthsButton, &previewMonthsButton, &monthsChart, &monthsFrame},
         {&printBehindButton, &previewBehindButton, &behindChart, &behindFrame},
