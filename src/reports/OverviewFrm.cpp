@@ -104,7 +104,12 @@ OverviewFrm::OverviewFrm(App& a) : Window(a, "OverviewFrm") {
         {&printMonthsButton, &previewMonthsButton, &monthsChart, &monthsFrame},
         {&printBehindButton, &previewBehindButton, &behindChart, &behindFrame},
         {&printYearButton, &previewYearButton, &yearChart, &yearFrame}};
-    for (const auto& [print, preview, chart, frame] : printed) {
+    for (const auto& set : printed) {
+        // Named copies: a lambda cannot capture the names of a structured binding everywhere.
+        forms::CommandButton* print = std::get<0>(set);
+        forms::CommandButton* preview = std::get<1>(set);
+        forms::Chart* chart = std::get<2>(set);
+        forms::Frame* frame = std::get<3>(set);
         print->onClick = [this, print, chart, frame] {
             logEntry(print->routine("Click"));
             printer_.print(print->routine("Click"), printout(*chart, *frame));
