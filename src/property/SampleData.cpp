@@ -13,6 +13,8 @@ using forms::MsgIcon;
 
 void trySampleData(PropertyEditFrm& w) {
     Session& session = w.session;
+    // The sample writes the company's files, or makes a company: the editing guard applies.
+    if (w.editingRefused()) return;
     bool ownData = true;
     if (!w.step("TrySampleData", [&] { ownData = sample::holdsData(session.store); })) return;
     if (ownData) {

@@ -66,4 +66,14 @@ TEST_F(SampleData, ACompanyWithDataOfItsOwnKeepsItAndTheSampleOpensAsACompanyOfI
     EXPECT_EQ(CompanyService(session.store).codes(), (std::vector<std::string>{"MyBus", "Sample"}));
 }
 
+TEST_F(SampleData, IsRefusedWhereEditingIsProtected) {
+    changeLandlord([](LandlordRecord& r) { r.ProtectEditing.fill(-1); });
+    auto& w = open();
+    session.password.inForce = true;
+    trySample(w);
+    EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{AccessDenied});
+    EXPECT_EQ(session.properties.count, 0);
+    EXPECT_EQ(CompanyService(session.store).codes(), std::vector<std::string>{"MyBus"});
+}
+
 }  // namespace
